@@ -1,0 +1,19 @@
+// Metrics of the plot font, a Helvetica-metric outline face: advance widths in thousandths of the
+// em, and the ascender and descender used for text boxes. Texts are byte strings; they are shown
+// as UTF-8 where they are valid UTF-8 and as Latin-1 otherwise, and measured the same way.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+constexpr int kPlotFontAscender = 718;  // thousandths of the em, above the baseline
+constexpr int kPlotFontDescender = 207; // thousandths of the em, below the baseline
+
+// The characters a stored text stands for.
+std::u32string decodePlotText(std::string_view bytes);
+
+// Advance width of one character in thousandths of the em.
+int plotFontAdvance(char32_t c);
+
+// Advance width of a whole text in thousandths of the em.
+long plotTextAdvance(std::string_view bytes);

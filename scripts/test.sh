@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the whole test suite: every test in a normal build,
+# the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded fuzz
+# run of the data-file reader. Exits non-zero on any failure or sanitizer report.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh
+ctest --test-dir build --output-on-failure -j2
+
+# Sanitizers: the headless unit tests only.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORBINAX_SANITIZE=ON -DORBINAX_BENCH=OFF >/dev/null
+cmake --build build-asan --target orbinax_unit_tests
+ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  ctest --test-dir build-asan -L unit --output-on-failure -j2
+
+if [[ -x fuzz/run.sh ]]; then fuzz/run.sh; fi
+echo "All tests passed."
