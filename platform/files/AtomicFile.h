@@ -1,0 +1,35 @@
+// Writes a file so that an existing file of that name is replaced only when the new content is
+// complete: the bytes go to a temporary file in the same folder, which is renamed over the target
+// after it was flushed and closed. On any failure the old file stays as it was and error() says
+// what failed and why.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+class AtomicFile {
+public:
+    explicit AtomicFile(std::string target);
+    ~AtomicFile(); // discards an uncommitted temporary file
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    bool open();                       // creates the temporary file
+    std::FILE* stream() const { return m_stream; }
+    bool write(const void* data, size_t size);
+    bool commit();                     // flush, sync, close, rename over the target
+    void discard();
+    const std::string& error() const { return m_error; }
+    const std::string& target() const { return m_target; }
+
+private:
+    bool fail(const std::string& what);
+
+    std::string m_target;
+    std::string m_temp;
+    std::FILE* m_stream = nullptr;
+    std::string m_error;
+};
+
+// Writes `size` bytes to `target` through an AtomicFile; on failure `error` says why.
+bool writeFileAtomically(const std::string& target, const void* data, size_t size, std::string& error);
