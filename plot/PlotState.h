@@ -18,7 +18,7 @@ constexpr int kTextField = 150;      // caption and annotation fields, terminato
 constexpr int kAnnotations = 10;
 constexpr int kModifyFields = 14;
 constexpr int kModifyField = 15;     // entry texts of the Modify Plot Values dialog
-constexpr int kLabelField = 15;      // tick label buffer
+constexpr int kLabelField = 48;      // tick label buffer: every label format fits whole
 
 // One data set.
 struct plotdata {

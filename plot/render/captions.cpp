@@ -1,0 +1,121 @@
+#include "plot/render/captions.h"
+
+#include "plot/render/page_math.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr GRADIENTL horiz{1, 0};
+constexpr GRADIENTL up{0, 1};
+constexpr GRADIENTL down{0, -1};
+
+// The title box is 4% of the frame width by 6% of its height, truncated. The products are taken in
+// extended precision: 300 times the double nearest 0.06 lies just below 18 there, so the title is
+// 17 high (plain double arithmetic would round the product up to 18).
+static_assert(std::numeric_limits<long double>::digits >= 64, "the title box needs extended precision");
+constexpr long double kTitleWidth =
+    static_cast<long double>(PlotState::ptl2.x - PlotState::ptl.x) * static_cast<long double>(0.04);
+constexpr long double kTitleHeight =
+    static_cast<long double>(PlotState::ptl2.y - PlotState::ptl.y) * static_cast<long double>(0.06);
+
+long textLength(const char* text) {
+    return text ? static_cast<long>(strnlen(text, kTextField)) : 0;
+}
+
+void drawCaption(HPS hps, const char* text, long length, const GRADIENTL& direction, const SIZEF& box,
+                 POINTL start) {
+    GpiSetCharAngle(hps, direction);
+    GpiSetCharBox(hps, box);
+    GpiCharStringAt(hps, start, length, text);
+}
+
+// Scales a base character-box dimension by span / measured on the raw fixed-point numbers, truncating
+// toward zero. 64-bit so that a large box cannot overflow; the result is pinned to the FIXED range.
+FIXED stretched(std::int64_t span, FIXED base, std::int32_t measured) {
+    if (measured == 0) return base;
+    const std::int64_t size = span * base / measured;
+    return static_cast<FIXED>(
+        std::clamp<std::int64_t>(size, std::numeric_limits<FIXED>::min(), std::numeric_limits<FIXED>::max()));
+}
+
+void drawAnnotation(PlotState& ps, HPS hps, int i) {
+    const char* text = ps.anno_msg[i];
+    const long length = textLength(text);
+    if (length == 0) return;
+
+    std::fill(std::begin(ps.render.txtbox), std::end(ps.render.txtbox), POINTL{});
+    ps.sizebox = ps.charbox[i];
+    GpiSetCharBox(hps, ps.sizebox);
+    GpiQueryTextBox(hps, length, text, TXTBOX_COUNT, ps.render.txtbox);
+    const std::int32_t width = ps.render.txtbox[TXTBOX_TOPRIGHT].x - ps.render.txtbox[TXTBOX_TOPLEFT].x;
+    const std::int32_t height = ps.render.txtbox[TXTBOX_TOPRIGHT].y - ps.render.txtbox[TXTBOX_BOTTOMRIGHT].y;
+
+    POINTL& start = ps.ptlBoxStart[i];
+    POINTL& end = ps.ptlBoxEnd[i];
+    POINTL origin = start;
+    if (end == start) {
+        end = {start.x + width, start.y + height};
+    } else {
+        // Corners in any order: the text fills the box upright from its lower-left corner.
+        origin = {std::min(start.x, end.x), std::min(start.y, end.y)};
+        const std::int64_t spanX = std::abs(static_cast<std::int64_t>(end.x) - start.x);
+        const std::int64_t spanY = std::abs(static_cast<std::int64_t>(end.y) - start.y);
+        ps.sizebox.cy = stretched(spanY, ps.charbox[i].cy, height);
+        ps.sizebox.cx = stretched(spanX, ps.charbox[i].cx, width);
+    }
+    GpiSetCharBox(hps, ps.sizebox);
+    FONTMETRICS f_metrics;
+    GpiQueryFontMetrics(hps, &f_metrics);
+    // Raised by the largest descender less one unit: descenders end just below the box's lower edge.
+    ps.render.temp_start_point = {origin.x, origin.y + f_metrics.lMaxDescender - 1};
+    GpiCharStringAt(hps, ps.render.temp_start_point, length, text);
+}
+
+} // namespace
+
+void draw_captions(PlotState& ps, HPS hps) {
+    GpiSetCharMode(hps, CM_MODE3);
+    const std::int32_t across = PlotState::ptl.x + PlotState::ptl2.x; // twice the frame's centre x
+    const std::int32_t along = PlotState::ptl.y + PlotState::ptl2.y;  // twice the frame's centre y
+
+    // Every estimate takes a character as half its box wide.
+    const SIZEF xBox{(PlotState::xwidth / 24) * 65536, MAKEFIXED(12, 0)};
+    const long xLength = textLength(ps.xlabel);
+    ps.sizebox = xBox;
+    ps.ptltxt = {truncate_to_page((across - xLength * (xBox.cx >> 17)) * 0.5),
+                 truncate_to_page(25 - (xBox.cx >> 16) * 0.5)};
+    drawCaption(hps, ps.xlabel, xLength, horiz, ps.sizebox, ps.ptltxt);
+
+    const SIZEF sideBox{819200, PlotState::xwidth * 65536 / 24};
+    const long yLength = textLength(ps.ylabel);
+    ps.sizebox = sideBox;
+    ps.ptltxt = {14, truncate_to_page((along - yLength * 0.5 * (sideBox.cx >> 16)) * 0.5)};
+    drawCaption(hps, ps.ylabel, yLength, up, ps.sizebox, ps.ptltxt);
+
+    if (ps.rt_axis != 0) {
+        const long y2Length = textLength(ps.label[3]);
+        ps.ptltxt = {PlotState::ptl2.x + 35,
+                     truncate_to_page((along + y2Length * 0.5 * (sideBox.cx >> 16)) * 0.5)};
+        drawCaption(hps, ps.label[3], y2Length, down, ps.sizebox, ps.ptltxt);
+    }
+
+    const SIZEF titleBox{static_cast<std::int32_t>(kTitleWidth) * 65536,
+                         static_cast<std::int32_t>(kTitleHeight) * 65536};
+    const long titleLength = textLength(ps.plot_title);
+    ps.sizebox = titleBox;
+    ps.ptltxt = {truncate_to_page((across - titleLength * (titleBox.cx >> 17)) * 0.5),
+                 PlotState::ptl2.y + (titleBox.cy >> 17)};
+    drawCaption(hps, ps.plot_title, titleLength, horiz, ps.sizebox, ps.ptltxt);
+}
+
+void draw_annotations(PlotState& ps, HPS hps) {
+    GpiSetColor(hps, CLR_BLACK);
+    GpiSetCharAngle(hps, horiz);
+    for (int i = 0; i < kAnnotations; ++i)
+        drawAnnotation(ps, hps, i);
+}

@@ -1,0 +1,61 @@
+#include "plot/render/tick_label.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+static_assert(kLabelField >= kLongestTickLabel, "labstr must hold every tick label whole");
+
+namespace {
+
+// Room for any of the formats below, with margin; snprintf cuts rather than overflows.
+constexpr int kFormatBuffer = 64;
+
+std::string formatted(const char* format, double a) {
+    char text[kFormatBuffer];
+    std::snprintf(text, sizeof text, format, a);
+    return text;
+}
+
+} // namespace
+
+std::string format_label(int labl_cnvt, float value) {
+    switch (labl_cnvt) {
+    case IDM_LABEL_AUTO:
+        return formatted("%.4g", value);
+    case IDM_LABEL_SCI:
+        return formatted("%.2e", value);
+    case IDM_LABEL_FIXED:
+        return formatted("%.2f", value);
+    default:
+        return {};
+    }
+}
+
+bool plot_modulus_applies(float modulus) {
+    // Same test as "the modulus truncated to an integer is not 0", without converting a value that
+    // an int cannot hold.
+    return std::isfinite(modulus) && std::fabs(modulus) >= 1.0f;
+}
+
+std::string format_modulus_label(float value, float modulus) {
+    const float whole = static_cast<float>(std::floor(static_cast<double>(value) / modulus));
+    const float rest = static_cast<float>(static_cast<double>(value) - static_cast<double>(whole) * modulus);
+    char text[kFormatBuffer];
+    std::snprintf(text, sizeof text, "%.2gm +%.3g", static_cast<double>(whole), static_cast<double>(rest));
+    return text;
+}
+
+std::string axis_label(int labl_cnvt, float value, float plot_modulus, bool decibel_axis, int k) {
+    std::string text = plot_modulus_applies(plot_modulus) ? format_modulus_label(value, plot_modulus)
+                                                          : format_label(labl_cnvt, value);
+    if (decibel_axis && k >= 1) text += "dB";
+    return text;
+}
+
+void store_labstr(PlotState& ps, std::string_view text) {
+    const size_t length = std::min(text.size(), sizeof ps.labstr - 1);
+    std::memcpy(ps.labstr, text.data(), length);
+    ps.labstr[length] = '\0';
+}
