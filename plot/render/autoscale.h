@@ -1,0 +1,21 @@
+// Chooses the plotted range and grid step of every axis from the data and the current axis kinds:
+// X, the left axis (sets with y_axis_no 0) and the right axis (y_axis_no 1). Reads and writes the
+// scale state of the plot; the messages go through WinMessageBox.
+//
+// Every value is rounded to single precision where it is stored and computed in double precision
+// between, so the limits come out as the data file's users know them (X data 1, 2, 3 give a lower
+// limit of 0.8, not 1).
+//
+// Edges the data can leave open, each given a plain scale so that no infinity or NaN reaches the
+// renderer:
+// - an axis without any unfiltered point (no data, everything filtered, or every set on the right
+//   axis) is scaled as if its data ran from 1 to 10;
+// - a right axis whose values are all equal is scaled over the magnitude of that value (over 1
+//   when the value is 0), so its numbers still step;
+// - limits that rounding leaves equal or crossed are opened by one grid step;
+// - a stored value beyond the float range is held at the largest float.
+#pragma once
+
+struct PlotState;
+
+void autoscale(PlotState& state);
