@@ -1,0 +1,101 @@
+#include "plot/window/SaveData.h"
+
+#include "platform/files/AtomicFile.h"
+#include "platform/win/WinServices.h"
+#include "plot/PlotState.h"
+
+#include <cstdio>
+
+namespace {
+
+// Text mode turns every line feed into CR LF.
+constexpr const char* kLineEnd = "\r\n";
+
+void appendNumber(std::string& out, double value, const char* format) {
+    char buffer[64];
+    const int n = std::snprintf(buffer, sizeof buffer, format, value);
+    out.append(buffer, n > 0 ? static_cast<size_t>(n) : 0);
+}
+
+// The value written for point n: the sum of the stored float and its offset, taken as a double.
+double writtenX(const PlotState& state, const plotdata& set, int n) {
+    return static_cast<double>(set.x[n]) + static_cast<double>(state.x_offset);
+}
+
+double writtenY(const PlotState& state, const plotdata& set, int n) {
+    const float offset = set.y_axis_no == 0 ? state.y_offset : state.y_offset1;
+    return static_cast<double>(set.y[n]) + static_cast<double>(offset);
+}
+
+// Points of a set that are written; npoints never exceeds the set's places in an accepted file.
+int storedPoints(const plotdata& set) { return set.npoints < kPointSlots ? set.npoints : kPointSlots; }
+
+void appendColumnBlock(std::string& out, const PlotState& state, const plotdata& set) {
+    for (int n = 0; n < storedPoints(set); ++n) {
+        if (set.filter_flag[n] != 0) continue;
+        appendNumber(out, writtenX(state, set, n), "%g\t");
+        appendNumber(out, writtenY(state, set, n), "%g");
+        out += kLineEnd;
+    }
+    out += "***";
+    out += kLineEnd;
+}
+
+void appendTransposedBlock(std::string& out, const PlotState& state, const plotdata& set) {
+    out += "xytransposed";
+    out += kLineEnd;
+    for (int n = 0; n < storedPoints(set); ++n)
+        if (set.filter_flag[n] == 0) appendNumber(out, writtenX(state, set, n), "%g\t");
+    out += kLineEnd;
+    for (int n = 0; n < storedPoints(set); ++n)
+        if (set.filter_flag[n] == 0) appendNumber(out, writtenY(state, set, n), "%g\t");
+    out += kLineEnd;
+    out += "***";
+    out += kLineEnd;
+}
+
+void appendText(std::string& out, const char* text) {
+    out += '"';
+    out += text;
+    out += '"';
+    out += kLineEnd;
+}
+
+} // namespace
+
+std::string modifiedDataText(const PlotState& state, DataLayout layout) {
+    std::string out;
+    const int sets = state.nsets < kSetSlots ? state.nsets : kSetSlots;
+    for (int i = 0; i < sets; ++i) {
+        if (layout == DataLayout::Columns)
+            appendColumnBlock(out, state, state.dat[i]);
+        else
+            appendTransposedBlock(out, state, state.dat[i]);
+    }
+    for (int k = 0; k < 3; ++k) appendText(out, state.label[k]);
+    for (int k = 0; k < kAnnotations; ++k) appendText(out, state.anno_msg[k]);
+    out += "###";
+    return out;
+}
+
+bool writeModifiedData(const PlotState& state, DataLayout layout, const std::string& path, std::string& error) {
+    const std::string text = modifiedDataText(state, layout);
+    return writeFileAtomically(path, text.data(), text.size(), error);
+}
+
+void saveModifiedData(const PlotState& state, int command) {
+    if (command != IDM_SAVE_DATA && command != IDM_SAVE_TRANSPOSED) return;
+    const DataLayout layout = command == IDM_SAVE_DATA ? DataLayout::Columns : DataLayout::Transposed;
+
+    FILEDLG pfdFiledlg;
+    pfdFiledlg.fl = FDS_CENTER | FDS_SAVEAS_DIALOG | FDS_ENABLEFILELB;
+    pfdFiledlg.szFullFile = "*.dat";
+    pfdFiledlg.pszTitle =
+        layout == DataLayout::Columns ? "Select Modified Data O/P File" : "Select Transposed Data O/P File";
+    WinFileDlg(pfdFiledlg);
+    if (pfdFiledlg.lReturn == DID_CANCEL) return;
+
+    std::string error;
+    if (!writeModifiedData(state, layout, pfdFiledlg.szFullFile, error))
+        WinMessageBox(error, kSaveErrorTitle, MB_OK);
+}

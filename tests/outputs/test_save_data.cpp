@@ -1,0 +1,299 @@
+// Saving modified data: the exact bytes of both layouts, what the reader makes of them again, the
+// dialog that asks for the file, and what happens when the file cannot be written.
+#include "app/reader/DataReader.h"
+#include "platform/win/WinServices.h"
+#include "plot/PlotState.h"
+#include "plot/window/SaveData.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+struct Point {
+    float x;
+    float y;
+};
+
+void setPoints(plotdata& set, std::initializer_list<Point> points, std::initializer_list<int> filtered = {}) {
+    set.npoints = 0;
+    for (const Point& p : points) {
+        set.x[set.npoints] = p.x;
+        set.y[set.npoints] = p.y;
+        ++set.npoints;
+    }
+    for (int n : filtered) set.filter_flag[n] = 1;
+}
+
+std::string readWhole(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void writeWhole(const QString& path, const std::string& bytes) {
+    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+}
+
+const std::string kEmptyTexts = std::string("\"\"\r\n") + "\"\"\r\n" + "\"\"\r\n" + "\"\"\r\n" + "\"\"\r\n" +
+                                "\"\"\r\n" + "\"\"\r\n" + "\"\"\r\n" + "\"\"\r\n" + "\"\"\r\n";
+
+// Records message boxes and answers file dialogs with a fixed name, for one test.
+struct DialogRecorder {
+    std::vector<FILEDLG> dialogs;
+    std::vector<std::pair<std::string, std::string>> messages; // title, text
+    std::string answer;                                        // empty: Cancel
+    MessageBoxHandler oldBox;
+    FileDialogHandler oldDialog;
+
+    DialogRecorder() {
+        oldBox = setMessageBoxHandler([this](std::string_view text, std::string_view title, unsigned long) {
+            messages.emplace_back(std::string(title), std::string(text));
+        });
+        oldDialog = setFileDialogHandler([this](FILEDLG& dialog) {
+            dialogs.push_back(dialog);
+            dialog.lReturn = answer.empty() ? DID_CANCEL : DID_OK;
+            if (!answer.empty()) dialog.szFullFile = answer;
+        });
+    }
+    ~DialogRecorder() {
+        setMessageBoxHandler(oldBox);
+        setFileDialogHandler(oldDialog);
+    }
+};
+
+} // namespace
+
+class TestSaveData : public QObject {
+    Q_OBJECT
+private slots:
+    void bytesOfBothLayouts_data() {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QByteArray>("expected");
+
+        // Two sets: set 0 on the left axis with point 1 filtered out, set 1 on the right axis.
+        // x_offset 1, y_offset 10, y_offset1 100; captions "T", "", "P" and one annotation.
+        const std::string texts = "\"T\"\r\n\"\"\r\n\"P\"\r\n\"note\"\r\n" + kEmptyTexts.substr(4) + "###";
+        QTest::newRow("column layout") << int(DataLayout::Columns)
+                                       << QByteArray::fromStdString("1\t11\r\n3\t13\r\n***\r\n"
+                                                                    "1.5\t100.25\r\n***\r\n" +
+                                                                    texts);
+        QTest::newRow("transposed layout")
+            << int(DataLayout::Transposed)
+            << QByteArray::fromStdString("xytransposed\r\n1\t3\t\r\n11\t13\t\r\n***\r\n"
+                                         "xytransposed\r\n1.5\t\r\n100.25\t\r\n***\r\n" +
+                                         texts);
+    }
+    void bytesOfBothLayouts() {
+        QFETCH(int, layout);
+        QFETCH(QByteArray, expected);
+        auto state = std::make_unique<PlotState>();
+        state->nsets = 2;
+        setPoints(state->dat[0], {{0, 1}, {1, 2}, {2, 3}}, {1});
+        setPoints(state->dat[1], {{0.5f, 0.25f}});
+        state->dat[1].y_axis_no = 1;
+        state->x_offset = 1;
+        state->y_offset = 10;
+        state->y_offset1 = 100;
+        std::strcpy(state->label[0], "T");
+        std::strcpy(state->label[2], "P");
+        std::strcpy(state->label[3], "never written");
+        std::strcpy(state->anno_msg[0], "note");
+        QCOMPARE(QByteArray::fromStdString(modifiedDataText(*state, DataLayout(layout))), expected);
+    }
+
+    void edgeCases_data() {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<bool>("allFiltered");
+        QTest::addColumn<QByteArray>("expected");
+        const std::string texts = "\"\"\r\n\"\"\r\n\"\"\r\n" + kEmptyTexts + "###";
+        QTest::newRow("no sets: only the texts") << int(DataLayout::Columns) << false
+                                                 << QByteArray::fromStdString(texts);
+        QTest::newRow("every point filtered, columns")
+            << int(DataLayout::Columns) << true << QByteArray::fromStdString("***\r\n" + texts);
+        QTest::newRow("every point filtered, transposed")
+            << int(DataLayout::Transposed) << true
+            << QByteArray::fromStdString("xytransposed\r\n\r\n\r\n***\r\n" + texts);
+    }
+    void edgeCases() {
+        QFETCH(int, layout);
+        QFETCH(bool, allFiltered);
+        QFETCH(QByteArray, expected);
+        auto state = std::make_unique<PlotState>();
+        if (allFiltered) {
+            state->nsets = 1;
+            setPoints(state->dat[0], {{1, 1}, {2, 2}}, {0, 1});
+        }
+        QCOMPARE(QByteArray::fromStdString(modifiedDataText(*state, DataLayout(layout))), expected);
+    }
+
+    void valuesKeepSixSignificantDigits() {
+        // Written with "%g": the sums of float values, shown as doubles.
+        auto state = std::make_unique<PlotState>();
+        state->nsets = 1;
+        setPoints(state->dat[0], {{3.14159265f, 1234567.0f}, {0.00001f, -0.5f}, {100000.0f, 1e6f}});
+        const std::string text = modifiedDataText(*state, DataLayout::Columns);
+        QVERIFY(text.starts_with("3.14159\t1.23457e+06\r\n1e-05\t-0.5\r\n100000\t1e+06\r\n***\r\n"));
+    }
+
+    // A file with offsets, a filter, "n" and "r" columns and a wrapped X: plotted, saved in both
+    // layouts and read back, it gives the visible sets with their offsets applied, all on the
+    // left axis; a set with no visible point is an empty block.
+    void roundTripThroughTheReader_data() {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("sets");
+        QTest::newRow("column layout: the empty block gives no set") << int(DataLayout::Columns) << 3;
+        QTest::newRow("transposed layout: the empty block gives a set of no points")
+            << int(DataLayout::Transposed) << 4;
+    }
+    void roundTripThroughTheReader() {
+        QFETCH(int, layout);
+        QFETCH(int, sets);
+        const char* source = "\"Time\"\n\"Volts\"\n\"Run 7\"\n\"note one\"\n"
+                             "axis_map x,l,r,n \"Amps\"\n"
+                             "filter_on_y 1,0,5\n"
+                             "0 1 10 7\n1 2 20 8\n2 9 30 9\n3 4 40 6\n***\n"
+                             "x_is_modulo 360\n350 1\n10 2\n***\n"
+                             "\"second note\"\n###\n";
+        auto state = std::make_unique<PlotState>();
+        auto reader = std::make_unique<DataReader>();
+        const ReadResult read = reader->readText(*state, source);
+        QVERIFY(read.accepted);
+        state->nsets = read.nsets;
+        QCOMPARE(state->nsets, 4);
+        state->x_offset = 0.5f;
+        state->y_offset = 100;
+        state->y_offset1 = -1000;
+
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("saved.dat").toStdString();
+        std::string error;
+        QVERIFY2(writeModifiedData(*state, DataLayout(layout), path, error), error.c_str());
+
+        auto back = std::make_unique<PlotState>();
+        const ReadResult again = reader->readFile(*back, path.c_str());
+        QVERIFY(again.accepted);
+        QCOMPARE(again.nsets, sets);
+
+        struct Expected {
+            std::vector<Point> points;
+        };
+        std::vector<Expected> expected = {
+            {{{0.5f, 101}, {1.5f, 102}, {3.5f, 104}}},       // left axis, row 2 filtered
+            {{{0.5f, -990}, {1.5f, -980}, {3.5f, -960}}},    // right axis: y_offset1
+            {{}},                                            // "n": nothing visible
+            {{{350.5f, 101}, {370.5f, 102}}},                // X unwrapped on reading
+        };
+        if (sets == 3) expected.erase(expected.begin() + 2);
+        for (int i = 0; i < sets; ++i) {
+            const plotdata& set = back->dat[i];
+            QCOMPARE(set.npoints, int(expected[i].points.size()));
+            QCOMPARE(set.y_axis_no, 0);
+            for (int n = 0; n < set.npoints; ++n) {
+                QCOMPARE(set.x[n], expected[i].points[n].x);
+                QCOMPARE(set.y[n], expected[i].points[n].y);
+                QCOMPARE(set.filter_flag[n], 0);
+            }
+        }
+        QCOMPARE(back->label[0], "Time");
+        QCOMPARE(back->label[1], "Volts");
+        QCOMPARE(back->label[2], "Run 7");
+        QCOMPARE(back->label[3], "");
+        QCOMPARE(back->anno_msg[0], "note one");
+        QCOMPARE(back->anno_msg[1], "second note");
+        for (int k = 2; k < kAnnotations; ++k) QCOMPARE(back->anno_msg[k], "");
+    }
+
+    void dialogOfEachCommand_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("403") << int(IDM_SAVE_DATA) << "Select Modified Data O/P File" << QByteArray("1\t2\r\n***");
+        QTest::newRow("406") << int(IDM_SAVE_TRANSPOSED) << "Select Transposed Data O/P File"
+                             << QByteArray("xytransposed\r\n1\t\r\n2\t\r\n***");
+    }
+    void dialogOfEachCommand() {
+        QFETCH(int, command);
+        QFETCH(QString, title);
+        QFETCH(QByteArray, start);
+        auto state = std::make_unique<PlotState>();
+        state->nsets = 1;
+        setPoints(state->dat[0], {{1, 2}});
+        QTemporaryDir dir;
+        const QString path = dir.filePath("out.dat");
+        writeWhole(path, "old");
+
+        DialogRecorder recorder;
+        saveModifiedData(*state, command); // Cancel: nothing written
+        QCOMPARE(readWhole(path), std::string("old"));
+        recorder.answer = path.toStdString();
+        saveModifiedData(*state, command); // an existing file is replaced
+
+        QCOMPARE(recorder.dialogs.size(), size_t(2));
+        for (const FILEDLG& d : recorder.dialogs) {
+            QCOMPARE(QString::fromStdString(d.pszTitle), title);
+            QCOMPARE(d.szFullFile, std::string("*.dat"));
+            QCOMPARE(d.fl, 0xA01ul);
+        }
+        QVERIFY(QByteArray::fromStdString(readWhole(path)).startsWith(start));
+        QVERIFY(recorder.messages.empty());
+    }
+
+    void failureKeepsTheOldFileAndTellsTheUser_data() {
+        QTest::addColumn<QString>("target"); // relative to a fresh folder
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << "no/such/folder/out.dat" << "No such file or directory";
+        QTest::newRow("a folder of that name") << "taken" << "Is a directory";
+        QTest::newRow("disk full while writing") << "full.dat" << "File too large";
+    }
+    void failureKeepsTheOldFileAndTellsTheUser() {
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("taken/inside"));
+        writeWhole(dir.filePath("full.dat"), "old contents");
+        const QString path = dir.filePath(target);
+
+        auto state = std::make_unique<PlotState>();
+        state->nsets = 1;
+        setPoints(state->dat[0], {{1, 2}});
+        std::strcpy(state->label[0], std::string(140, 'x').c_str());
+
+        // The whole-file size limit stands in for a full disk: the write fails part way.
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        const bool limitSize = target == "full.dat";
+        auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        if (limitSize) {
+            rlimit small = saved;
+            small.rlim_cur = 64;
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        DialogRecorder recorder;
+        recorder.answer = path.toStdString();
+        saveModifiedData(*state, IDM_SAVE_DATA);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldSignal);
+
+        QCOMPARE(recorder.messages.size(), size_t(1));
+        QCOMPARE(recorder.messages[0].first, std::string(kSaveErrorTitle));
+        const QString text = QString::fromStdString(recorder.messages[0].second);
+        QVERIFY2(text.contains(path) && text.contains(reason), qPrintable(text));
+        QCOMPARE(readWhole(dir.filePath("full.dat")), std::string("old contents"));
+        QVERIFY(QFileInfo(dir.filePath("taken/inside")).isDir());
+        // No temporary file is left behind.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSaveData)
+#include "test_save_data.moc"
