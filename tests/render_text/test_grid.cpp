@@ -100,6 +100,46 @@ class TestGrid : public QObject {
         QVERIFY(std::holds_alternative<gpiop::PolyLineDisjoint>(hps->recording.ops[6]));
     }
 
+    // The other Y1 kinds: every line numbered, the decibel suffix on all but the first.
+    void y1Kinds_data() {
+        QTest::addColumn<int>("ylog");
+        QTest::addColumn<float>("ymin");
+        QTest::addColumn<float>("ymax");
+        QTest::addColumn<float>("ygrid");
+        QTest::addColumn<QList<int>>("lines");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("logarithmic 1 .. 1000 step 100")
+            << int(IDM_Y_LOG) << 1.f << 1000.f << 100.f
+            << QList<int>{50, 250, 280, 297, 310, 319, 327, 334, 340, 345}
+            << QStringList{"1", "100", "200", "300", "400", "500", "600", "700", "800", "900"};
+        QTest::newRow("decibel -3.5 .. 20 step 2")
+            << int(IDM_Y_DB) << -3.5f << 20.f << 2.f
+            << QList<int>{50, 69, 94, 120, 145, 171, 196, 222, 247, 273, 298, 324}
+            << QStringList{"-3.5", "-2dB", "0dB",  "2dB",  "4dB",  "6dB",
+                           "8dB",  "10dB", "12dB", "14dB", "16dB", "18dB"};
+    }
+
+    void y1Kinds() {
+        QFETCH(int, ylog);
+        QFETCH(float, ymin);
+        QFETCH(float, ymax);
+        QFETCH(float, ygrid);
+        QFETCH(QList<int>, lines);
+        QFETCH(QStringList, labels);
+        auto ps = plotWith({0, 100, 50}, {ymin, ymax, ygrid});
+        ps->ylog = ylog;
+        auto hps = drawGrid(*ps);
+        const auto horizontal = recordedOps<gpiop::PolyLineDisjoint>(*hps).at(0);
+        const auto left = textsWhere(*hps, onTheLeft);
+        QCOMPARE(horizontal.points.size(), size_t(2 * lines.size()));
+        QCOMPARE(left.size(), size_t(labels.size()));
+        for (int k = 0; k < lines.size(); ++k) {
+            QCOMPARE(horizontal.points[2 * k].y, lines[k]);
+            QCOMPARE(QString::fromStdString(left[k].text), labels[k]);
+            QCOMPARE(left[k].at.y, lines[k] - 1);
+        }
+    }
+
     void quotientJustBelowAWholeNumberLosesTheLastLine() {
         auto ps = plotWith({0, 100, 50}, {0, 1, 0.1f});
         auto hps = drawGrid(*ps);
