@@ -14,7 +14,9 @@ std::int32_t clampToInt32(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp(value, lo, hi));
 }
 
-bool isScaled(const ScaleFactors& factors) { return factors.transform_x != 0 && factors.transform_y != 0; }
+bool isScaled(const ScaleFactors& factors) {
+    return factors.transform_x != 0 && factors.transform_y != 0;
+}
 
 } // namespace
 
@@ -45,7 +47,8 @@ int PointWithinBox(const POINTL* pptlTest, const POINTL* pptlStart, const POINTL
     return pos_number;
 }
 
-AnnotationMouse::AnnotationMouse(PlotState& state, AnnotationMouseHost& host) : m_state(state), m_host(host) {}
+AnnotationMouse::AnnotationMouse(PlotState& state, AnnotationMouseHost& host)
+    : m_state(state), m_host(host) {}
 
 bool AnnotationMouse::buttonDown(MouseButton button, POINTL pointer, ScaleFactors factors) {
     if (button == MouseButton::Two) {
@@ -180,7 +183,9 @@ void AnnotationMouse::storeBox(const ScaleFactors& factors) {
 
 void AnnotationMouse::DrawSizeBox() {
     invert({FeedbackFigure::Kind::Outline, ptlTemp_Start, ptlTemp_End});
-    invert({FeedbackFigure::Kind::Fill, {ptlTemp_End.x - 4, ptlTemp_End.y - 4}, {ptlTemp_End.x + 4, ptlTemp_End.y + 4}});
+    invert({FeedbackFigure::Kind::Fill,
+            {ptlTemp_End.x - 4, ptlTemp_End.y - 4},
+            {ptlTemp_End.x + 4, ptlTemp_End.y + 4}});
 }
 
 void AnnotationMouse::invert(const FeedbackFigure& figure) {

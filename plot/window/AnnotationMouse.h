@@ -55,16 +55,16 @@ enum class MouseButton { One, Two };
 
 // What the mouse handling asks of the window.
 class AnnotationMouseHost {
-public:
+  public:
     virtual ~AnnotationMouseHost() = default;
     virtual void setPointer(PointerShape shape) = 0;
-    virtual void setCapture(bool on) = 0;             // pointer messages keep coming while a button is held
-    virtual void openAnnotationEditor() = 0;           // modal; returns when the editor has closed
-    virtual void rerecordAndRepaint() = 0;             // new recording from the plot state, whole client invalidated
+    virtual void setCapture(bool on) = 0;    // pointer messages keep coming while a button is held
+    virtual void openAnnotationEditor() = 0; // modal; returns when the editor has closed
+    virtual void rerecordAndRepaint() = 0;   // new recording from the plot state, whole client invalidated
 };
 
 class AnnotationMouse {
-public:
+  public:
     AnnotationMouse(PlotState& state, AnnotationMouseHost& host);
 
     // Each returns true when the message goes on to the default window procedure, which on a
@@ -90,11 +90,11 @@ public:
     std::int32_t dxs = 0, dys = 0; // pointer minus the start corner at the start of a move, pixels
     std::int32_t dxe = 0, dye = 0; // pointer minus the end corner at the start of a move, pixels
 
-private:
+  private:
     int findBox(const POINTL& page) const; // first box with the page point inside, or -1
     void grabBox(int index, const ScaleFactors& factors);
     void storeBox(const ScaleFactors& factors);
-    void DrawSizeBox();                      // outline and handle of the held box
+    void DrawSizeBox(); // outline and handle of the held box
     void invert(const FeedbackFigure& figure);
     void requestRerecordAndRepaint();
 

@@ -17,7 +17,7 @@ namespace {
 using Kind = FeedbackFigure::Kind;
 
 class RecordingHost : public AnnotationMouseHost {
-public:
+  public:
     std::vector<std::string> log;
     void setPointer(PointerShape shape) override {
         log.push_back(shape == PointerShape::Move ? "pointer move" : "pointer arrow");
@@ -44,12 +44,18 @@ constexpr ScaleFactors kUnitScale{65536, 65536};
 
 bool send(AnnotationMouse& mouse, const Event& e, ScaleFactors f) {
     switch (e.type) {
-    case Ev::Down1: return mouse.buttonDown(MouseButton::One, e.at, f);
-    case Ev::Up1: return mouse.buttonUp(MouseButton::One, e.at, f);
-    case Ev::Down2: return mouse.buttonDown(MouseButton::Two, e.at, f);
-    case Ev::Up2: return mouse.buttonUp(MouseButton::Two, e.at, f);
-    case Ev::Move: return mouse.mouseMove(e.at, f);
-    case Ev::Dbl: return mouse.doubleClick(e.at, f);
+    case Ev::Down1:
+        return mouse.buttonDown(MouseButton::One, e.at, f);
+    case Ev::Up1:
+        return mouse.buttonUp(MouseButton::One, e.at, f);
+    case Ev::Down2:
+        return mouse.buttonDown(MouseButton::Two, e.at, f);
+    case Ev::Up2:
+        return mouse.buttonUp(MouseButton::Two, e.at, f);
+    case Ev::Move:
+        return mouse.mouseMove(e.at, f);
+    case Ev::Dbl:
+        return mouse.doubleClick(e.at, f);
     }
     return false;
 }
@@ -78,11 +84,12 @@ class TestAnnotationMouse : public QObject {
         }
     };
 
-private slots:
+  private slots:
     void eventSequences() {
         // Expected values follow the mouse rules: a press selects or moves the first box that has
         // the point strictly inside, the handle is less than 4 units from the end corner, a move
         // stores the corners of the last outline.
+        // clang-format off
         struct Case {
             const char* name;
             std::vector<Box> boxes;
@@ -151,6 +158,7 @@ private slots:
              {"capture on", "pointer move", "capture off", "rerecord"},
              {kBox0, {{105, 100}, {155, 130}}}, 0, 0, 0},
         };
+        // clang-format on
 
         for (const Case& c : cases) {
             Fixture f(c.boxes);
@@ -251,7 +259,8 @@ private slots:
         QTest::newRow("492 pixels wide") << 5 << 64487 << 5 << 4;
         QTest::newRow("negative truncates toward zero") << -5 << 64487 << -5 << -5;
         QTest::newRow("double size") << 9 << 131072 << 4 << 18;
-        QTest::newRow("tiny client stays in range") << 40000 << 1 << std::numeric_limits<std::int32_t>::max() << 0;
+        QTest::newRow("tiny client stays in range")
+            << 40000 << 1 << std::numeric_limits<std::int32_t>::max() << 0;
     }
 
     void conversions() {
@@ -277,10 +286,10 @@ private slots:
         QTest::newRow("4 away is off the handle") << POINTL{64, 30} << s << e << int(POS_OUTSIDE);
         QTest::newRow("4 away inside is inside") << POINTL{56, 26} << s << e << int(POS_INSIDE);
         QTest::newRow("handle is at the end corner only") << POINTL{11, 11} << e << s << int(POS_HANDLE);
-        QTest::newRow("a box without size is all handle") << POINTL{30, 20} << POINTL{30, 20} << POINTL{30, 20}
-                                                << int(POS_HANDLE);
-        QTest::newRow("flat box has no inside") << POINTL{30, 10} << POINTL{10, 10} << POINTL{60, 10}
-                                                << int(POS_OUTSIDE);
+        QTest::newRow("a box without size is all handle")
+            << POINTL{30, 20} << POINTL{30, 20} << POINTL{30, 20} << int(POS_HANDLE);
+        QTest::newRow("flat box has no inside")
+            << POINTL{30, 10} << POINTL{10, 10} << POINTL{60, 10} << int(POS_OUTSIDE);
     }
 
     void pointWithinBox() {
@@ -312,7 +321,8 @@ private slots:
         f.mouse.buttonUp(MouseButton::Two, {50, 20}, ScaleFactors{0, 0});
         QCOMPARE(f.mouse.fMove, 0);
         QVERIFY(f.state->ptlBoxStart[0] == kBox0.start);
-        QVERIFY((f.host.log == std::vector<std::string>{"capture on", "pointer move", "capture off", "rerecord"}));
+        QVERIFY((f.host.log ==
+                 std::vector<std::string>{"capture on", "pointer move", "capture off", "rerecord"}));
     }
 
     void editorMayChangeTheBoxesItIsOpenedFor() {

@@ -1,0 +1,53 @@
+// The values behind the Modify Plot Values dialog: the fourteen numbers of the plot state in field
+// order, their "%g" texts in mod_msg, the "%g" scanning of edited texts, and the check that the
+// renderer can draw what the user typed. No widgets; the dialog shows and collects the texts.
+#pragma once
+
+#include "plot/PlotState.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// One entry field: its name in messages and the global it edits. Field k has the control id 101 + k
+// and the text row mod_msg[k].
+struct ModifyField {
+    const char* name;
+    float PlotState::*value;
+};
+
+extern const std::array<ModifyField, kModifyFields> kModifyFieldTable;
+
+using ModifyValueSet = std::array<float, kModifyFields>; // the globals in field order
+
+ModifyValueSet modifyValues(const PlotState& state);
+
+// Fills every row of mod_msg with its global in "%g" (six significant digits, the shorter of fixed
+// and exponent notation, trailing zeros dropped), as the dialog shows them when it opens.
+void formatModifyFields(PlotState& state);
+
+// "%g" input: leading white space is skipped and the longest prefix that forms a decimal number
+// (sign, digits, point, exponent) is converted to single precision. False, with `value` unchanged,
+// when the text does not begin with a number.
+bool scanModifyValue(std::string_view text, float& value);
+
+// A value the renderer cannot draw: the field to correct and what to tell the user.
+struct ModifyProblem {
+    int field = 0; // 0..13
+    std::string message;
+    friend bool operator==(const ModifyProblem&, const ModifyProblem&) = default;
+};
+
+// The first unusable value of `values` for the axis kinds in force: a number out of range, limits
+// that are equal or swapped, a grid step that is not positive or so small that an axis needs more
+// than 625 grid lines (or a polar plot more than 625 circles), a non-positive limit on a logarithmic
+// axis, a zero polar circle in a polar plot, a non-positive Y2 step while the Y2 axis is in use.
+std::optional<ModifyProblem> checkModifyValues(const PlotState& state, const ModifyValueSet& values);
+
+// OK: copies each field text into its mod_msg row (14 characters at most, the rest is not read) and
+// scans it; a text that does not begin with a number keeps the old value. The values are stored
+// only when all of them can be drawn; otherwise the first unusable one is returned and no global
+// changes.
+std::optional<ModifyProblem> applyModifyFields(PlotState& state,
+                                               const std::array<std::string, kModifyFields>& texts);

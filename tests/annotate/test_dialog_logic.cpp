@@ -1,0 +1,263 @@
+// What the annotation editor and the Modify Plot Values dialog do to the plot state, without
+// widgets: storing and clearing texts with their boxes, the "%g" texts and their scanning, and the
+// rejection of values the renderer cannot draw.
+#include "plot/window/AnnotationTexts.h"
+#include "plot/window/ModifyValues.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <random>
+
+namespace {
+
+std::unique_ptr<PlotState> plotWithLimits() {
+    auto s = std::make_unique<PlotState>();
+    s->xmin = 0, s->xmax = 100, s->xgrid = 10;
+    s->ymin = 0, s->ymax = 10, s->ygrid = 2;
+    s->ymin1 = 0, s->ygrid1 = 50;
+    return s;
+}
+
+// The texts the dialog shows when it opens.
+std::array<std::string, kModifyFields> shownTexts(PlotState& s) {
+    formatModifyFields(s);
+    std::array<std::string, kModifyFields> texts;
+    for (int k = 0; k < kModifyFields; ++k)
+        texts[k] = s.mod_msg[k];
+    return texts;
+}
+
+std::array<std::string, kAnnotations> annotationTexts(const PlotState& s) {
+    std::array<std::string, kAnnotations> texts;
+    for (int i = 0; i < kAnnotations; ++i)
+        texts[i] = s.anno_msg[i];
+    return texts;
+}
+
+} // namespace
+
+class TestDialogLogic : public QObject {
+    Q_OBJECT
+  private slots:
+    void okStoresTextsAndResetsEmptiedBoxes() {
+        auto s = std::make_unique<PlotState>();
+        std::strcpy(s->anno_msg[0], "first");
+        std::strcpy(s->anno_msg[1], "second");
+        s->ptlBoxStart[0] = {100, 100}, s->ptlBoxEnd[0] = {180, 120};
+        s->ptlBoxStart[1] = {200, 200}, s->ptlBoxEnd[1] = {260, 230};
+        s->ptlBoxStart[2] = {300, 300}, s->ptlBoxEnd[2] = {320, 310};
+
+        auto texts = annotationTexts(*s);
+        texts[0] = "first, longer now"; // edited: keeps its box, the text is fitted into it
+        texts[1] = "";                  // emptied: deleted, box back to the default
+        texts[2] = "   ";               // only blanks is not empty
+        applyAnnotationTexts(*s, texts);
+
+        QCOMPARE(s->anno_msg[0], "first, longer now");
+        QVERIFY((s->ptlBoxStart[0] == POINTL{100, 100} && s->ptlBoxEnd[0] == POINTL{180, 120}));
+        QCOMPARE(s->anno_msg[1], "");
+        QVERIFY((s->ptlBoxStart[1] == POINTL{5, 23} && s->ptlBoxEnd[1] == POINTL{5, 23}));
+        QCOMPARE(s->anno_msg[2], "   ");
+        QVERIFY((s->ptlBoxEnd[2] == POINTL{320, 310}));
+    }
+
+    void aFullFieldKeeps149Characters() {
+        auto s = std::make_unique<PlotState>();
+        auto texts = annotationTexts(*s);
+        texts[9] = std::string(kAnnotationFieldLimit, 'x');
+        texts[8] = std::string("cut\0here", 8);
+        applyAnnotationTexts(*s, texts);
+        QCOMPARE(std::strlen(s->anno_msg[9]), size_t(149));
+        QCOMPARE(s->anno_msg[8], "cut");
+    }
+
+    void clearAllEmptiesEveryTextAndBox() {
+        auto s = std::make_unique<PlotState>();
+        for (int i = 0; i < kAnnotations; ++i) {
+            std::snprintf(s->anno_msg[i], kTextField, "text %d", i);
+            s->ptlBoxStart[i] = {100 + i, 100};
+            s->ptlBoxEnd[i] = {150 + i, 120};
+            s->charbox[i] = {1, 2};
+        }
+        clearAllAnnotations(*s);
+        const int defaultY[] = {5, 23, 42, 61, 80, 98, 117, 136, 155, 173};
+        for (int i = 0; i < kAnnotations; ++i) {
+            QCOMPARE(s->anno_msg[i], "");
+            QVERIFY((s->ptlBoxStart[i] == POINTL{5, defaultY[i]} && s->ptlBoxEnd[i] == s->ptlBoxStart[i]));
+            QVERIFY((s->charbox[i] == SIZEF{819200, 614400}));
+        }
+    }
+
+    void valuesAreShownAsPercentG_data() {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("six significant digits") << 0.123456789f << "0.123457";
+        QTest::newRow("whole number") << 360.0f << "360";
+        QTest::newRow("largest fixed") << 123456.0f << "123456";
+        QTest::newRow("exponent above six digits") << 1234567.0f << "1.23457e+06";
+        QTest::newRow("small exponent") << -0.00001f << "-1e-05";
+        QTest::newRow("zero") << 0.0f << "0";
+        QTest::newRow("largest float") << std::numeric_limits<float>::max() << "3.40282e+38";
+        QTest::newRow("smallest normal, negative") << -std::numeric_limits<float>::min() << "-1.17549e-38";
+    }
+
+    void valuesAreShownAsPercentG() {
+        QFETCH(float, value);
+        QFETCH(QString, text);
+        auto s = std::make_unique<PlotState>();
+        s->xmin = value;
+        formatModifyFields(*s);
+        QCOMPARE(QString(s->mod_msg[5]), text);
+    }
+
+    void formattingAgreesWithPrintf() {
+        // The formatter must be "%g" itself, in the C conventions, for any float.
+        std::mt19937 rng(7);
+        std::uniform_int_distribution<std::uint32_t> bits;
+        auto s = std::make_unique<PlotState>();
+        for (int n = 0; n < 20000; ++n) {
+            const std::uint32_t b = bits(rng);
+            float value;
+            std::memcpy(&value, &b, sizeof value);
+            if (!std::isfinite(value)) continue;
+            s->ymax = value;
+            formatModifyFields(*s);
+            char expected[32];
+            std::snprintf(expected, sizeof expected, "%g", static_cast<double>(value));
+            QCOMPARE(s->mod_msg[9], expected);
+        }
+    }
+
+    void scanning_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<float>("value"); // expected when read
+        QTest::newRow("plain") << "12.5" << true << 12.5f;
+        QTest::newRow("leading blanks and tab") << "  \t7" << true << 7.0f;
+        QTest::newRow("trailing text ignored") << "1e3x" << true << 1000.0f;
+        QTest::newRow("second point ends it") << "1.5.3" << true << 1.5f;
+        QTest::newRow("signs") << "-.5" << true << -0.5f;
+        QTest::newRow("plus sign") << "+3" << true << 3.0f;
+        QTest::newRow("exponent without digits") << "2e+" << true << 2.0f;
+        QTest::newRow("point only after digits") << "4." << true << 4.0f;
+        QTest::newRow("no hexadecimal") << "0x10" << true << 0.0f;
+        QTest::newRow("single precision") << "0.1" << true << 0.1f;
+        QTest::newRow("overflow is infinite") << "1e39" << true << std::numeric_limits<float>::infinity();
+        QTest::newRow("underflow is zero") << "1e-50" << true << 0.0f;
+        QTest::newRow("empty") << "" << false << 0.0f;
+        QTest::newRow("letters") << "abc" << false << 0.0f;
+        QTest::newRow("lone point") << "." << false << 0.0f;
+        QTest::newRow("lone sign") << "-" << false << 0.0f;
+        QTest::newRow("no infinity words") << "inf" << false << 0.0f;
+    }
+
+    void scanning() {
+        QFETCH(QString, text);
+        QFETCH(bool, read);
+        QFETCH(float, value);
+        float result = 42.0f;
+        QCOMPARE(scanModifyValue(text.toStdString(), result), read);
+        QCOMPARE(result, read ? value : 42.0f);
+    }
+
+    void okWithoutEditsRoundsToSixDigits() {
+        auto s = plotWithLimits();
+        s->xmin = 0.123456789f;
+        s->x_offset = 1.0f / 3.0f;
+        QVERIFY(!applyModifyFields(*s, shownTexts(*s)));
+        QCOMPARE(s->xmin, 0.123457f);
+        QCOMPARE(s->x_offset, 0.333333f);
+        QCOMPARE(s->xmax, 100.0f);
+    }
+
+    void okReadsFourteenCharactersAndKeepsUnconvertible() {
+        auto s = plotWithLimits();
+        auto texts = shownTexts(*s);
+        texts[0] = "12345678901234567"; // X offset: only "12345678901234" is read
+        texts[1] = "abc";               // Y1 offset: unchanged
+        texts[3] = "";                  // Y1 modulus: unchanged
+        texts[13] = "  -2.5 volts";     // Y2 offset
+        s->y_offset = 7.0f;
+        s->y_plot_modulus = 360.0f;
+        QVERIFY(!applyModifyFields(*s, texts));
+        QCOMPARE(s->x_offset, 12345678901234.0f);
+        QCOMPARE(s->mod_msg[0], "12345678901234");
+        QCOMPARE(s->y_offset, 7.0f);
+        QCOMPARE(s->y_plot_modulus, 360.0f);
+        QCOMPARE(s->y_offset1, -2.5f);
+    }
+
+    void unusableValuesAreRejected_data() {
+        QTest::addColumn<int>("xlog");
+        QTest::addColumn<int>("ylog");
+        QTest::addColumn<int>("rt_axis");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("problemField"); // -1: accepted
+        QTest::addColumn<QString>("message");
+        // Limits before the edit: X 0..100 step 10, Y1 0..10 step 2, Y2 from 0 step 50.
+        const int lin = IDM_X_LINEAR, ylin = IDM_Y_LINEAR, polar = IDM_POLAR_CCW;
+        QTest::newRow("zero X step") << lin << ylin << 0 << 7 << "0" << 7 << "X-Grid must be greater than 0";
+        QTest::newRow("negative Y1 step")
+            << lin << ylin << 0 << 10 << "-2" << 10 << "Y1 Grid must be greater than 0";
+        QTest::newRow("equal X limits")
+            << lin << ylin << 0 << 6 << "0" << 6 << "X-Max must be greater than X-Min";
+        QTest::newRow("swapped Y1 limits")
+            << lin << ylin << 0 << 8 << "20" << 9 << "Y1 Max must be greater than Y1 Min";
+        QTest::newRow("625 lines fit") << lin << ylin << 0 << 7 << "0.16025" << -1 << "";
+        QTest::newRow("626 lines do not")
+            << lin << ylin << 0 << 7 << "0.16" << 7 << "X-Grid is too small: more than 625 grid lines";
+        QTest::newRow("zero X minimum on a log axis")
+            << int(IDM_X_LOG) << ylin << 0 << 5 << "0" << 5 << "X-Min must be greater than 0 on a log axis";
+        QTest::newRow("negative Y1 maximum on a log axis")
+            << lin << int(IDM_Y_LOG) << 0 << 9 << "-1" << 9 << "Y1 Max must be greater than 0 on a log axis";
+        QTest::newRow("zero minimum on a decibel axis") << int(IDM_X_DB) << ylin << 0 << 5 << "0" << -1 << "";
+        QTest::newRow("number out of range")
+            << lin << ylin << 0 << 0 << "-1e39" << 0 << "X offset is out of range";
+        QTest::newRow("zero Y2 step with a Y2 axis")
+            << lin << ylin << 1 << 12 << "0" << 12 << "Y2 Grid must be greater than 0";
+        QTest::newRow("zero Y2 step without one") << lin << ylin << 0 << 12 << "0" << -1 << "";
+        QTest::newRow("polar ignores the X axis") << lin << polar << 0 << 7 << "0" << -1 << "";
+        QTest::newRow("polar needs a radius range")
+            << lin << polar << 0 << 9 << "0" << 9 << "Y1 Max must be greater than Y1 Min";
+        QTest::newRow("polar circles beyond the point list")
+            << lin << polar << 0 << 10 << "0.001" << 10 << "Y1 Grid is too small: more than 625 circles";
+        QTest::newRow("polar circle of zero")
+            << lin << polar << 0 << 4 << "0" << 4 << "Polar Plot Circle must not be 0";
+    }
+
+    void unusableValuesAreRejected() {
+        QFETCH(int, xlog);
+        QFETCH(int, ylog);
+        QFETCH(int, rt_axis);
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(int, problemField);
+        QFETCH(QString, message);
+        auto s = plotWithLimits();
+        s->xlog = xlog, s->ylog = ylog, s->rt_axis = rt_axis;
+        if (xlog == IDM_X_LOG) s->xmin = 1;
+        if (ylog == IDM_Y_LOG) s->ymin = 1;
+        if (xlog == IDM_X_DB) s->xmin = -10;
+        const ModifyValueSet before = modifyValues(*s);
+
+        auto texts = shownTexts(*s);
+        texts[field] = text.toStdString();
+        const auto problem = applyModifyFields(*s, texts);
+        if (problemField < 0) {
+            QVERIFY2(!problem, problem ? problem->message.c_str() : "");
+            return;
+        }
+        QVERIFY(problem);
+        QCOMPARE(problem->field, problemField);
+        QCOMPARE(QString::fromStdString(problem->message), message);
+        QVERIFY(modifyValues(*s) == before); // nothing is stored until every value can be drawn
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDialogLogic)
+#include "test_dialog_logic.moc"
