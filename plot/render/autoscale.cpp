@@ -14,7 +14,9 @@ namespace {
 constexpr const char* kErrorTitle = "ORBINAX/2 Error";
 constexpr float kFrameHeight = 300.0f; // page units
 
-void showError(const char* text) { WinMessageBox(text, kErrorTitle, MB_OK | MB_ICONEXCLAMATION); }
+void showError(const char* text) {
+    WinMessageBox(text, kErrorTitle, MB_OK | MB_ICONEXCLAMATION);
+}
 
 // Rounds to the float that stores a result, held inside the float range.
 float store(double value) {
@@ -29,8 +31,12 @@ float gridStep(float lo, float hi) {
     return std::max(step, std::numeric_limits<float>::denorm_min());
 }
 
-float alignDown(float value, float grid) { return store(std::floor(static_cast<double>(value) / grid) * grid); }
-float alignUp(float value, float grid) { return store(std::ceil(static_cast<double>(value) / grid) * grid); }
+float alignDown(float value, float grid) {
+    return store(std::floor(static_cast<double>(value) / grid) * grid);
+}
+float alignUp(float value, float grid) {
+    return store(std::ceil(static_cast<double>(value) / grid) * grid);
+}
 
 // Limits that rounding left equal or crossed (a logarithmic minimum rounded up onto the data, a
 // value held at the float range) are opened by one grid step, so the scale stays finite.
@@ -40,7 +46,9 @@ void keepRangeOpen(float lo, float& hi, float grid) {
     if (hi <= lo) hi = std::nextafter(lo, FLT_MAX);
 }
 
-float scaleFor(double length, float lo, float hi) { return store(length / (static_cast<double>(hi) - lo)); }
+float scaleFor(double length, float lo, float hi) {
+    return store(length / (static_cast<double>(hi) - lo));
+}
 
 // An axis that no unfiltered point reached still has its start values, the minimum above the maximum.
 void scaleEmptyAxisAsOneToTen(float& lo, float& hi) {
@@ -85,7 +93,8 @@ void scaleLinearX(PlotState& s) {
 // half times its data range fits into the left axis's lines.
 void scaleRightAxis(PlotState& s) {
     const double count = std::floor((static_cast<double>(s.ymax) - s.ymin) / s.ygrid) + 1.0;
-    s.n_y1_grid = static_cast<int>(std::clamp(count, 1.0, static_cast<double>(std::numeric_limits<int>::max())));
+    s.n_y1_grid =
+        static_cast<int>(std::clamp(count, 1.0, static_cast<double>(std::numeric_limits<int>::max())));
     double range = static_cast<double>(s.ymax1) - s.ymin1;
     if (range == 0.0) range = s.ymax1 != 0.0f ? std::fabs(static_cast<double>(s.ymax1)) : 1.0;
     s.ygrid1 = round_up125(store(range * 1.5 / s.n_y1_grid));
@@ -120,8 +129,12 @@ void scaleDecibel(float& lo, float& hi, float& grid, float& scale, double length
     scale = scaleFor(length, lo, hi);
 }
 
-bool isLogOrDecibelX(int xlog) { return xlog == IDM_X_LOG || xlog == IDM_X_DB; }
-bool isLogOrDecibelY(int ylog) { return ylog == IDM_Y_LOG || ylog == IDM_Y_DB; }
+bool isLogOrDecibelX(int xlog) {
+    return xlog == IDM_X_LOG || xlog == IDM_X_DB;
+}
+bool isLogOrDecibelY(int ylog) {
+    return ylog == IDM_Y_LOG || ylog == IDM_Y_DB;
+}
 
 } // namespace
 

@@ -20,7 +20,9 @@ LogParts logParts(float input) {
     return {xexp, logxmant};
 }
 
-bool hasNoSeriesValue(float input) { return std::isnan(input) || input <= 0.0f; }
+bool hasNoSeriesValue(float input) {
+    return std::isnan(input) || input <= 0.0f;
+}
 
 float seriesValue(int xexp, int xmant) {
     const double value = std::pow(10.0, xexp) * xmant;

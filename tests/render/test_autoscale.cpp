@@ -30,7 +30,8 @@ std::unique_ptr<PlotState> stateWith(const std::vector<SetData>& sets, int xlog 
             p.x[i] = d.x[i];
             p.y[i] = d.y[i];
         }
-        for (int i : d.filtered) p.filter_flag[i] = 1;
+        for (int i : d.filtered)
+            p.filter_flag[i] = 1;
     }
     s->xlog = xlog;
     s->ylog = ylog;
@@ -44,16 +45,17 @@ struct Message {
 
 // Records the message boxes shown while it lives.
 class MessageRecorder {
-public:
+  public:
     MessageRecorder() {
-        m_previous = setMessageBoxHandler([this](std::string_view text, std::string_view title, unsigned long style) {
-            messages.push_back({std::string(title), std::string(text), style});
-        });
+        m_previous =
+            setMessageBoxHandler([this](std::string_view text, std::string_view title, unsigned long style) {
+                messages.push_back({std::string(title), std::string(text), style});
+            });
     }
     ~MessageRecorder() { setMessageBoxHandler(m_previous); }
     std::vector<Message> messages;
 
-private:
+  private:
     MessageBoxHandler m_previous;
 };
 
@@ -72,7 +74,10 @@ struct ScaleCase {
     int n_y1_grid; // -1: not set by this run, left at its initial value 1
 };
 
-#define F(member, value) FloatExpectation{#member, &PlotState::member, value}
+#define F(member, value)                                                                                     \
+    FloatExpectation {                                                                                       \
+#member, &PlotState::member, value                                                                   \
+    }
 
 const std::vector<float> kX3 = {0.3f, 5, 9.7f};
 const std::vector<float> kY3 = {-3.2f, 10, 47};
@@ -134,7 +139,8 @@ const std::vector<ScaleCase>& scaleCases() {
          {{{1, 2, 3}, {0.02f, 5, 1000}}},
          IDM_X_LINEAR,
          IDM_Y_DB,
-         {F(ymin, static_cast<float>(10.0 * std::log10(static_cast<double>(0.02f)))), F(ymax, 30), F(ygrid, 5)},
+         {F(ymin, static_cast<float>(10.0 * std::log10(static_cast<double>(0.02f)))), F(ymax, 30),
+          F(ygrid, 5)},
          0,
          -1},
         {"decibel X",
@@ -169,11 +175,13 @@ const std::vector<ScaleCase>& scaleCases() {
     return cases;
 }
 
-QString floatText(float v) { return QString::number(v, 'g', 9); }
+QString floatText(float v) {
+    return QString::number(v, 'g', 9);
+}
 
 bool allScaleValuesFinite(const PlotState& s) {
-    for (float v : {s.xmin, s.xmax, s.xgrid, s.xscale, s.ymin, s.ymax, s.ygrid, s.yscale, s.ymin1, s.ymax1,
-                    s.ygrid1})
+    for (float v :
+         {s.xmin, s.xmax, s.xgrid, s.xscale, s.ymin, s.ymax, s.ygrid, s.yscale, s.ymin1, s.ymax1, s.ygrid1})
         if (!std::isfinite(v)) return false;
     return s.xgrid > 0 && s.ygrid > 0 && s.ygrid1 > 0 && s.xmax > s.xmin && s.ymax > s.ymin && s.xscale > 0 &&
            s.yscale > 0;
@@ -183,10 +191,11 @@ bool allScaleValuesFinite(const PlotState& s) {
 
 class TestAutoscale : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void scales_data() {
         QTest::addColumn<int>("index");
-        for (size_t i = 0; i < scaleCases().size(); ++i) QTest::newRow(scaleCases()[i].name) << int(i);
+        for (size_t i = 0; i < scaleCases().size(); ++i)
+            QTest::newRow(scaleCases()[i].name) << int(i);
     }
     void scales() {
         QFETCH(int, index);
@@ -200,9 +209,9 @@ private slots:
         QCOMPARE(s->ylog, c.ylog);
         for (const FloatExpectation& e : c.floats) {
             // Exact: the single-precision storage is what is being tested.
-            QVERIFY2(s.get()->*e.field == e.value, qPrintable(QStringLiteral("%1 is %2, expected %3")
-                                                                  .arg(e.name, floatText(s.get()->*e.field),
-                                                                       floatText(e.value))));
+            QVERIFY2(s.get()->*e.field == e.value,
+                     qPrintable(QStringLiteral("%1 is %2, expected %3")
+                                    .arg(e.name, floatText(s.get()->*e.field), floatText(e.value))));
         }
         QCOMPARE(s->rt_axis, c.rt_axis);
         QCOMPARE(s->n_y1_grid, c.n_y1_grid == -1 ? 1 : c.n_y1_grid);
@@ -218,7 +227,8 @@ private slots:
         QFETCH(bool, constantX);
         MessageRecorder recorder;
         const std::vector<float> x = constantX ? std::vector<float>{4, 4} : std::vector<float>{1, 2};
-        auto s = stateWith({{x, constantX ? std::vector<float>{1, 2} : std::vector<float>{7, 7}}, {x, {3, 9}, 1}});
+        auto s =
+            stateWith({{x, constantX ? std::vector<float>{1, 2} : std::vector<float>{7, 7}}, {x, {3, 9}, 1}});
         s->xgrid = 123; // grid steps and scales keep what they had
         s->yscale = 456;
         autoscale(*s);
@@ -243,8 +253,10 @@ private slots:
         s->x_offset = 0;
         autoscale(*s);
         QCOMPARE(recorder.messages.size(), size_t(2));
-        QCOMPARE(recorder.messages[0].text, std::string("Cannot Plot Log/dB Scale. Negative or zero X value"));
-        QCOMPARE(recorder.messages[1].text, std::string("Cannot Plot Log/dB Scale. Negative or zero Y value"));
+        QCOMPARE(recorder.messages[0].text,
+                 std::string("Cannot Plot Log/dB Scale. Negative or zero X value"));
+        QCOMPARE(recorder.messages[1].text,
+                 std::string("Cannot Plot Log/dB Scale. Negative or zero Y value"));
         QCOMPARE(s->xlog, int(IDM_X_LINEAR));
         QCOMPARE(s->ylog, int(IDM_Y_LINEAR));
         // Scaled linearly in the same run.

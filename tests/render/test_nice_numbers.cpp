@@ -9,7 +9,7 @@
 
 class TestNiceNumbers : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void seriesValues_data() {
         QTest::addColumn<float>("input");
         QTest::addColumn<float>("up");
@@ -19,15 +19,32 @@ private slots:
         const struct {
             float input, up, down, closest;
         } rows[] = {
-            {1, 1, 1, 1},           {10, 10, 10, 10},          {0.1f, 0.1f, 0.1f, 0.1f}, {2, 5, 2, 2},
-            {20, 50, 20, 20},       {200, 200, 100, 200},      {0.2f, 0.2f, 0.1f, 0.2f}, {5, 10, 5, 5},
-            {50, 50, 20, 50},       {500, 1000, 500, 500},     {0.5f, 0.5f, 0.2f, 0.5f}, {3, 5, 2, 2},
-            {7, 10, 5, 5},          {1.41f, 2, 1, 1},          {1.42f, 2, 1, 2},         {3.16f, 5, 2, 2},
-            {3.17f, 5, 2, 5},       {7.07f, 10, 5, 5},         {7.08f, 10, 5, 10},       {12, 20, 10, 10},
-            {0.03f, 0.05f, 0.02f, 0.02f}, {0.99999994f, 1, 0.5f, 1},
+            {1, 1, 1, 1},
+            {10, 10, 10, 10},
+            {0.1f, 0.1f, 0.1f, 0.1f},
+            {2, 5, 2, 2},
+            {20, 50, 20, 20},
+            {200, 200, 100, 200},
+            {0.2f, 0.2f, 0.1f, 0.2f},
+            {5, 10, 5, 5},
+            {50, 50, 20, 50},
+            {500, 1000, 500, 500},
+            {0.5f, 0.5f, 0.2f, 0.5f},
+            {3, 5, 2, 2},
+            {7, 10, 5, 5},
+            {1.41f, 2, 1, 1},
+            {1.42f, 2, 1, 2},
+            {3.16f, 5, 2, 2},
+            {3.17f, 5, 2, 5},
+            {7.07f, 10, 5, 5},
+            {7.08f, 10, 5, 10},
+            {12, 20, 10, 10},
+            {0.03f, 0.05f, 0.02f, 0.02f},
+            {0.99999994f, 1, 0.5f, 1},
         };
         for (const auto& r : rows)
-            QTest::newRow(qPrintable(QString::number(r.input, 'g', 9))) << r.input << r.up << r.down << r.closest;
+            QTest::newRow(qPrintable(QString::number(r.input, 'g', 9)))
+                << r.input << r.up << r.down << r.closest;
     }
     void seriesValues() {
         QFETCH(float, input);

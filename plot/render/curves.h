@@ -1,0 +1,20 @@
+// The curve pass: every data set in index order with its colour, line width, marker and line type,
+// its points mapped to the page (Cartesian or polar), markers first, then the joining line in the
+// chosen interpolation. Sets that draw nothing still take their place in the colour, line type
+// and marker sequences.
+#pragma once
+
+#include "platform/gpi/Gpi.h"
+#include "plot/PlotState.h"
+
+// Attributes of set j by the option codes.
+std::int32_t curve_color(int line_color, int j);
+FIXED curve_line_width(int line_width);
+std::int32_t curve_line_type(int line_type, int j);
+std::int32_t curve_marker(int j);
+constexpr std::int32_t kRightAxisMarker = 15; // every point on the Y2 axis
+
+// Reads dat, nsets, the option codes and the scale values set on entry; writes ptarray,
+// render.n_pts, render.r_axis, and in polar mode yscale. Points of an axis whose scale cannot place
+// them (see mapping.h) are left out like filtered points.
+void draw_curves(PlotState& ps, HPS hps);

@@ -1,0 +1,13 @@
+#include "plot/render/makemetafile.h"
+
+#include "platform/gpi/Gpi.h"
+#include "plot/render/replotdata.h"
+
+#include <utility>
+
+Recording makemetafile(PlotState& ps) {
+    constexpr SIZEL metapagesize{500, 375};
+    auto hpsMeta = GpiCreatePS(metapagesize);
+    replotdata(ps, hpsMeta.get());
+    return std::move(hpsMeta->recording);
+}

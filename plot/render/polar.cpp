@@ -1,0 +1,137 @@
+#include "plot/render/polar.h"
+
+#include "plot/render/page_math.h"
+#include "plot/render/tick_label.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr int kCirclePoints = 25;  // 24 sides and the closing point at 360 degrees
+constexpr int kRadialEntries = 48; // 24 radials as centre-to-rim pairs
+constexpr int kMaxCircles = kPointSlots / 2;
+
+// The title box is 4% of the frame width by 6% of its height. The height is taken in extended
+// precision, where 300 times the double nearest 0.06 lies just below 18 and truncates to 17.
+static_assert(std::numeric_limits<long double>::digits >= 64, "the title box needs extended precision");
+constexpr long double kTitleWidth =
+    static_cast<long double>(PlotState::ptl2.x - PlotState::ptl.x) * static_cast<long double>(0.04);
+constexpr long double kTitleHeight =
+    static_cast<long double>(PlotState::ptl2.y - PlotState::ptl.y) * static_cast<long double>(0.06);
+
+bool finite(float value) {
+    return std::isfinite(value);
+}
+
+// The point at `angle` (radians, counter-clockwise from the right) on the circle of radius value
+// `rho` drawn at `scale` page units per radius unit.
+POINTL onCircle(const POINTL& centre, double angle, float rho, float scale) {
+    return {truncate_to_page(centre.x + std::cos(angle) * rho * scale),
+            truncate_to_page(centre.y + std::sin(angle) * rho * scale)};
+}
+
+// Circles of the current limits and step, 0 when they cannot be drawn.
+int circleCount(const PlotState& ps) {
+    if (!finite(ps.ymin) || !finite(ps.ymax) || !finite(ps.ygrid) || !finite(ps.yscale)) return 0;
+    if (ps.ygrid <= 0 || ps.ymax < ps.ymin) return 0;
+    const double lastIndex = std::floor((static_cast<double>(ps.ymax) - ps.ymin) / ps.ygrid);
+    if (lastIndex >= kMaxCircles - 1) return kMaxCircles;
+    return static_cast<int>(lastIndex) + 1;
+}
+
+long textLength(const char* text) {
+    return text ? static_cast<long>(strnlen(text, kTextField)) : 0;
+}
+
+void drawCircles(PlotState& ps, HPS hps, int circles) {
+    const int wholeCx = ps.sizebox.cx >> 16;
+    const int wholeCy = ps.sizebox.cy >> 16;
+    for (int i = 0; i < circles; ++i) {
+        ps.render.tmp = static_cast<float>(i * static_cast<double>(ps.ygrid));
+        for (int j = 0; j < kCirclePoints; ++j)
+            ps.ptarray[j] = onCircle(ps.centre, j * 15 * static_cast<double>(PlotState::deg_to_rad),
+                                     ps.render.tmp, ps.yscale);
+        store_labstr(
+            ps, format_label(ps.labl_cnvt, static_cast<float>(static_cast<double>(ps.ymin) + ps.render.tmp)));
+        GpiMove(hps, ps.ptarray[0]);
+        GpiPolyFillet(hps, kCirclePoints, ps.ptarray);
+        if (i % 5 != 0) continue;
+        // Centred on the circle's rightmost point, just below the horizontal axis.
+        const long length = textLength(ps.labstr);
+        ps.ptltxt = {truncate_to_page(ps.ptarray[0].x - length * 0.25 * wholeCx),
+                     truncate_to_page(ps.ptarray[0].y - wholeCy * 0.8)};
+        GpiCharStringAt(hps, ps.ptltxt, length, ps.labstr);
+    }
+}
+
+// Radials every 15 degrees to the outermost circle; the pair for 360 degrees is computed, not drawn.
+void placeRadials(PlotState& ps, float outerRho, float scale) {
+    for (int i = 0; i <= kRadialEntries; i += 2) {
+        ps.ptarray[i] = ps.centre;
+        ps.ptarray[i + 1] =
+            onCircle(ps.centre, i * 7.5 * static_cast<double>(PlotState::deg_to_rad), outerRho, scale);
+    }
+}
+
+void drawCaptionAndTitle(PlotState& ps, HPS hps) {
+    const int wholeCx = ps.sizebox.cx >> 16;
+    const int wholeCy = ps.sizebox.cy >> 16;
+    // Centred on the middle of the 345-degree radial's X extent, just below the horizontal axis.
+    const long captionLength = textLength(ps.ylabel);
+    ps.ptltxt = {truncate_to_page(((ps.centre.x + ps.ptarray[47].x) - captionLength * 0.5 * wholeCx) * 0.5),
+                 truncate_to_page(ps.ptarray[0].y - wholeCy * 1.7)};
+    GpiCharStringAt(hps, ps.ptltxt, captionLength, ps.ylabel);
+
+    ps.sizebox = {static_cast<FIXED>(kTitleWidth) * 65536, static_cast<FIXED>(kTitleHeight) * 65536};
+    GpiSetCharBox(hps, ps.sizebox);
+    const long titleLength = textLength(ps.plot_title);
+    ps.ptltxt = {truncate_to_page((PlotState::ptl2.x - titleLength * 0.5 * (ps.sizebox.cx >> 16)) * 0.5),
+                 ps.sizebox.cy >> 18};
+    GpiCharStringAt(hps, ps.ptltxt, titleLength, ps.plot_title);
+}
+
+} // namespace
+
+float polar_scale(const PlotState& ps) {
+    return static_cast<float>(PlotState::ptl2.y * 0.5 / (static_cast<double>(ps.ymax) - ps.ymin));
+}
+
+bool polar_axis_mappable(const PlotState& ps) {
+    return finite(ps.ymin) && finite(polar_scale(ps)) && finite(ps.x_full_polar) && ps.x_full_polar != 0;
+}
+
+POINTL map_polar(PlotState& ps, float x, float y) {
+    ps.render.tmp = static_cast<float>((static_cast<double>(x) + ps.x_offset) * 2 * kPi / ps.x_full_polar);
+    ps.yscale = polar_scale(ps);
+    const double theta = ps.render.tmp;
+    const double r = (static_cast<double>(y) - ps.ymin + ps.y_offset) * ps.yscale;
+    if (ps.ylog == IDM_POLAR_CW)
+        return {truncate_to_page(ps.centre.x + std::sin(theta) * r),
+                truncate_to_page(ps.centre.y + std::cos(theta) * r)};
+    return {truncate_to_page(ps.centre.x + std::cos(theta) * r),
+            truncate_to_page(ps.centre.y + std::sin(theta) * r)};
+}
+
+void draw_polar_grid(PlotState& ps, HPS hps) {
+    ps.sizebox = {PlotState::xwidth * 65536 / 60, MAKEFIXED(6, 0)};
+    GpiSetCharMode(hps, CM_MODE3);
+    GpiSetCharBox(hps, ps.sizebox);
+
+    const int circles = circleCount(ps);
+    ps.render.n_lines = circles;
+    drawCircles(ps, hps, circles);
+    // The radials end on the last circle drawn, whose radius value the circle pass left in tmp.
+    // Without circles they collapse onto the centre, where the caption then centres itself.
+    if (circles > 0)
+        placeRadials(ps, ps.render.tmp, ps.yscale);
+    else
+        placeRadials(ps, 0.0f, 0.0f);
+    if (circles > 0) {
+        GpiMove(hps, ps.ptarray[0]);
+        GpiPolyLineDisjoint(hps, kRadialEntries, ps.ptarray);
+    }
+    drawCaptionAndTitle(ps, hps);
+}

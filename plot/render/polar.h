@@ -1,0 +1,26 @@
+// Polar plots: a point's X value is an angle (x_full_polar X units make one turn) and its Y1 value
+// a radius growing from ymin at the centre. The mapping serves the curve pass; the grid is the
+// polar drawing step: circles with their numbers, radials, the Y1 caption and the title.
+#pragma once
+
+#include "platform/gpi/Gpi.h"
+#include "plot/PlotState.h"
+
+// Page units per radius unit: 175 / (ymax - ymin), so that the full range reaches the page top.
+float polar_scale(const PlotState& ps);
+
+// Whether polar points can be placed: a finite, non-zero radius range and a finite, non-zero turn.
+bool polar_axis_mappable(const PlotState& ps);
+
+// The page point of a data point in the current polar form (counter-clockwise from the right, or
+// clockwise from the top). Sets yscale to the polar scale, which the grid then uses too.
+POINTL map_polar(PlotState& ps, float x, float y);
+
+// Concentric circles every ygrid from the centre (every fifth numbered with its radius value),
+// 24 radials to the outermost circle, the Y1 caption below the axis and the title at the page
+// bottom. Colour and line style are the caller's (grid attributes).
+//
+// Circles need a positive, finite step, limits in order and a finite scale; without them the
+// circles and radials are left out and the caption and title still drawn. At most 625 circles
+// are drawn, as many as a Cartesian grid pass has lines; the radials reach the last one drawn.
+void draw_polar_grid(PlotState& ps, HPS hps);

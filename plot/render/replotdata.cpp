@@ -1,0 +1,53 @@
+#include "plot/render/replotdata.h"
+
+#include "plot/render/captions.h"
+#include "plot/render/curves.h"
+#include "plot/render/frame.h"
+#include "plot/render/grid.h"
+#include "plot/render/mapping.h"
+#include "plot/render/polar.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr std::int32_t kPlotFont = 1; // local identifier of the one font of the plot
+constexpr SIZEF marker_size{MAKEFIXED(9, 0), MAKEFIXED(9, 0)};
+
+// A scalable outline font sized by each text's character box; markers are glyphs of the same font.
+void setUpTextAndMarkers(HPS hps) {
+    FATTRS fontatt{};
+    fontatt.usRecordLength = 56;
+    std::strcpy(fontatt.szFacename, "Helvetica");
+    fontatt.usCodePage = 850;
+    fontatt.fsFontUse = FATTR_FONTUSE_OUTLINE;
+    GpiCreateLogFont(hps, kPlotFont, fontatt);
+    GpiSetCharSet(hps, kPlotFont);
+    GpiSetCharDirection(hps, CHDIRN_LEFTRIGHT);
+    GpiSetMarkerSet(hps, kPlotFont);
+    GpiSetMarkerBox(hps, marker_size);
+}
+
+// Grid lines and tick labels of both plot forms lie over the curves in a neutral dotted style.
+void setGridAttributes(HPS hps) {
+    GpiSetColor(hps, CLR_NEUTRAL);
+    GpiSetLineType(hps, LINETYPE_ALTERNATE);
+    GpiSetLineWidth(hps, LINEWIDTH_NORMAL);
+}
+
+} // namespace
+
+void replotdata(PlotState& ps, HPS hps) {
+    setUpTextAndMarkers(hps);
+    set_scale_factors(ps);
+    draw_curves(ps, hps);
+    setGridAttributes(hps);
+    if (ps.ylog == IDM_POLAR_CCW || ps.ylog == IDM_POLAR_CW) {
+        draw_polar_grid(ps, hps);
+    } else {
+        draw_cartesian_grid(ps, hps);
+        draw_frame(hps);
+        draw_captions(ps, hps);
+    }
+    draw_annotations(ps, hps);
+}
