@@ -1,0 +1,235 @@
+// orbinax-check: the JSON report for good and malformed files, its options, and its exit status.
+#include "tools/orbinax-check/CheckReport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cfloat>
+#include <vector>
+
+namespace {
+
+const QByteArray kSample = "\"Time (s)\"\n\"Voltage\"\n\"Run 7\"\naxis_map x,l,r \"Current\"\n"
+                           "0 1.5 0.1\n1 1.7 0.2\n2 1.6 0.3\n***\n###\n";
+
+// A value anywhere in the report: "sets/1/y_axis_no", "labels/3", "scale/xmin".
+QJsonValue at(const QJsonObject& report, const QString& path) {
+    QJsonValue value = report;
+    for (const QString& part : path.split('/')) {
+        bool isIndex = false;
+        const int index = part.toInt(&isIndex);
+        value = isIndex ? value.toArray().at(index) : value.toObject().value(part);
+    }
+    return value;
+}
+
+} // namespace
+
+class TestCheck : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+    QString writeFile(const QByteArray& text) {
+        static int count = 0;
+        const QString path = m_dir.filePath(QString("file%1.dat").arg(++count));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) file.write(text);
+        return path;
+    }
+
+    // Runs the checker on `text` with `options`; the report must be one valid JSON object.
+    QJsonObject check(const QByteArray& text, const QStringList& options, int& status) {
+        const QByteArray path = writeFile(text).toLocal8Bit();
+        std::vector<QByteArray> args{"orbinax-check", path};
+        for (const QString& option : options)
+            args.push_back(option.toLocal8Bit());
+        std::vector<const char*> argv;
+        for (const QByteArray& arg : args)
+            argv.push_back(arg.constData());
+        std::string out, error;
+        status = runOrbinaxCheck(int(argv.size()), argv.data(), out, error);
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(out), &parseError);
+        if (parseError.error != QJsonParseError::NoError || !document.isObject())
+            qWarning() << "not a JSON object:" << parseError.errorString() << out.c_str();
+        return document.object();
+    }
+
+  private slots:
+    void reportsWhatTheReaderMakesOfAFile_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QVariantMap>("expected"); // path -> value
+
+        QTest::newRow("the sample file") << kSample << QStringList{} << 0
+                                         << QVariantMap{{"accepted", true},
+                                                        {"nsets", 2},
+                                                        {"messages", QVariantList{}},
+                                                        {"labels/0", "Time (s)"},
+                                                        {"labels/3", "Current"},
+                                                        {"annotations/9", ""},
+                                                        {"sets/0/npoints", 3},
+                                                        {"sets/1/y_axis_no", 1},
+                                                        {"sets/1/filtered", 0},
+                                                        {"scale/xmin", 0},
+                                                        {"scale/xmax", 2},
+                                                        {"scale/rt_axis", 1},
+                                                        {"scale/xlog", "linear"},
+                                                        {"scale/ylog", "linear"},
+                                                        {"scale/return_value", 0}};
+        QTest::newRow("points read back as the stored floats") << kSample << QStringList{"--points"} << 0
+                                                               << QVariantMap{{"sets/0/x/2", 2},
+                                                                              {"sets/0/y/1", 1.7f},
+                                                                              {"sets/1/y/0", 0.1f},
+                                                                              {"sets/1/filter_flag/2", 0}};
+        QTest::newRow("a filter's marks are counted")
+            << QByteArray("filter_on_y 1,0,1\n0 0.5 7\n1 2 8\n2 0.7 9\n***\n###") << QStringList{"--points"}
+            << 0 << QVariantMap{{"sets/0/filtered", 1}, {"sets/1/filtered", 1}, {"sets/1/filter_flag/1", 1}};
+        QTest::newRow("offsets move the scale")
+            << kSample << QStringList{"--x-offset", "1", "--y-offset", "-1.5", "--y2-offset", "100"} << 0
+            << QVariantMap{{"scale/xmin", 0.8f}, {"scale/ymin", 0}, {"scale/ymax1", 100.3f}};
+        QTest::newRow("log axes that cannot be drawn fall back, with a message on no line")
+            << QByteArray("0 1\n1 10\n***\n###") << QStringList{"--x-axis", "log", "--y-axis", "db"} << 0
+            << QVariantMap{{"messages/0/text", "Cannot Plot Log/dB Scale. Negative or zero X value"},
+                           {"messages/0/line", QVariant()},
+                           {"scale/xlog", "linear"},
+                           {"scale/ylog", "db"}};
+        QTest::newRow("polar axis kind")
+            << kSample << QStringList{"--y-axis", "polar-cw"} << 0 << QVariantMap{{"scale/ylog", "polar-cw"}};
+        QTest::newRow("data that cannot be scaled")
+            << QByteArray("0 1\n1 1\n***\n###") << QStringList{} << 0
+            << QVariantMap{{"messages/0/title", "ORBINAX/2 Error"}, {"scale/return_value", 1}};
+
+        QTest::newRow("item count errors carry their lines, and no scale")
+            << QByteArray("0 1 2\n\n1 2\n2 3 4\n3\n***\n###") << QStringList{} << 1
+            << QVariantMap{{"accepted", false},
+                           {"messages/0/text", "Variable item count in a line of data set"},
+                           {"messages/0/line", 3},
+                           {"messages/1/line", 5},
+                           {"scale", QVariant()}};
+        QTest::newRow("out of range numbers")
+            << QByteArray("0 1\n1 -1e39\n***\n###") << QStringList{"--points"} << 1
+            << QVariantMap{{"messages/0/text", "Number out of range in a line of data set"},
+                           {"messages/0/line", 2},
+                           {"sets/0/y/1", -FLT_MAX}};
+        QTest::newRow("no end marker") << QByteArray("\"X\"\n0 1\n***\n") << QStringList{} << 1
+                                       << QVariantMap{{"messages/0/title", "File Content Error"},
+                                                      {"messages/0/line", QVariant()},
+                                                      {"nsets", 1},
+                                                      {"labels/0", "X"}};
+        QTest::newRow("too many sets lists the table's sets")
+            << "0" + QByteArray(" 1").repeated(65) + "\n***\n###" << QStringList{} << 1
+            << QVariantMap{{"nsets", 65},
+                           {"sets/64/npoints", 1},
+                           {"sets/65", QVariant()},
+                           {"messages/0/text", "Too many data sets in a data file"}};
+        QTest::newRow("texts that are not UTF-8 are read as Latin-1")
+            << QByteArray("\"\xB5s\"\n\"\xC2\xB5V\"\n\"tab\tquote\\\"\x01\"\n###") << QStringList{} << 0
+            << QVariantMap{{"labels/0", QString::fromUtf8("\u00B5s")},
+                           {"labels/1", QString::fromUtf8("\u00B5V")},
+                           {"labels/2", "tab\tquote\\\"\x01"}};
+        QTest::newRow("binary junk") << QByteArray("\x00\xFF\xFE\"\x80\x81\n\x1b[0m 1e\n", 15)
+                                     << QStringList{} << 1
+                                     << QVariantMap{{"messages/0/title", "File Content Error"}};
+    }
+    void reportsWhatTheReaderMakesOfAFile() {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, options);
+        QFETCH(int, status);
+        QFETCH(QVariantMap, expected);
+        int exitStatus = -1;
+        const QJsonObject report = check(text, options, exitStatus);
+        QVERIFY(!report.isEmpty());
+        QCOMPARE(exitStatus, status);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            const QJsonValue value = at(report, it.key());
+            if (!it.value().isValid()) {
+                QVERIFY2(value.isUndefined() || value.isNull(), qPrintable(it.key()));
+                continue;
+            }
+            QVERIFY2(!value.isUndefined(), qPrintable(it.key()));
+            if (value.isDouble()) // a number must read back as exactly the float it stands for
+                QVERIFY2(float(value.toDouble()) == it.value().toFloat(), qPrintable(it.key()));
+            else
+                QCOMPARE(value.toVariant(), it.value());
+        }
+    }
+
+    void usageErrorsAndUnreadableFiles_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("error");
+        const QString file = writeFile(kSample);
+        QTest::newRow("no file") << QStringList{} << "no data file given; usage: orbinax-check FILE";
+        QTest::newRow("two files") << QStringList{file, file} << "more than one file given";
+        QTest::newRow("unknown option") << QStringList{file, "--z-axis", "log"} << "unknown option --z-axis";
+        QTest::newRow("bad axis kind")
+            << QStringList{file, "--x-axis", "polar-cw"} << "invalid value 'polar-cw'";
+        QTest::newRow("bad offset") << QStringList{file, "--y-offset", "1e99"} << "invalid value '1e99'";
+        QTest::newRow("missing value")
+            << QStringList{file, "--x-offset"} << "option --x-offset needs a value";
+        QTest::newRow("missing file")
+            << QStringList{m_dir.filePath("none.dat")} << "No such file or directory";
+        QTest::newRow("a folder") << QStringList{m_dir.path()} << "Is a directory";
+    }
+    void usageErrorsAndUnreadableFiles() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, error);
+        std::vector<QByteArray> bytes{"orbinax-check"};
+        for (const QString& arg : args)
+            bytes.push_back(arg.toLocal8Bit());
+        std::vector<const char*> argv;
+        for (const QByteArray& arg : bytes)
+            argv.push_back(arg.constData());
+        std::string out, message;
+        QCOMPARE(runOrbinaxCheck(int(argv.size()), argv.data(), out, message), 2);
+        QVERIFY(out.empty());
+        QVERIFY2(QString::fromStdString(message).contains(error), message.c_str());
+        QVERIFY(message.find('\n') == std::string::npos);
+    }
+
+    // The program itself: the report on standard output, one line on standard error, the status.
+    void theProgramExitsWithItsStatus() {
+        const QString good = writeFile(kSample);
+        const QString bad = writeFile("0 1\n");
+        const struct {
+            QStringList args;
+            int status;
+            bool report;
+        } cases[] = {{{good}, 0, true}, {{bad}, 1, true}, {{good, "--bogus", "1"}, 2, false}};
+        for (const auto& c : cases) {
+            QProcess process;
+            process.start(ORBINAX_CHECK_PROGRAM, c.args);
+            QVERIFY(process.waitForFinished(30000));
+            QCOMPARE(process.exitCode(), c.status);
+            const QByteArray out = process.readAllStandardOutput();
+            const QByteArray err = process.readAllStandardError();
+            QCOMPARE(QJsonDocument::fromJson(out).isObject(), c.report);
+            QCOMPARE(err.count('\n'), c.report ? 0 : 1);
+        }
+    }
+
+    void everyExampleIsAccepted() {
+        const QDir examples(ORBINAX_SOURCE_DIR "/examples");
+        const QStringList names = examples.entryList({"*.dat"}, QDir::Files);
+        QVERIFY(!names.isEmpty());
+        for (const QString& name : names) {
+            const QByteArray path = examples.filePath(name).toLocal8Bit();
+            const char* argv[] = {"orbinax-check", path.constData()};
+            std::string out, error;
+            QVERIFY2(runOrbinaxCheck(2, argv, out, error) == 0, qPrintable(name));
+            const QJsonObject report = QJsonDocument::fromJson(QByteArray::fromStdString(out)).object();
+            QVERIFY2(report.value("messages").toArray().isEmpty(), qPrintable(name));
+            QVERIFY2(report.value("nsets").toInt() > 0, qPrintable(name));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCheck)
+#include "test_check.moc"

@@ -1,0 +1,179 @@
+#include "tools/orbinax-check/CheckReport.h"
+
+#include "app/reader/DataReader.h"
+#include "platform/win/WinServices.h"
+#include "plot/PlotState.h"
+#include "plot/render/autoscale.h"
+#include "tools/orbinax-check/CheckOptions.h"
+#include "tools/orbinax-check/JsonWriter.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct ShownMessage {
+    std::string title;
+    std::string text;
+    int line; // 0: no single line
+};
+
+// Records every message box shown while it lives, with the line the reader is on.
+class MessageLog {
+  public:
+    explicit MessageLog(const DataReader& reader) {
+        m_previous = setMessageBoxHandler([this, &reader](std::string_view text, std::string_view title,
+                                                          unsigned long) {
+            messages.push_back({std::string(title), std::string(text), m_reading ? reader.currentLine() : 0});
+        });
+    }
+    ~MessageLog() { setMessageBoxHandler(std::move(m_previous)); }
+    void readingDone() { m_reading = false; }
+
+    std::vector<ShownMessage> messages;
+
+  private:
+    MessageBoxHandler m_previous;
+    bool m_reading = true;
+};
+
+void writeMessages(JsonWriter& json, const std::vector<ShownMessage>& messages) {
+    json.key("messages");
+    json.beginArray();
+    for (const ShownMessage& message : messages) {
+        json.beginObject();
+        json.key("title");
+        json.value(message.title);
+        json.key("text");
+        json.value(message.text);
+        json.key("line");
+        if (message.line > 0)
+            json.value(message.line);
+        else
+            json.null();
+        json.endObject();
+    }
+    json.endArray();
+}
+
+void writeTexts(JsonWriter& json, const char* name, const char (*texts)[kTextField], int count) {
+    json.key(name);
+    json.beginArray(true);
+    for (int i = 0; i < count; ++i)
+        json.value(std::string_view(texts[i], strnlen(texts[i], kTextField)));
+    json.endArray();
+}
+
+template <typename T> void writeArray(JsonWriter& json, const char* name, const T* values, int count) {
+    json.key(name);
+    json.beginArray();
+    for (int i = 0; i < count; ++i)
+        json.value(values[i]);
+    json.endArray();
+}
+
+void writeSets(JsonWriter& json, const PlotState& state, int nsets, bool points) {
+    json.key("sets");
+    json.beginArray();
+    for (int j = 0; j < std::min(nsets, kSetSlots); ++j) {
+        const plotdata& set = state.dat[j];
+        const int stored = std::clamp(set.npoints, 0, kPointSlots);
+        json.beginObject();
+        json.key("npoints");
+        json.value(set.npoints);
+        json.key("y_axis_no");
+        json.value(set.y_axis_no);
+        json.key("filtered");
+        json.value(static_cast<int>(std::count(set.filter_flag, set.filter_flag + stored, 1)));
+        if (points) {
+            writeArray(json, "x", set.x, stored);
+            writeArray(json, "y", set.y, stored);
+            writeArray(json, "filter_flag", reinterpret_cast<const int*>(set.filter_flag), stored);
+        }
+        json.endObject();
+    }
+    json.endArray();
+}
+
+void writeScale(JsonWriter& json, const PlotState& s) {
+    const std::pair<const char*, float> floats[] = {
+        {"xmin", s.xmin}, {"xmax", s.xmax}, {"xgrid", s.xgrid}, {"xscale", s.xscale},
+        {"ymin", s.ymin}, {"ymax", s.ymax}, {"ygrid", s.ygrid}, {"yscale", s.yscale},
+    };
+    json.key("scale");
+    json.beginObject();
+    for (const auto& [name, value] : floats) {
+        json.key(name);
+        json.value(value);
+    }
+    json.key("rt_axis");
+    json.value(s.rt_axis);
+    json.key("n_y1_grid");
+    json.value(s.n_y1_grid);
+    const std::pair<const char*, float> rightAxis[] = {
+        {"ygrid1", s.ygrid1}, {"ymin1", s.ymin1}, {"ymax1", s.ymax1}};
+    for (const auto& [name, value] : rightAxis) {
+        json.key(name);
+        json.value(value);
+    }
+    json.key("xlog");
+    json.value(axisKindName(s.xlog));
+    json.key("ylog");
+    json.value(axisKindName(s.ylog));
+    json.key("return_value");
+    json.value(s.return_value);
+    json.endObject();
+}
+
+} // namespace
+
+int checkDataFile(const CheckOptions& options, std::string& out, std::string& error) {
+    const auto reader = std::make_unique<DataReader>();
+    const auto state = std::make_unique<PlotState>();
+    MessageLog log(*reader);
+
+    errno = 0;
+    const ReadResult result = reader->readFile(*state, options.file.c_str());
+    if (result.unreadable) {
+        error = "cannot read " + options.file + ": " + std::strerror(errno ? errno : EIO);
+        return kCheckFailed;
+    }
+    log.readingDone();
+    if (result.accepted) {
+        state->nsets = result.nsets;
+        state->xlog = options.xlog;
+        state->ylog = options.ylog;
+        state->x_offset = options.x_offset;
+        state->y_offset = options.y_offset;
+        state->y_offset1 = options.y_offset1;
+        autoscale(*state);
+    }
+
+    JsonWriter json;
+    json.beginObject();
+    json.key("accepted");
+    json.value(result.accepted);
+    writeMessages(json, log.messages);
+    json.key("nsets");
+    json.value(result.nsets);
+    writeTexts(json, "labels", state->label, 4);
+    writeTexts(json, "annotations", state->anno_msg, kAnnotations);
+    writeSets(json, *state, result.nsets, options.points);
+    if (result.accepted) writeScale(json, *state);
+    json.endObject();
+    out = json.text();
+    return result.accepted ? kCheckAccepted : kCheckRejected;
+}
+
+int runOrbinaxCheck(int argc, const char* const* argv, std::string& out, std::string& error) {
+    CheckOptions options;
+    if (!parseCheckOptions(argc, argv, options, error)) {
+        error += "; ";
+        error += kCheckUsage;
+        return kCheckFailed;
+    }
+    return checkDataFile(options, out, error);
+}

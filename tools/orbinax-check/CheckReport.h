@@ -1,0 +1,28 @@
+// orbinax-check: reads one data file with the program's own reader and reports, as one JSON
+// object, what the program makes of it, so a user can see why a set is missing or which points a
+// filter took out before plotting it.
+//
+// Keys: "accepted"; "messages" (every message box the reader and the autoscaling would show, in
+// order, each {"title", "text", "line"} with the 1-based line of the file that caused it, or null
+// when no single line did); "nsets" (the reader's count, also for a rejected file); "labels" (the
+// four captions); "annotations" (the ten texts); "sets" (per set "npoints", "y_axis_no",
+// "filtered" = the count of marked points, and with --points the arrays "x", "y", "filter_flag";
+// a rejected file lists only the sets the table has room for); "scale" (only for an accepted file:
+// the autoscaling's results for the chosen axis kinds and offsets).
+//
+// Exit status: 0 accepted, 1 rejected, 2 usage error or unreadable file (a one-line message on
+// standard error and no report).
+#pragma once
+
+#include <string>
+
+struct CheckOptions;
+
+enum CheckStatus { kCheckAccepted = 0, kCheckRejected = 1, kCheckFailed = 2 };
+
+// Reads the file named by `options` and writes the report into `json`; on kCheckFailed the reason
+// is in `error` instead.
+int checkDataFile(const CheckOptions& options, std::string& json, std::string& error);
+
+// The whole program: the command line in, the report or the error line out, the exit status back.
+int runOrbinaxCheck(int argc, const char* const* argv, std::string& out, std::string& error);
