@@ -4,6 +4,9 @@
 #include "plot/render/polar.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -11,30 +14,74 @@ bool isPolar(int ylog) {
     return ylog == IDM_POLAR_CCW || ylog == IDM_POLAR_CW;
 }
 
-// Which axes can place points in this recording, decided once for the pass.
-struct Placeable {
-    bool y1; // Y1 points, Cartesian or polar
-    bool y2; // Y2 points: only beside a linear Y1 axis
+// The sets of one block share their X values, so the X part of a point (its page X, or its polar
+// angle) is taken over from the previous set when the value at the same index is the same float.
+// That saves a logarithm, or a sine and a cosine, per point without changing any result.
+template <typename Part> class XPartMemo {
+  public:
+    XPartMemo() : m_bits(kPointSlots), m_parts(kPointSlots), m_known(kPointSlots) {}
+
+    template <typename Compute> const Part& get(int k, float x, Compute compute) {
+        const auto bits = std::bit_cast<std::uint32_t>(x);
+        if (!m_known[k] || m_bits[k] != bits) {
+            m_parts[k] = compute(x);
+            m_bits[k] = bits;
+            m_known[k] = true;
+        }
+        return m_parts[k];
+    }
+
+  private:
+    std::vector<std::uint32_t> m_bits;
+    std::vector<Part> m_parts;
+    std::vector<bool> m_known;
 };
 
-Placeable placeableAxes(const PlotState& ps) {
-    if (isPolar(ps.ylog)) return {polar_axis_mappable(ps), false};
-    const bool x = x_axis_mappable(ps);
-    return {x && y1_axis_mappable(ps), x && ps.ylog == IDM_Y_LINEAR && y2_axis_mappable(ps)};
-}
+class CartesianPlacer {
+  public:
+    explicit CartesianPlacer(const PlotState& ps) : m_map(ps), m_y2Allowed(ps.ylog == IDM_Y_LINEAR) {}
+    bool y1Placeable() const { return m_map.xMappable() && m_map.y1Mappable(); }
+    // Y2 data are drawn only beside a linear Y1 axis.
+    bool y2Placeable() const { return m_y2Allowed && m_map.xMappable() && m_map.y2Mappable(); }
+    POINTL y1Point(int k, float x, float y) { return {pageX(k, x), m_map.y1(y)}; }
+    POINTL y2Point(int k, float x, float y) { return {pageX(k, x), m_map.y2(y)}; }
+
+  private:
+    std::int32_t pageX(int k, float x) {
+        return m_xMemo.get(k, x, [this](float v) { return m_map.x(v); });
+    }
+    CartesianMapping m_map;
+    XPartMemo<std::int32_t> m_xMemo;
+    bool m_y2Allowed;
+};
+
+// Only Y1 data have a place in a polar plot.
+class PolarPlacer {
+  public:
+    explicit PolarPlacer(PlotState& ps) : m_map(ps) {}
+    bool y1Placeable() const { return m_map.mappable(); }
+    bool y2Placeable() const { return false; }
+    POINTL y1Point(int k, float x, float y) {
+        return m_map.place(m_angleMemo.get(k, x, [this](float v) { return m_map.angle(v); }), y);
+    }
+    POINTL y2Point(int, float, float) { return {}; }
+
+  private:
+    PolarMapping m_map;
+    XPartMemo<PolarMapping::Angle> m_angleMemo;
+};
 
 // Maps the drawable points of `set` into ptarray, in their order.
-void placePoints(PlotState& ps, HPS hps, const plotdata& set, Placeable placeable) {
+template <typename Placer> void placePoints(PlotState& ps, HPS hps, const plotdata& set, Placer& placer) {
     const int points = std::clamp(set.npoints, 0, kPointSlots);
     for (int k = 0; k < points; ++k) {
         if (set.filter_flag[k] != 0) continue;
         POINTL point;
-        if (set.y_axis_no == 0 && placeable.y1) {
-            point = isPolar(ps.ylog) ? map_polar(ps, set.x[k], set.y[k])
-                                     : POINTL{map_x(ps, set.x[k]), map_y1(ps, set.y[k])};
+        if (set.y_axis_no == 0 && placer.y1Placeable()) {
+            point = placer.y1Point(k, set.x[k], set.y[k]);
             ps.render.r_axis = 0;
-        } else if (set.y_axis_no == 1 && placeable.y2) {
-            point = {map_x(ps, set.x[k]), map_y2(ps, set.y[k])};
+        } else if (set.y_axis_no == 1 && placer.y2Placeable()) {
+            point = placer.y2Point(k, set.x[k], set.y[k]);
             ps.render.r_axis = 1;
             GpiSetMarker(hps, kRightAxisMarker);
         } else {
@@ -80,15 +127,16 @@ std::int32_t curve_marker(int j) {
     return ((j + 6) % 10) + 1;
 }
 
-void draw_curves(PlotState& ps, HPS hps) {
-    const Placeable placeable = placeableAxes(ps);
+namespace {
+
+template <typename Placer> void drawSets(PlotState& ps, HPS hps, Placer& placer) {
     const int sets = std::clamp(ps.nsets, 0, kSetSlots);
     for (int j = 0; j < sets; ++j) {
         ps.render.n_pts = 0;
         GpiSetColor(hps, curve_color(ps.line_color, j));
         GpiSetLineWidth(hps, curve_line_width(ps.line_width));
         GpiSetMarker(hps, curve_marker(j));
-        placePoints(ps, hps, ps.dat[j], placeable);
+        placePoints(ps, hps, ps.dat[j], placer);
 
         // Y2 sets always show their markers, whatever the marker option.
         if (ps.markers_on == IDM_MARKERS_ON || ps.render.r_axis == 1)
@@ -97,4 +145,16 @@ void draw_curves(PlotState& ps, HPS hps) {
         GpiSetLineType(hps, curve_line_type(ps.line_type, j));
         if (ps.line_vis == IDM_LINE_RESTORE) drawLine(ps, hps);
     }
+}
+
+} // namespace
+
+void draw_curves(PlotState& ps, HPS hps) {
+    if (isPolar(ps.ylog)) {
+        PolarPlacer placer(ps);
+        drawSets(ps, hps, placer);
+        return;
+    }
+    CartesianPlacer placer(ps);
+    drawSets(ps, hps, placer);
 }

@@ -40,50 +40,47 @@ void set_scale_factors(PlotState& ps) {
     if (ps.ylog == IDM_Y_LOG) ps.render.log_yscale = static_cast<float>(log10Of(ps.ymax) - log10Of(ps.ymin));
 }
 
-bool x_axis_mappable(const PlotState& ps) {
-    if (ps.xlog == IDM_X_LOG) return logAxisMappable(ps.xmin, ps.xmax, ps.render.log_xscale);
-    return scaledAxisMappable(ps.xmin, ps.xscale);
-}
+CartesianMapping::CartesianMapping(const PlotState& ps)
+    : m_ps(ps), m_logXmin(log10Of(ps.xmin)), m_logYmin(log10Of(ps.ymin)),
+      m_xMappable(ps.xlog == IDM_X_LOG ? logAxisMappable(ps.xmin, ps.xmax, ps.render.log_xscale)
+                                       : scaledAxisMappable(ps.xmin, ps.xscale)),
+      m_y1Mappable(ps.ylog == IDM_Y_LOG ? logAxisMappable(ps.ymin, ps.ymax, ps.render.log_yscale)
+                                        : scaledAxisMappable(ps.ymin, ps.yscale)),
+      m_y2Mappable(scaledAxisMappable(ps.ymin1, ps.yscale1)) {}
 
-bool y1_axis_mappable(const PlotState& ps) {
-    if (ps.ylog == IDM_Y_LOG) return logAxisMappable(ps.ymin, ps.ymax, ps.render.log_yscale);
-    return scaledAxisMappable(ps.ymin, ps.yscale);
-}
-
-bool y2_axis_mappable(const PlotState& ps) {
-    return scaledAxisMappable(ps.ymin1, ps.yscale1);
-}
-
-std::int32_t map_x(const PlotState& ps, float x) {
-    const double value = static_cast<double>(x) + ps.x_offset;
-    switch (ps.xlog) {
+std::int32_t CartesianMapping::x(float value) const {
+    switch (m_ps.xlog) {
     case IDM_X_LOG:
-        return truncate_to_page((std::log10(value) - log10Of(ps.xmin)) / ps.render.log_xscale *
-                                    PlotState::xwidth +
+        return truncate_to_page((std::log10(static_cast<double>(value) + m_ps.x_offset) - m_logXmin) /
+                                    m_ps.render.log_xscale * PlotState::xwidth +
                                 PlotState::ptl.x);
     case IDM_X_DB:
-        return truncate_to_page((10.0 * std::log10(value) - ps.xmin) * ps.xscale + PlotState::ptl.x);
+        return truncate_to_page((10.0 * std::log10(static_cast<double>(value) + m_ps.x_offset) - m_ps.xmin) *
+                                    m_ps.xscale +
+                                PlotState::ptl.x);
     default:
-        return truncate_to_page((static_cast<double>(x) - ps.xmin + ps.x_offset) * ps.xscale +
+        return truncate_to_page((static_cast<double>(value) - m_ps.xmin + m_ps.x_offset) * m_ps.xscale +
                                 PlotState::ptl.x);
     }
 }
 
-std::int32_t map_y1(const PlotState& ps, float y) {
-    const double value = static_cast<double>(y) + ps.y_offset;
-    switch (ps.ylog) {
+std::int32_t CartesianMapping::y1(float value) const {
+    switch (m_ps.ylog) {
     case IDM_Y_LOG:
-        return truncate_to_page((std::log10(value) - log10Of(ps.ymin)) / ps.render.log_yscale * kFrameHeight +
+        return truncate_to_page((std::log10(static_cast<double>(value) + m_ps.y_offset) - m_logYmin) /
+                                    m_ps.render.log_yscale * kFrameHeight +
                                 PlotState::ptl.y);
     case IDM_Y_DB:
-        return truncate_to_page((10.0 * std::log10(value) - ps.ymin) * ps.yscale + PlotState::ptl.y);
+        return truncate_to_page((10.0 * std::log10(static_cast<double>(value) + m_ps.y_offset) - m_ps.ymin) *
+                                    m_ps.yscale +
+                                PlotState::ptl.y);
     default:
-        return truncate_to_page((static_cast<double>(y) - ps.ymin + ps.y_offset) * ps.yscale +
+        return truncate_to_page((static_cast<double>(value) - m_ps.ymin + m_ps.y_offset) * m_ps.yscale +
                                 PlotState::ptl.y);
     }
 }
 
-std::int32_t map_y2(const PlotState& ps, float y) {
-    return truncate_to_page((static_cast<double>(y) - ps.ymin1 + ps.y_offset1) * ps.yscale1 +
+std::int32_t CartesianMapping::y2(float value) const {
+    return truncate_to_page((static_cast<double>(value) - m_ps.ymin1 + m_ps.y_offset1) * m_ps.yscale1 +
                             PlotState::ptl.y);
 }

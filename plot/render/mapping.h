@@ -2,7 +2,7 @@
 // entry, and the mapping of each axis kind (linear, logarithmic, decibel X and Y1; the always
 // linear Y2). Offsets are added to the data value before any conversion; every coordinate is
 // truncated toward zero, and a value the axis cannot place (a non-positive value on a logarithmic
-// axis, a scale left infinite by equal limits) is pinned rather than converted undefined.
+// axis) is pinned by truncate_to_page rather than converted undefined.
 #pragma once
 
 #include "plot/PlotState.h"
@@ -16,13 +16,28 @@ constexpr int kFrameHeight = 300;
 // it spans (render.log_xscale, render.log_yscale), each stored in single precision.
 void set_scale_factors(PlotState& ps);
 
-// Whether the scale of an axis can place data at all. Hand-set values can leave it without one:
-// equal limits, a logarithmic axis whose limits are not positive, values that are not finite.
-bool x_axis_mappable(const PlotState& ps);
-bool y1_axis_mappable(const PlotState& ps);
-bool y2_axis_mappable(const PlotState& ps);
+// The mapping of the three Cartesian axes as the scale factors left them, with the logarithms of
+// the minima taken once.
+class CartesianMapping {
+  public:
+    explicit CartesianMapping(const PlotState& ps);
 
-// Page coordinates of a data value (x_offset, y_offset or y_offset1 added) on the X, Y1 and Y2 axes.
-std::int32_t map_x(const PlotState& ps, float x);
-std::int32_t map_y1(const PlotState& ps, float y);
-std::int32_t map_y2(const PlotState& ps, float y);
+    // Whether an axis can place data at all. Hand-set values can leave it without a scale: equal
+    // limits, a logarithmic axis whose limits are not positive, values that are not finite.
+    bool xMappable() const { return m_xMappable; }
+    bool y1Mappable() const { return m_y1Mappable; }
+    bool y2Mappable() const { return m_y2Mappable; }
+
+    // Page coordinate of a data value, its offset added first.
+    std::int32_t x(float value) const;
+    std::int32_t y1(float value) const;
+    std::int32_t y2(float value) const;
+
+  private:
+    const PlotState& m_ps;
+    double m_logXmin;
+    double m_logYmin;
+    bool m_xMappable;
+    bool m_y1Mappable;
+    bool m_y2Mappable;
+};

@@ -99,20 +99,24 @@ float polar_scale(const PlotState& ps) {
     return static_cast<float>(PlotState::ptl2.y * 0.5 / (static_cast<double>(ps.ymax) - ps.ymin));
 }
 
-bool polar_axis_mappable(const PlotState& ps) {
-    return finite(ps.ymin) && finite(polar_scale(ps)) && finite(ps.x_full_polar) && ps.x_full_polar != 0;
+PolarMapping::PolarMapping(PlotState& ps)
+    : m_ps(ps), m_scale(polar_scale(ps)),
+      m_mappable(finite(ps.ymin) && finite(m_scale) && finite(ps.x_full_polar) && ps.x_full_polar != 0) {}
+
+PolarMapping::Angle PolarMapping::angle(float x) const {
+    const float theta =
+        static_cast<float>((static_cast<double>(x) + m_ps.x_offset) * 2 * kPi / m_ps.x_full_polar);
+    return {theta, std::cos(static_cast<double>(theta)), std::sin(static_cast<double>(theta))};
 }
 
-POINTL map_polar(PlotState& ps, float x, float y) {
-    ps.render.tmp = static_cast<float>((static_cast<double>(x) + ps.x_offset) * 2 * kPi / ps.x_full_polar);
-    ps.yscale = polar_scale(ps);
-    const double theta = ps.render.tmp;
-    const double r = (static_cast<double>(y) - ps.ymin + ps.y_offset) * ps.yscale;
-    if (ps.ylog == IDM_POLAR_CW)
-        return {truncate_to_page(ps.centre.x + std::sin(theta) * r),
-                truncate_to_page(ps.centre.y + std::cos(theta) * r)};
-    return {truncate_to_page(ps.centre.x + std::cos(theta) * r),
-            truncate_to_page(ps.centre.y + std::sin(theta) * r)};
+POINTL PolarMapping::place(const Angle& angle, float y) {
+    m_ps.render.tmp = angle.theta;
+    m_ps.yscale = m_scale;
+    const double r = (static_cast<double>(y) - m_ps.ymin + m_ps.y_offset) * m_ps.yscale;
+    if (m_ps.ylog == IDM_POLAR_CW)
+        return {truncate_to_page(m_ps.centre.x + angle.sin * r),
+                truncate_to_page(m_ps.centre.y + angle.cos * r)};
+    return {truncate_to_page(m_ps.centre.x + angle.cos * r), truncate_to_page(m_ps.centre.y + angle.sin * r)};
 }
 
 void draw_polar_grid(PlotState& ps, HPS hps) {

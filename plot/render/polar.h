@@ -9,12 +9,32 @@
 // Page units per radius unit: 175 / (ymax - ymin), so that the full range reaches the page top.
 float polar_scale(const PlotState& ps);
 
-// Whether polar points can be placed: a finite, non-zero radius range and a finite, non-zero turn.
-bool polar_axis_mappable(const PlotState& ps);
+// The mapping of data points in the current polar form (counter-clockwise from the right, or
+// clockwise from the top), in two parts: the angle depends on X alone, the point on both.
+class PolarMapping {
+  public:
+    struct Angle {
+        float theta; // radians, single precision
+        double cos;  // of theta
+        double sin;
+    };
 
-// The page point of a data point in the current polar form (counter-clockwise from the right, or
-// clockwise from the top). Sets yscale to the polar scale, which the grid then uses too.
-POINTL map_polar(PlotState& ps, float x, float y);
+    explicit PolarMapping(PlotState& ps);
+
+    // Whether points can be placed: a finite, non-zero radius range and a finite, non-zero turn.
+    bool mappable() const { return m_mappable; }
+
+    // The angle of an X value, x_offset added: x_full_polar units make one turn.
+    Angle angle(float x) const;
+    // The page point at `angle` for the radius value y. Sets yscale to the polar scale, which the
+    // grid then uses too, and leaves the angle in render.tmp.
+    POINTL place(const Angle& angle, float y);
+
+  private:
+    PlotState& m_ps;
+    float m_scale;
+    bool m_mappable;
+};
 
 // Concentric circles every ygrid from the centre (every fifth numbered with its radius value),
 // 24 radials to the outermost circle, the Y1 caption below the axis and the title at the page
