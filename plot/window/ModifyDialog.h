@@ -1,0 +1,31 @@
+// The Modify Plot Values dialog: the offsets, plot moduli and polar circle, and under "Autoscale
+// Override" the axis limits and grid steps, as fourteen "%g" entry fields. OK stores what converts,
+// unless a value cannot be drawn: then a message names the field and the dialog stays open with
+// that field selected. The caller records the picture anew and repaints after the dialog closes.
+#pragma once
+
+#include "plot/PlotState.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QLineEdit;
+
+class ModifyDialog final : public QDialog {
+    Q_OBJECT
+  public:
+    explicit ModifyDialog(PlotState& state, QWidget* owner = nullptr);
+
+    // Runs the dialog modally, centred on the screen. Returns 1 whatever the user chose, as the
+    // caller does not look at the result.
+    static int run(PlotState& state, QWidget* owner);
+
+    QLineEdit* field(int k) const { return m_fields[k]; } // row k of mod_msg, control id 101 + k
+
+    void accept() override; // OK
+
+  private:
+    PlotState& m_state;
+    std::array<QLineEdit*, kModifyFields> m_fields{};
+};

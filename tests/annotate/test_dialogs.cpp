@@ -1,0 +1,272 @@
+// The annotation editor and the Modify Plot Values dialog on the offscreen platform: what they show
+// when they open, what OK, Cancel and "Clear All" leave in the plot state, the field limits, and the
+// Modify dialog staying open on a value the plot cannot use.
+#include "platform/win/WinServices.h"
+#include "plot/window/AnnotateDialog.h"
+#include "plot/window/ModifyDialog.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Runs `drive` on the modal dialog of type T as soon as it is shown. A watchdog closes any dialog
+// left open so that a test can fail but never hang.
+template <class T> class ModalDriver {
+  public:
+    explicit ModalDriver(std::function<void(T&)> drive) {
+        QTimer::singleShot(0, &m_context, [this, drive] {
+            if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+                m_seen = true;
+                drive(*dialog);
+            }
+        });
+        QTimer::singleShot(5000, &m_context, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+        });
+    }
+    bool seen() const { return m_seen; }
+
+  private:
+    QObject m_context;
+    bool m_seen = false;
+};
+
+QPushButton* button(QDialog& dialog, const QString& text) {
+    for (auto* b : dialog.findChildren<QPushButton*>())
+        if (b->text() == text) return b;
+    return nullptr;
+}
+
+void retype(QLineEdit* field, const QString& text) {
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+struct MessageRecorder {
+    std::vector<std::string> texts;
+    MessageBoxHandler previous;
+    MessageRecorder() {
+        previous = setMessageBoxHandler(
+            [this](std::string_view text, std::string_view, unsigned long) { texts.emplace_back(text); });
+    }
+    ~MessageRecorder() { setMessageBoxHandler(previous); }
+};
+
+std::unique_ptr<PlotState> plotWithAnnotations() {
+    auto s = std::make_unique<PlotState>();
+    std::strcpy(s->anno_msg[0], "Peak");
+    std::strcpy(s->anno_msg[3], "\xB5m"); // Latin-1, as a data file may hold it
+    s->ptlBoxStart[0] = {100, 100}, s->ptlBoxEnd[0] = {140, 112};
+    s->ptlBoxStart[3] = {200, 200}, s->ptlBoxEnd[3] = {220, 212};
+    return s;
+}
+
+std::unique_ptr<PlotState> plotWithLimits() {
+    auto s = std::make_unique<PlotState>();
+    s->xmin = 0, s->xmax = 100, s->xgrid = 10;
+    s->ymin = 0, s->ymax = 10, s->ygrid = 2;
+    s->ymin1 = 0, s->ygrid1 = 50;
+    s->x_offset = 0.123456789f;
+    return s;
+}
+
+} // namespace
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+  private slots:
+    void annotateShowsTheTextsInTwoColumns() {
+        auto s = plotWithAnnotations();
+        AnnotateDialog dialog(*s);
+        QCOMPARE(dialog.windowTitle(), QString("  ORBINAX/2 Annotation Editor"));
+        QCOMPARE(dialog.field(0)->text(), QString("Peak"));
+        QCOMPARE(dialog.field(3)->text(), QString::fromUtf8("\u00B5m"));
+        QCOMPARE(dialog.field(9)->maxLength(), 150);
+        for (const char* label : {"OK", "Cancel", "Clear All"})
+            QVERIFY(button(dialog, label));
+        QVERIFY(button(dialog, "OK")->isDefault());
+
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(dialog.field(i + 5)->y(), dialog.field(i)->y()); // 101..105 beside 106..110
+            QVERIFY(dialog.field(i + 5)->x() > dialog.field(i)->x());
+            if (i > 0) QVERIFY(dialog.field(i)->y() > dialog.field(i - 1)->y()); // top to bottom
+        }
+    }
+
+    void annotateOkStoresTheFields() {
+        auto s = plotWithAnnotations();
+        AnnotateDialog dialog(*s);
+        retype(dialog.field(0), "");          // emptied: the box goes back to its default
+        retype(dialog.field(5), "Threshold"); // a new text: its box is sized at the next drawing
+        QTest::mouseClick(button(dialog, "OK"), Qt::LeftButton);
+
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(s->anno_msg[0], "");
+        QVERIFY((s->ptlBoxStart[0] == POINTL{5, 5} && s->ptlBoxEnd[0] == POINTL{5, 5}));
+        QCOMPARE(s->anno_msg[5], "Threshold");
+        QCOMPARE(s->anno_msg[3], "\xB5m"); // untouched: the same bytes
+        QVERIFY((s->ptlBoxEnd[3] == POINTL{220, 212}));
+    }
+
+    void annotateCancelChangesNothing() {
+        auto s = plotWithAnnotations();
+        AnnotateDialog dialog(*s);
+        retype(dialog.field(0), "Other");
+        retype(dialog.field(3), "");
+        QTest::mouseClick(button(dialog, "Cancel"), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(s->anno_msg[0], "Peak");
+        QCOMPARE(s->anno_msg[3], "\xB5m");
+        QVERIFY((s->ptlBoxEnd[0] == POINTL{140, 112}));
+    }
+
+    void clearAllDiscardsEvenTypedTexts() {
+        auto s = plotWithAnnotations();
+        AnnotateDialog dialog(*s);
+        retype(dialog.field(7), "typed before Clear All");
+        QTest::mouseClick(dialog.clearAllButton(), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        for (int i = 0; i < kAnnotations; ++i) {
+            QCOMPARE(s->anno_msg[i], "");
+            QVERIFY(s->ptlBoxStart[i] == s->ptlBoxEnd[i]);
+        }
+        QVERIFY((s->ptlBoxStart[3] == POINTL{5, 61}));
+    }
+
+    void aFieldAccepts150CharactersAndKeeps149() {
+        auto s = std::make_unique<PlotState>();
+        AnnotateDialog dialog(*s);
+        QTest::keyClicks(dialog.field(1), QString(160, QLatin1Char('x')));
+        QCOMPARE(dialog.field(1)->text().size(), 150);
+        QTest::mouseClick(button(dialog, "OK"), Qt::LeftButton);
+        QCOMPARE(std::strlen(s->anno_msg[1]), size_t(149));
+    }
+
+    void fieldBytesNeverSplitACharacter() {
+        // 148 ASCII characters and a two-byte one: the last does not fit in 149 bytes.
+        const QString text = QString(148, QLatin1Char('a')) + QChar(0xE9);
+        QCOMPARE(annotationFieldBytes(text), std::string(148, 'a'));
+        QCOMPARE(annotationFieldBytes(QString::fromUtf8("\u00E9t\u00E9")), std::string("\xC3\xA9t\xC3\xA9"));
+    }
+
+    void annotateRunsModally() {
+        auto s = plotWithAnnotations();
+        ModalDriver<AnnotateDialog> driver([](AnnotateDialog& dialog) {
+            retype(dialog.field(9), "Last slot");
+            QTest::keyClick(dialog.field(9), Qt::Key_Return); // the default button
+        });
+        QCOMPARE(AnnotateDialog::run(*s, nullptr), 1);
+        QVERIFY(driver.seen());
+        QCOMPARE(s->anno_msg[9], "Last slot");
+    }
+
+    void modifyShowsTheValuesAsPercentG() {
+        auto s = plotWithLimits();
+        ModifyDialog dialog(*s);
+        QCOMPARE(dialog.windowTitle(), QString("ORBINAX/2  Modify Plot Values"));
+        QCOMPARE(dialog.field(0)->text(), QString("0.123457"));
+        QCOMPARE(dialog.field(4)->text(), QString("360"));
+        QCOMPARE(dialog.field(6)->text(), QString("100"));
+        QCOMPARE(dialog.field(12)->text(), QString("50"));
+        QCOMPARE(s->mod_msg[6], "100");
+        QCOMPARE(dialog.field(13)->maxLength(), 14);
+        for (const char* label :
+             {"Plot Scaling Parameters", "Autoscale Override", "X-Min       X-Grid    X-Max",
+              "to all X values", "to all Y1 values", "to all Y2 values", "Plot X modulo", "Plot Y1 modulo",
+              "Polar Plot Circle=", "X Units", "Y1 Min", "Y1 Grid", "Y1 Max", "Y2 Min", "Y2 Grid"}) {
+            bool found = false;
+            for (auto* l : dialog.findChildren<QLabel*>())
+                found = found || l->text() == QLatin1String(label);
+            QVERIFY2(found, label);
+        }
+    }
+
+    void modifyKeepsTheArrangement() {
+        auto s = plotWithLimits();
+        ModifyDialog dialog(*s);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto at = [&](int k) { return dialog.field(k)->mapTo(&dialog, QPoint(0, 0)); };
+        // X-Min, X-Grid, X-Max in one row under Y1 Min and Y2 Min; Y1 Max above Y1 Grid above Y1 Min.
+        QCOMPARE(at(5).y(), at(7).y());
+        QCOMPARE(at(5).y(), at(6).y());
+        QVERIFY(at(5).x() < at(7).x() && at(7).x() < at(6).x());
+        QCOMPARE(at(8).x(), at(5).x());
+        QCOMPARE(at(11).x(), at(6).x());
+        QVERIFY(at(9).y() < at(10).y() && at(10).y() < at(8).y() && at(8).y() < at(5).y());
+        QCOMPARE(at(11).y(), at(8).y());
+        QCOMPARE(at(12).y(), at(10).y());
+        // Offsets above the moduli above the limits.
+        QVERIFY(at(1).y() < at(13).y() && at(13).y() < at(0).y() && at(0).y() < at(2).y());
+        QVERIFY(at(2).y() < at(4).y() && at(4).y() < at(9).y());
+    }
+
+    void modifyOkStoresAndCancelDoesNot() {
+        auto s = plotWithLimits();
+        {
+            ModifyDialog dialog(*s);
+            retype(dialog.field(6), "250");
+            retype(dialog.field(13), "-3.5e1");
+            QTest::mouseClick(button(dialog, "OK"), Qt::LeftButton);
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(s->xmax, 250.0f);
+        QCOMPARE(s->y_offset1, -35.0f);
+        QCOMPARE(s->x_offset, 0.123457f); // shown rounded, stored as shown
+        {
+            ModifyDialog dialog(*s);
+            retype(dialog.field(6), "7");
+            QTest::mouseClick(button(dialog, "Cancel"), Qt::LeftButton);
+        }
+        QCOMPARE(s->xmax, 250.0f);
+    }
+
+    void modifyStaysOpenOnAnUnusableValue() {
+        auto s = plotWithLimits();
+        MessageRecorder messages;
+        ModifyDialog dialog(*s);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        retype(dialog.field(7), "0");
+        retype(dialog.field(6), "250");
+        QTest::mouseClick(button(dialog, "OK"), Qt::LeftButton);
+
+        QCOMPARE(messages.texts, std::vector<std::string>{"X-Grid must be greater than 0"});
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(s->xmax, 100.0f); // nothing stored yet
+        QCOMPARE(QApplication::focusWidget(), dialog.field(7));
+        QCOMPARE(dialog.field(7)->selectedText(), QString("0"));
+
+        QTest::keyClicks(dialog.field(7), "25"); // replaces the selection
+        QTest::mouseClick(button(dialog, "OK"), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(s->xgrid, 25.0f);
+        QCOMPARE(s->xmax, 250.0f);
+    }
+
+    void modifyRunsModally() {
+        auto s = plotWithLimits();
+        ModalDriver<ModifyDialog> driver([](ModifyDialog& dialog) {
+            retype(dialog.field(10), "5");
+            QTest::mouseClick(button(dialog, "OK"), Qt::LeftButton);
+        });
+        QCOMPARE(ModifyDialog::run(*s, nullptr), 1);
+        QVERIFY(driver.seen());
+        QCOMPARE(s->ygrid, 5.0f);
+    }
+};
+
+QTEST_MAIN(TestDialogs)
+#include "test_dialogs.moc"
