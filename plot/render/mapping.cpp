@@ -20,19 +20,27 @@ bool logAxisMappable(float min, float max, float decades) {
     return min > 0 && max > 0 && finite(min) && finite(max) && finite(decades) && decades != 0;
 }
 
-// Linear and decibel axes need a finite minimum and scale.
+// Linear and decibel axes need a finite minimum and a finite, non-zero scale.
 bool scaledAxisMappable(float min, float scale) {
-    return finite(min) && finite(scale);
+    return finite(min) && finite(scale) && scale != 0;
 }
 
 } // namespace
 
+float page_scale(double length, float lo, float hi) {
+    const double range = static_cast<double>(hi) - lo;
+    if (range == 0 || !std::isfinite(range)) return 0.0f;
+    return static_cast<float>(length / range);
+}
+
 void set_scale_factors(PlotState& ps) {
-    ps.yscale = static_cast<float>(kFrameHeight / (static_cast<double>(ps.ymax) - ps.ymin));
-    ps.xscale = static_cast<float>(PlotState::xwidth / (static_cast<double>(ps.xmax) - ps.xmin));
-    // One Y2 step covers the height of one Y1 step: the Y2 numbers stand at the Y1 grid lines.
+    ps.yscale = page_scale(kFrameHeight, ps.ymin, ps.ymax);
+    ps.xscale = page_scale(PlotState::xwidth, ps.xmin, ps.xmax);
+    // One Y2 step covers the height of one Y1 step: the Y2 numbers stand at the Y1 grid lines. A Y2
+    // step of 0 (set by hand) leaves the Y2 axis without a scale.
     if (ps.rt_axis != 0)
-        ps.yscale1 = static_cast<float>(static_cast<double>(ps.yscale) * ps.ygrid / ps.ygrid1);
+        ps.yscale1 =
+            ps.ygrid1 == 0 ? 0.0f : static_cast<float>(static_cast<double>(ps.yscale) * ps.ygrid / ps.ygrid1);
     // Half of ptl2.x, not the middle of the frame: the polar plot sits left of the frame's centre.
     ps.centre = {truncate_to_page(PlotState::ptl2.x * 0.5),
                  truncate_to_page((PlotState::ptl2.y + PlotState::ptl.y) * 0.5)};

@@ -12,6 +12,10 @@
 // Page height of the plot frame; the frame's width is PlotState::xwidth.
 constexpr int kFrameHeight = 300;
 
+// Page units per axis unit for `length` page units between the limits lo and hi. 0 when the limits
+// give no scale (equal, or not finite: values set by hand), and no axis with scale 0 places data.
+float page_scale(double length, float lo, float hi);
+
 // Sets xscale, yscale, yscale1 (with a Y2 axis), centre and, for a logarithmic axis, the decades
 // it spans (render.log_xscale, render.log_yscale), each stored in single precision.
 void set_scale_factors(PlotState& ps);
@@ -23,7 +27,8 @@ class CartesianMapping {
     explicit CartesianMapping(const PlotState& ps);
 
     // Whether an axis can place data at all. Hand-set values can leave it without a scale: equal
-    // limits, a logarithmic axis whose limits are not positive, values that are not finite.
+    // limits, a logarithmic axis whose limits are not positive, values that are not finite. The
+    // curves of such an axis are left out of the picture.
     bool xMappable() const { return m_xMappable; }
     bool y1Mappable() const { return m_y1Mappable; }
     bool y2Mappable() const { return m_y2Mappable; }

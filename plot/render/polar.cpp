@@ -1,5 +1,6 @@
 #include "plot/render/polar.h"
 
+#include "plot/render/mapping.h"
 #include "plot/render/page_math.h"
 #include "plot/render/tick_label.h"
 
@@ -96,12 +97,12 @@ void drawCaptionAndTitle(PlotState& ps, HPS hps) {
 } // namespace
 
 float polar_scale(const PlotState& ps) {
-    return static_cast<float>(PlotState::ptl2.y * 0.5 / (static_cast<double>(ps.ymax) - ps.ymin));
+    return page_scale(PlotState::ptl2.y * 0.5, ps.ymin, ps.ymax);
 }
 
 PolarMapping::PolarMapping(PlotState& ps)
-    : m_ps(ps), m_scale(polar_scale(ps)),
-      m_mappable(finite(ps.ymin) && finite(m_scale) && finite(ps.x_full_polar) && ps.x_full_polar != 0) {}
+    : m_ps(ps), m_scale(polar_scale(ps)), m_mappable(finite(ps.ymin) && finite(m_scale) && m_scale != 0 &&
+                                                     finite(ps.x_full_polar) && ps.x_full_polar != 0) {}
 
 PolarMapping::Angle PolarMapping::angle(float x) const {
     const float theta =
