@@ -4,6 +4,11 @@
 // Drawing order: text and marker set-up, scale factors, curves, grid attributes, then either the
 // polar grid with its caption and title, or the Cartesian grid, the frame and the captions; the
 // annotations last. Later steps draw over earlier ones.
+//
+// Values typed by hand reach the renderer unchecked. Where they leave an axis without a scale (equal
+// limits, a non-positive logarithmic minimum, values that are not finite) the curves of that axis
+// are left out; a grid pass whose step or limits cannot be drawn is skipped, and a pass of more lines
+// or circles than the point list holds is cut at 625. The rest of the picture is drawn as usual.
 #pragma once
 
 #include "platform/gpi/Gpi.h"
