@@ -46,7 +46,8 @@ Rgb colorRgb(std::int32_t colorIndex) {
     case CLR_DEFAULT:
         return {0, 0, 0};
     default:
-        if (colorIndex >= 0 && colorIndex < static_cast<std::int32_t>(kPalette.size())) return kPalette[colorIndex];
+        if (colorIndex >= 0 && colorIndex < static_cast<std::int32_t>(kPalette.size()))
+            return kPalette[colorIndex];
         return kPalette[CLR_NEUTRAL];
     }
 }
@@ -72,6 +73,10 @@ std::span<const double> dashPattern(std::int32_t lineType) {
     }
 }
 
-bool lineTypeIsVisible(std::int32_t lineType) { return lineType != LINETYPE_INVISIBLE; }
+bool lineTypeIsVisible(std::int32_t lineType) {
+    return lineType != LINETYPE_INVISIBLE;
+}
 
-double lineWidthPixels(std::int32_t lineWidth) { return std::max(1.0, lineWidth / 65536.0); }
+double lineWidthPixels(std::int32_t lineWidth) {
+    return std::max(1.0, lineWidth / 65536.0);
+}

@@ -2,7 +2,9 @@
 
 namespace {
 
-double mid(std::int32_t a, std::int32_t b) { return (static_cast<double>(a) + b) / 2; }
+double mid(std::int32_t a, std::int32_t b) {
+    return (static_cast<double>(a) + b) / 2;
+}
 
 } // namespace
 

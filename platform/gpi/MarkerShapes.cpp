@@ -16,7 +16,7 @@ MarkerPoint polar(MarkerPoint centre, double r, double angle) {
 // Collects contours, turning each solid part clockwise on screen and each hole the other way, so
 // that overlapping solid parts join and holes cut out under the non-zero rule.
 class ShapeBuilder {
-public:
+  public:
     // Starts a contour at `p`; pieces follow with lineTo and arcTo, close() ends it.
     void moveTo(MarkerPoint p) { m_contour = MarkerContour{p, {}}; }
     void lineTo(MarkerPoint p) { m_contour.pieces.push_back({currentPoint(), p, p}); }
@@ -39,7 +39,11 @@ public:
 
     void close(bool hole) {
         const MarkerPoint end = currentPoint();
-        if (end.x != m_contour.start.x || end.y != m_contour.start.y) lineTo(m_contour.start);
+        const bool backAtStart = std::hypot(end.x - m_contour.start.x, end.y - m_contour.start.y) < 1e-9;
+        if (!backAtStart)
+            lineTo(m_contour.start);
+        else if (!m_contour.pieces.empty())
+            m_contour.pieces.back().end = m_contour.start; // no sliver of rounding error
         if ((signedArea(m_contour) < 0) != hole) reverse(m_contour);
         m_shape.push_back(std::move(m_contour));
         m_contour = {};
@@ -53,7 +57,8 @@ public:
 
     void polygon(std::initializer_list<MarkerPoint> points, bool hole) {
         moveTo(*points.begin());
-        for (auto it = points.begin() + 1; it != points.end(); ++it) lineTo(*it);
+        for (auto it = points.begin() + 1; it != points.end(); ++it)
+            lineTo(*it);
         close(hole);
     }
 
@@ -72,13 +77,14 @@ public:
                 bool hole) {
         auto map = [&](MarkerPoint p) { return MarkerPoint{sx * p.x, sy * p.y + dy}; };
         moveTo(map(start));
-        for (const MarkerCubic& c : pieces) m_contour.pieces.push_back({map(c.c1), map(c.c2), map(c.end)});
+        for (const MarkerCubic& c : pieces)
+            m_contour.pieces.push_back({map(c.c1), map(c.c2), map(c.end)});
         close(hole);
     }
 
     MarkerShape take() { return std::move(m_shape); }
 
-private:
+  private:
     MarkerPoint currentPoint() const {
         return m_contour.pieces.empty() ? m_contour.start : m_contour.pieces.back().end;
     }
@@ -135,7 +141,9 @@ void face(ShapeBuilder& b, bool black) {
     b.roundBand(kCentre, 0.5, 0.075, kPi / 6, kPi * 5 / 6, features);
 }
 
-void stem(ShapeBuilder& b) { b.polygon({{-0.07, 0.1}, {0.07, 0.1}, {0.32, 0.92}, {-0.32, 0.92}}, kSolid); }
+void stem(ShapeBuilder& b) {
+    b.polygon({{-0.07, 0.1}, {0.07, 0.1}, {0.32, 0.92}, {-0.32, 0.92}}, kSolid);
+}
 
 MarkerShape build(std::int32_t code) {
     ShapeBuilder b;

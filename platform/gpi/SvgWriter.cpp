@@ -1,0 +1,415 @@
+#include "platform/gpi/SvgWriter.h"
+
+#include "platform/gpi/Appearance.h"
+#include "platform/gpi/Fillet.h"
+#include "platform/gpi/MarkerShapes.h"
+#include "platform/gpi/PlotFont.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <tuple>
+
+namespace {
+
+// Marker symbols are defined once per code and marker box.
+using MarkerKey = std::tuple<std::int32_t, FIXED, FIXED>;
+
+class SvgBuilder {
+  public:
+    explicit SvgBuilder(const Recording& recording) : m_rec(recording) {}
+
+    std::string build() {
+        reserveRoughly();
+        header();
+        markerDefinitions();
+        for (const GpiOp& op : m_rec.ops)
+            std::visit([this](const auto& o) { element(o); }, op);
+        m_out += "</svg>\n";
+        return std::move(m_out);
+    }
+
+  private:
+    void reserveRoughly() {
+        size_t points = 0;
+        for (const GpiOp& op : m_rec.ops)
+            std::visit(
+                [&](const auto& o) {
+                    if constexpr (requires { o.points; }) points += o.points.size();
+                },
+                op);
+        m_out.reserve(1024 + points * 64);
+    }
+
+    void header() {
+        m_out += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+                 "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                 "version=\"1.1\" width=\"";
+        number(m_rec.page.cx);
+        m_out += "\" height=\"";
+        number(m_rec.page.cy);
+        m_out += "\" viewBox=\"0 0 ";
+        number(m_rec.page.cx);
+        m_out += ' ';
+        number(m_rec.page.cy);
+        m_out += "\" xml:space=\"preserve\" stroke-linejoin=\"round\" font-family=\"";
+        m_out += kSvgFontFamily;
+        m_out += "\">\n";
+    }
+
+    void markerDefinitions() {
+        for (const GpiOp& op : m_rec.ops) {
+            const auto* markers = std::get_if<gpiop::PolyMarker>(&op);
+            if (!markers) continue;
+            const GpiAttrs& a = markers->attrs;
+            const MarkerKey key{a.marker, a.markerBox.cx, a.markerBox.cy};
+            if (m_markerIds.count(key)) continue;
+            const int sameCode =
+                static_cast<int>(std::count_if(m_markerIds.begin(), m_markerIds.end(), [&](const auto& e) {
+                    return std::get<0>(e.first) == a.marker;
+                }));
+            std::string id = "marker" + std::to_string(a.marker);
+            if (sameCode > 0) id += "_" + std::to_string(sameCode + 1);
+            if (m_markerIds.empty()) m_out += "<defs>\n";
+            m_markerIds.emplace(key, id);
+            markerOutline(id, a.marker, a.markerBox);
+        }
+        if (!m_markerIds.empty()) m_out += "</defs>\n";
+    }
+
+    void markerOutline(const std::string& id, std::int32_t code, const SIZEF& box) {
+        const MarkerShape& shape = markerShape(code);
+        const double halfWidth = box.cx / 65536.0 / 2;
+        const double halfHeight = box.cy / 65536.0 / 2;
+        auto at = [&](const MarkerPoint& p) {
+            number(p.x * halfWidth);
+            m_out += ' ';
+            number(p.y * halfHeight);
+        };
+        m_out += "<path id=\"" + id + "\" d=\"";
+        for (const MarkerContour& contour : shape) {
+            m_out += 'M';
+            at(contour.start);
+            MarkerPoint from = contour.start;
+            for (const MarkerCubic& piece : contour.pieces) {
+                const bool straight = piece.c1.x == from.x && piece.c1.y == from.y &&
+                                      piece.c2.x == piece.end.x && piece.c2.y == piece.end.y;
+                if (straight) {
+                    m_out += 'L';
+                } else {
+                    m_out += 'C';
+                    at(piece.c1);
+                    m_out += ' ';
+                    at(piece.c2);
+                    m_out += ' ';
+                }
+                at(piece.end);
+                from = piece.end;
+            }
+            m_out += 'Z';
+        }
+        m_out += "\"/>\n";
+    }
+
+    void element(const gpiop::PolyLine& op) {
+        m_out += "<polyline points=\"";
+        pointPair(op.from);
+        for (const POINTL& p : op.points) {
+            m_out += ' ';
+            pointPair(p);
+        }
+        m_out += '"';
+        stroke(op.attrs);
+        m_out += "/>\n";
+    }
+
+    void element(const gpiop::PolyLineDisjoint& op) {
+        m_out += "<path d=\"";
+        for (size_t i = 0; i + 1 < op.points.size(); i += 2) {
+            if (i > 0) m_out += ' ';
+            m_out += 'M';
+            point(op.points[i]);
+            m_out += " L";
+            point(op.points[i + 1]);
+        }
+        m_out += '"';
+        stroke(op.attrs);
+        m_out += "/>\n";
+    }
+
+    void element(const gpiop::PolyFillet& op) {
+        const Fillet fillet = filletFrom(op.from, op.points);
+        m_out += "<path d=\"M";
+        point(fillet.start);
+        for (const FilletPiece& piece : fillet.pieces) {
+            m_out += " Q";
+            point(piece.controlX, piece.controlY);
+            m_out += ' ';
+            point(piece.endX, piece.endY);
+        }
+        m_out += '"';
+        stroke(op.attrs);
+        m_out += "/>\n";
+    }
+
+    void element(const gpiop::PolySpline& op) {
+        m_out += "<path d=\"M";
+        point(op.from);
+        for (size_t i = 0; i + 2 < op.points.size(); i += 3) {
+            m_out += " C";
+            point(op.points[i]);
+            m_out += ' ';
+            point(op.points[i + 1]);
+            m_out += ' ';
+            point(op.points[i + 2]);
+        }
+        m_out += '"';
+        stroke(op.attrs);
+        m_out += "/>\n";
+    }
+
+    void element(const gpiop::Box& op) {
+        const std::int64_t left = std::min(op.from.x, op.corner.x);
+        const std::int64_t top = std::max(op.from.y, op.corner.y);
+        m_out += "<rect x=\"";
+        number(left);
+        m_out += "\" y=\"";
+        number(m_rec.page.cy - top);
+        m_out += "\" width=\"";
+        number(std::abs(std::int64_t(op.corner.x) - op.from.x));
+        m_out += "\" height=\"";
+        number(std::abs(std::int64_t(op.corner.y) - op.from.y));
+        m_out += '"';
+        if (op.hRound > 0 && op.vRound > 0) {
+            // The rounding values are the full axes of the corner ellipse.
+            m_out += " rx=\"";
+            number(op.hRound / 2.0);
+            m_out += "\" ry=\"";
+            number(op.vRound / 2.0);
+            m_out += '"';
+        }
+        const bool fill = op.control == DRO_FILL || op.control == DRO_OUTLINEFILL;
+        const bool outline = op.control != DRO_FILL;
+        if (fill) {
+            m_out += " fill=\"";
+            color(op.attrs.color);
+            m_out += '"';
+        }
+        if (outline)
+            stroke(op.attrs, !fill);
+        else
+            m_out += " stroke=\"none\"";
+        m_out += "/>\n";
+    }
+
+    void element(const gpiop::PolyMarker& op) {
+        const GpiAttrs& a = op.attrs;
+        const std::string& id = m_markerIds.at(MarkerKey{a.marker, a.markerBox.cx, a.markerBox.cy});
+        m_out += "<g fill=\"";
+        color(a.color);
+        m_out += "\">\n";
+        for (const POINTL& p : op.points) {
+            m_out += "<use class=\"marker\" xlink:href=\"#";
+            m_out += id;
+            m_out += "\" x=\"";
+            number(p.x);
+            m_out += "\" y=\"";
+            number(m_rec.page.cy - std::int64_t(p.y));
+            m_out += "\"/>\n";
+        }
+        m_out += "</g>\n";
+    }
+
+    void element(const gpiop::CharStringAt& op) {
+        const GpiAttrs& a = op.attrs;
+        const std::int64_t x = op.at.x;
+        const std::int64_t y = m_rec.page.cy - std::int64_t(op.at.y);
+        const double width = a.charBox.cx / 65536.0;
+        const double height = a.charBox.cy / 65536.0;
+        const double em = std::abs(height);
+
+        m_out += "<text x=\"";
+        number(x);
+        m_out += "\" y=\"";
+        number(y);
+        m_out += "\" font-size=\"";
+        number(em);
+        m_out += "\" fill=\"";
+        color(a.color);
+        m_out += '"';
+        // The drawn width is the measured one whatever face the viewer finds.
+        const long advance = plotTextAdvance(op.text);
+        if (advance > 0 && em > 0) {
+            m_out += " textLength=\"";
+            number(advance * em / 1000.0);
+            m_out += "\" lengthAdjust=\"spacingAndGlyphs\"";
+        }
+        textTransform(a.charAngle, em > 0 ? width / em : 1.0, height < 0 ? -1.0 : 1.0, x, y);
+        m_out += '>';
+        escapedText(op.text);
+        m_out += "</text>\n";
+    }
+
+    // Direction and the box's proportions, both about the baseline start.
+    void textTransform(const GRADIENTL& angle, double stretchX, double stretchY, std::int64_t x,
+                       std::int64_t y) {
+        double degrees = 0;
+        if (angle.x != 0 || angle.y != 0)
+            degrees = -std::atan2(double(angle.y), double(angle.x)) * 180 / std::numbers::pi;
+        const bool turned = degrees != 0;
+        const bool stretched = stretchX != 1 || stretchY != 1;
+        if (!turned && !stretched) return;
+        m_out += " transform=\"";
+        if (turned) {
+            m_out += "rotate(";
+            number(degrees);
+            m_out += ' ';
+            number(x);
+            m_out += ' ';
+            number(y);
+            m_out += ')';
+        }
+        if (stretched) {
+            if (turned) m_out += ' ';
+            m_out += "translate(";
+            number(x);
+            m_out += ' ';
+            number(y);
+            m_out += ") scale(";
+            number(stretchX);
+            m_out += ' ';
+            number(stretchY);
+            m_out += ") translate(";
+            number(-x);
+            m_out += ' ';
+            number(-y);
+            m_out += ')';
+        }
+        m_out += '"';
+    }
+
+    void escapedText(const std::string& bytes) {
+        for (char32_t c : decodePlotText(bytes)) {
+            // XML allows none of the C0 controls here; C1 controls and non-characters are left out too.
+            if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xFFFE || c == 0xFFFF) continue;
+            switch (c) {
+            case '&':
+                m_out += "&amp;";
+                continue;
+            case '<':
+                m_out += "&lt;";
+                continue;
+            case '>':
+                m_out += "&gt;";
+                continue;
+            case '"':
+                m_out += "&quot;";
+                continue;
+            case '\'':
+                m_out += "&apos;";
+                continue;
+            default:
+                utf8(c);
+            }
+        }
+    }
+
+    void utf8(char32_t c) {
+        if (c < 0x80) {
+            m_out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            m_out += static_cast<char>(0xC0 | (c >> 6));
+            m_out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            m_out += static_cast<char>(0xE0 | (c >> 12));
+            m_out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            m_out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            m_out += static_cast<char>(0xF0 | (c >> 18));
+            m_out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            m_out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            m_out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+
+    // Line colour, width and dash pattern; `noFill` for the figures that are only lines.
+    void stroke(const GpiAttrs& a, bool noFill = true) {
+        if (noFill) m_out += " fill=\"none\"";
+        if (!lineTypeIsVisible(a.lineType)) {
+            m_out += " stroke=\"none\"";
+            return;
+        }
+        m_out += " stroke=\"";
+        color(a.color);
+        const double width = lineWidthPixels(a.lineWidth);
+        m_out += "\" stroke-width=\"";
+        number(width);
+        m_out += '"';
+        const auto dashes = dashPattern(a.lineType);
+        if (dashes.empty()) return;
+        m_out += " stroke-dasharray=\"";
+        for (size_t i = 0; i < dashes.size(); ++i) {
+            if (i > 0) m_out += ' ';
+            number(dashes[i] * width);
+        }
+        m_out += '"';
+    }
+
+    void color(std::int32_t index) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        const Rgb rgb = colorRgb(index);
+        m_out += '#';
+        for (std::uint8_t v : {rgb.r, rgb.g, rgb.b}) {
+            m_out += kHex[v >> 4];
+            m_out += kHex[v & 15];
+        }
+    }
+
+    void point(const POINTL& p) {
+        number(p.x);
+        m_out += ' ';
+        number(m_rec.page.cy - std::int64_t(p.y));
+    }
+
+    void point(double x, double y) {
+        number(x);
+        m_out += ' ';
+        number(m_rec.page.cy - y);
+    }
+
+    void pointPair(const POINTL& p) {
+        number(p.x);
+        m_out += ',';
+        number(m_rec.page.cy - std::int64_t(p.y));
+    }
+
+    void number(std::int32_t v) { number(std::int64_t(v)); }
+
+    void number(std::int64_t v) {
+        char buf[24];
+        const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+        m_out.append(buf, end);
+    }
+
+    // Three decimals are far below a device pixel of any output.
+    void number(double v) {
+        v = std::round(v * 1000) / 1000;
+        if (v == 0) v = 0; // no "-0"
+        if (v == std::trunc(v) && std::abs(v) < 1e15) return number(static_cast<std::int64_t>(v));
+        char buf[32];
+        const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+        m_out.append(buf, end);
+    }
+
+    const Recording& m_rec;
+    std::map<MarkerKey, std::string> m_markerIds;
+    std::string m_out;
+};
+
+} // namespace
+
+std::string recordingToSvg(const Recording& recording) {
+    return SvgBuilder(recording).build();
+}

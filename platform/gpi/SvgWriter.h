@@ -1,0 +1,23 @@
+// Writes a recording as a standalone SVG 1.1 document of its page, the vector file that browsers,
+// editors and office suites open. Written from the recording itself, so it is exact and small:
+// - the root is width="500" height="375" viewBox="0 0 500 375" (the page), and page point (x, y)
+//   is written at (x, 375 - y), integers as recorded;
+// - one element per drawing operation, in drawing order: <polyline> for a line from the current
+//   position, one <path> of M/L pairs for disjoint lines, <path> with Q pieces for a fillet and C
+//   pieces for a spline, <rect> for a box, <text> for a text, and for a marker operation a <g>
+//   holding one <use class="marker"> per point whose x/y is that point;
+// - the marker symbols are defined once in <defs>, as outlines centred on the origin;
+// - colour, width and dash pattern are presentation attributes; texts name the plot face with
+//   fallbacks, start their baseline at x/y, and take any turn or stretch about that same point.
+// Texts that are not valid UTF-8 are read as Latin-1; the file is UTF-8, with control characters
+// left out.
+#pragma once
+
+#include "platform/gpi/Recording.h"
+
+#include <string>
+
+// The font family list every text of the file names.
+inline constexpr const char* kSvgFontFamily = "Nimbus Sans, Helvetica, Arial, Liberation Sans, sans-serif";
+
+std::string recordingToSvg(const Recording& recording);

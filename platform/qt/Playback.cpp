@@ -1,0 +1,234 @@
+#include "platform/qt/Playback.h"
+
+#include "platform/gpi/Appearance.h"
+#include "platform/gpi/Fillet.h"
+#include "platform/qt/MarkerPainter.h"
+#include "platform/qt/PlotFace.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double kFixedOne = 65536.0;
+
+// Where page points land on the target.
+class PageMap {
+  public:
+    PageMap(FIXED transform_x, FIXED transform_y, int targetHeight, bool pixelGrid)
+        : sx(transform_x / kFixedOne), sy(transform_y / kFixedOne), m_height(targetHeight),
+          m_pixelGrid(pixelGrid) {}
+
+    // A vertex of a figure: on a raster target the centre of its pixel, or for lines of an even
+    // width the pixel's lower right corner, so that the line covers whole pixels.
+    QPointF vertex(double x, double y, bool evenWidth = false) const {
+        if (!m_pixelGrid) return {x * sx, m_height - y * sy};
+        const double half = evenWidth ? 0 : 0.5;
+        return {std::floor(x * sx + 0.5) + half, m_height - std::floor(y * sy + 0.5) - half};
+    }
+
+    // A text's start, unrounded.
+    QPointF exact(const POINTL& p) const {
+        const double half = m_pixelGrid ? 0.5 : 0;
+        return {p.x * sx + half, m_height - p.y * sy - half};
+    }
+
+    bool pixelGrid() const { return m_pixelGrid; }
+
+    const double sx; // pixels per page unit
+    const double sy;
+
+  private:
+    int m_height;
+    bool m_pixelGrid;
+};
+
+QColor qColor(std::int32_t index) {
+    const Rgb c = colorRgb(index);
+    return QColor(c.r, c.g, c.b);
+}
+
+class Player {
+  public:
+    Player(QPainter& painter, const PageMap& map) : m_p(painter), m_map(map), m_base(painter.transform()) {
+        const QPaintEngine* engine = painter.paintEngine();
+        m_canXor = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
+        m_canDifference = engine && engine->hasFeature(QPaintEngine::BlendModes);
+        m_p.setRenderHint(QPainter::Antialiasing);
+        m_p.setFont(plotFace());
+    }
+
+    void draw(const gpiop::PolyLine& op) {
+        if (!beginLine(op.attrs)) return;
+        m_points.clear();
+        m_points.push_back(lineVertex(op.from));
+        for (const POINTL& p : op.points)
+            m_points.push_back(lineVertex(p));
+        m_p.drawPolyline(m_points.data(), static_cast<int>(m_points.size()));
+    }
+
+    void draw(const gpiop::PolyLineDisjoint& op) {
+        if (!beginLine(op.attrs)) return;
+        std::vector<QLineF> lines;
+        lines.reserve(op.points.size() / 2);
+        for (size_t i = 0; i + 1 < op.points.size(); i += 2)
+            lines.emplace_back(lineVertex(op.points[i]), lineVertex(op.points[i + 1]));
+        m_p.drawLines(lines.data(), static_cast<int>(lines.size()));
+    }
+
+    void draw(const gpiop::PolyFillet& op) {
+        if (!beginLine(op.attrs)) return;
+        const Fillet fillet = filletFrom(op.from, op.points);
+        if (fillet.pieces.empty()) return;
+        QPainterPath path(lineVertex(fillet.start));
+        for (const FilletPiece& piece : fillet.pieces)
+            path.quadTo(lineVertex(piece.controlX, piece.controlY), lineVertex(piece.endX, piece.endY));
+        m_p.drawPath(path);
+    }
+
+    void draw(const gpiop::PolySpline& op) {
+        if (!beginLine(op.attrs)) return;
+        if (op.points.size() < 3) return;
+        QPainterPath path(lineVertex(op.from));
+        for (size_t i = 0; i + 2 < op.points.size(); i += 3)
+            path.cubicTo(lineVertex(op.points[i]), lineVertex(op.points[i + 1]),
+                         lineVertex(op.points[i + 2]));
+        m_p.drawPath(path);
+    }
+
+    void draw(const gpiop::Box& op) {
+        const QPointF a = m_map.vertex(op.from.x, op.from.y);
+        const QPointF b = m_map.vertex(op.corner.x, op.corner.y);
+        const QRectF area = QRectF(a, b).normalized();
+        const double rx = std::max(0, op.hRound) / 2.0 * m_map.sx;
+        const double ry = std::max(0, op.vRound) / 2.0 * m_map.sy;
+        if (op.control == DRO_FILL || op.control == DRO_OUTLINEFILL) {
+            beginFigure(op.attrs);
+            // The filled area takes in the pixels of its edges.
+            const double grow = m_map.pixelGrid() ? 0.5 : 0;
+            m_p.setPen(Qt::NoPen);
+            m_p.setBrush(color(op.attrs));
+            m_p.drawRoundedRect(area.adjusted(-grow, -grow, grow, grow), rx, ry);
+        }
+        if (op.control != DRO_FILL && beginLine(op.attrs))
+            m_p.drawRoundedRect(QRectF(lineVertex(op.from), lineVertex(op.corner)).normalized(), rx, ry);
+    }
+
+    void draw(const gpiop::PolyMarker& op) {
+        beginFigure(op.attrs);
+        const SIZEF box = op.attrs.markerBox;
+        const QSizeF size(box.cx / kFixedOne * m_map.sx, box.cy / kFixedOne * m_map.sy);
+        m_points.clear();
+        for (const POINTL& p : op.points)
+            m_points.push_back(m_map.vertex(p.x, p.y));
+        const bool copyImages = m_map.pixelGrid() && !m_inverting;
+        m_markers.draw(m_p, m_points, op.attrs.marker, color(op.attrs), size, copyImages);
+    }
+
+    void draw(const gpiop::CharStringAt& op) {
+        const QString text = plotTextString(op.text);
+        const GpiAttrs& a = op.attrs;
+        if (text.isEmpty() || a.charBox.cx == 0 || a.charBox.cy == 0) return;
+        beginFigure(a);
+
+        // The baseline runs along the character angle, the glyphs' up across it; the box's width
+        // goes along the baseline and its height across, each in page units.
+        double ux = 1, uy = 0;
+        if (const double len = std::hypot(a.charAngle.x, a.charAngle.y); len > 0) {
+            ux = a.charAngle.x / len;
+            uy = a.charAngle.y / len;
+        }
+        const double vx = -uy, vy = ux;
+        const double along = a.charBox.cx / kFixedOne / kPlotFaceReferencePixels;
+        const double across = a.charBox.cy / kFixedOne / kPlotFaceReferencePixels;
+        // Face coordinates have y downwards, page coordinates y upwards, the target y downwards.
+        const QPointF at = m_map.exact(op.at);
+        const QTransform face(m_map.sx * along * ux, -m_map.sy * along * uy, -m_map.sx * across * vx,
+                              m_map.sy * across * vy, at.x(), at.y());
+        m_p.setTransform(face * m_base);
+        m_p.setPen(color(a));
+        m_p.drawText(QPointF(0, 0), text);
+        m_p.setTransform(m_base);
+    }
+
+  private:
+    QPointF lineVertex(double x, double y) const { return m_map.vertex(x, y, m_evenWidth); }
+    QPointF lineVertex(const POINTL& p) const { return lineVertex(p.x, p.y); }
+
+    // Sets mix and pen for a line; false when the line type draws nothing.
+    bool beginLine(const GpiAttrs& a) {
+        beginFigure(a);
+        if (!lineTypeIsVisible(a.lineType)) return false;
+        const double width = lineWidthPixels(a.lineWidth);
+        m_evenWidth = std::fmod(std::round(width), 2.0) == 0;
+        // On pixels a line covers the pixels of both its ends. Thin dashes are whole pixels there
+        // whatever the cap; thicker ones, and all on a vector target, would grow by their caps.
+        const auto dashes = dashPattern(a.lineType);
+        const bool squareEnds = m_map.pixelGrid() && (dashes.empty() || width <= 1);
+        const Qt::PenCapStyle cap = squareEnds ? Qt::SquareCap : Qt::FlatCap;
+        QPen pen(color(a), width, Qt::SolidLine, cap, Qt::RoundJoin);
+        pen.setCosmetic(true);
+        if (!dashes.empty()) pen.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
+        m_p.setPen(pen);
+        m_p.setBrush(Qt::NoBrush);
+        return true;
+    }
+
+    // The inverting mix (drag feedback) must undo itself when drawn twice: no antialiasing.
+    void beginFigure(const GpiAttrs& a) {
+        const bool inverting = a.mix == FM_INVERT;
+        if (inverting == m_inverting) return;
+        m_inverting = inverting;
+        m_p.setRenderHint(QPainter::Antialiasing, !inverting);
+        if (!inverting)
+            m_p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        else if (m_canXor)
+            m_p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        else if (m_canDifference)
+            m_p.setCompositionMode(QPainter::CompositionMode_Difference);
+    }
+
+    QColor color(const GpiAttrs& a) const {
+        return m_inverting && (m_canXor || m_canDifference) ? QColor(Qt::white) : qColor(a.color);
+    }
+
+    QPainter& m_p;
+    const PageMap& m_map;
+    const QTransform m_base;
+    bool m_canXor = false;
+    bool m_canDifference = false;
+    bool m_inverting = false;
+    bool m_evenWidth = false; // the current line's width, for where its vertices go
+    MarkerPainter m_markers;
+    std::vector<QPointF> m_points; // reused for every figure
+};
+
+// Whole pixels exist where the painter draws into pixels without turning or scaling.
+bool drawsOnPixels(const QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine && engine->type() == QPaintEngine::Raster &&
+           painter.deviceTransform().type() <= QTransform::TxTranslate;
+}
+
+} // namespace
+
+FIXED viewingScale(int pixels, int pageUnits) {
+    if (pageUnits <= 0) return 0;
+    return static_cast<FIXED>(static_cast<std::int64_t>(pixels) * 65536 / pageUnits);
+}
+
+bool GpiPlayMetaFile(QPainter& painter, const Recording& hmf, FIXED transform_x, FIXED transform_y,
+                     int targetHeight) {
+    if (!painter.isActive() || hmf.page.cx <= 0 || hmf.page.cy <= 0) return false;
+    painter.save();
+    const PageMap map(transform_x, transform_y, targetHeight, drawsOnPixels(painter));
+    Player player(painter, map);
+    for (const GpiOp& op : hmf.ops)
+        std::visit([&](const auto& o) { player.draw(o); }, op);
+    painter.restore();
+    return true;
+}

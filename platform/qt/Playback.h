@@ -1,0 +1,25 @@
+// Playback of a picture recording onto any QPainter target (a window, an image, a PDF page): the
+// recording's page scaled independently in x and y by the viewing transform, page y upwards.
+// Lines keep their cosmetic widths (1 or 2 pixels) and dash patterns at every scale; texts and
+// markers scale with the picture.
+//
+// On a raster target (window, image) every page point lands on a whole pixel, as on any pixel
+// device: page point (x, y) on pixel (round(x * sx), targetHeight - 1 - round(y * sy)), sx and sy
+// the transform's factors, so that the page's outer units are the target's outer pixels and
+// straight lines are crisp. On other targets (PDF) the point lands on (x * sx, targetHeight - y * sy)
+// exactly.
+#pragma once
+
+#include "platform/gpi/Recording.h"
+
+class QPainter;
+
+// The 16.16 scale that makes `pageUnits` cover `pixels`: (pixels * 65536) / pageUnits, truncated.
+FIXED viewingScale(int pixels, int pageUnits);
+
+// Draws `hmf` with the 16.16 scale factors `transform_x` and `transform_y` onto `painter`, whose
+// target is `targetHeight` pixels high. The painter's own transform, if any, applies on top; its
+// state is left as it was. The ground is not filled. False when nothing could be drawn: the
+// painter is not active or the recording has no page.
+bool GpiPlayMetaFile(QPainter& painter, const Recording& hmf, FIXED transform_x, FIXED transform_y,
+                     int targetHeight);

@@ -1,0 +1,106 @@
+// Saving the picture: SVG or, by the name, PDF; written whole or not at all.
+#include "platform/qt/MetafileFile.h"
+#include "platform/qt/PdfWriter.h"
+#include "sample_pictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace playback_test;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int pageCount(const QByteArray& pdf) {
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+    return int(QString::fromLatin1(pdf).count(page));
+}
+
+} // namespace
+
+class TestMetafileFiles : public QObject {
+    Q_OBJECT
+  private slots:
+    void pdfIsOnePageOfThePicture() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("plot.pdf");
+        std::string error;
+        QVERIFY2(writePdf(samplePlot(), path.toStdString(), error), error.c_str());
+        const QByteArray pdf = readAll(path);
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QCOMPARE(pageCount(pdf), 1);
+        // The page is the recording's page in points.
+        QVERIFY(QString::fromLatin1(pdf).contains(
+            QRegularExpression(R"(/MediaBox \[0 0 500(\.0*)? 375(\.0*)?\])")));
+    }
+
+    void formatFollowsTheName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("pdf") << "plot.pdf" << QByteArray("%PDF-");
+        QTest::newRow("PDF in capitals") << "PLOT.PDF" << QByteArray("%PDF-");
+        QTest::newRow("svg") << "plot.svg" << QByteArray("<?xml");
+        QTest::newRow("the platform's own extension") << "plot.met" << QByteArray("<?xml");
+        QTest::newRow("no extension") << "plot" << QByteArray("<?xml");
+        QTest::newRow("pdf only inside the name") << "plot.pdf.svg" << QByteArray("<?xml");
+    }
+    void formatFollowsTheName() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        std::string error;
+        QVERIFY2(saveMetafile(samplePlot(), path.toStdString(), error), error.c_str());
+        QVERIFY(readAll(path).startsWith(start));
+        // Nothing but the file itself is left in the folder.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
+
+    void savingReplacesAnExistingFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("plot.svg");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(1 << 20, 'x'));
+        old.close();
+        std::string error;
+        QVERIFY(saveMetafile(samplePlot(), path.toStdString(), error));
+        const QByteArray svg = readAll(path);
+        QVERIFY(svg.startsWith("<?xml") && svg.endsWith("</svg>\n"));
+    }
+
+    void failureIsReportedAndWritesNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("svg") << "missing/plot.svg";
+        QTest::newRow("pdf") << "missing/plot.pdf";
+    }
+    void failureIsReportedAndWritesNothing() {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        std::string error;
+        QVERIFY(!saveMetafile(samplePlot(), dir.filePath(name).toStdString(), error));
+        QVERIFY(!error.empty());
+        QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
+    // Files to look at by eye beside the pictures of the playback test.
+    void writeFilesToLookAt() {
+        const QString folder = QStringLiteral(ORBINAX_BINARY_DIR "/look");
+        QVERIFY(QDir().mkpath(folder));
+        std::string error;
+        for (const char* name : {"plot.svg", "plot.pdf"})
+            QVERIFY2(saveMetafile(samplePlot(), (folder + "/" + name).toStdString(), error), error.c_str());
+        QVERIFY(saveMetafile(markerSheet(), (folder + "/markers.svg").toStdString(), error));
+        QVERIFY(saveMetafile(lineSheet(), (folder + "/lines.pdf").toStdString(), error));
+    }
+};
+
+QTEST_MAIN(TestMetafileFiles)
+#include "test_metafile_files.moc"
