@@ -1,0 +1,33 @@
+// The picture on the system clipboard: as a vector image (SVG, the program's metafile format) or as
+// a bitmap image, each copy replacing what the clipboard held. When the clipboard refuses, the user
+// is told "Error loading clipboard" in a box titled "PLOT".
+//
+// On X11 the clipboard's content lives in the process that offered it. A run that ends right after
+// a copy (batch mode) therefore hands the picture on before it ends: keepClipboardAfterExit()
+// starts the program again in a hidden serving mode (kServeClipboardOption), which takes the
+// clipboard over and then either lets a running clipboard manager save the picture and ends, or
+// keeps serving it until another program takes the clipboard or a day has passed.
+#pragma once
+
+#include <QImage>
+
+struct Recording;
+
+// Puts a copy of the recording on the clipboard as "image/svg+xml". True when the clipboard took it.
+bool CopyMetafile(const Recording& hmfref);
+
+// Puts `picture` on the clipboard as an image, which other programs can paste as PNG or BMP. True
+// when the clipboard took it.
+bool copyBitmapToClipboard(const QImage& picture);
+
+// Called just before the process ends: if this process still owns what it last put on the X11
+// clipboard, a serving process takes it over; returns once it has (or after a few seconds). Does
+// nothing on other platforms and when the clipboard has passed to another program.
+void keepClipboardAfterExit();
+
+// The hidden command-line mode: `orbinax --serve-clipboard MIME FILE` serves the bytes of FILE
+// (which it deletes once it owns the clipboard) as MIME; "image/png" is served as an image.
+inline constexpr const char* kServeClipboardOption = "--serve-clipboard";
+
+// Runs the serving mode with the program's own arguments; returns the process's exit status.
+int serveClipboard(int argc, char** argv);
