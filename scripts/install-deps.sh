@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-x11-0
+  libqt6svg6 libxcb1-dev
   libbenchmark-dev
   fonts-urw-base35 fonts-dejavu-core
   xvfb xauth x11-utils xdotool xclip imagemagick

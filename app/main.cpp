@@ -1,0 +1,51 @@
+// The program: chooses the display platform, then runs the start-up loop with the data-file reader
+// and the plot stage.
+#include "app/reader/DataReader.h"
+#include "app/startup/DisplayPlatform.h"
+#include "app/startup/StartupLoop.h"
+#include "platform/qt/Clipboard.h"
+#include "plot/PlotState.h"
+#include "plot/window/QtWinServices.h"
+#include "plot/window/core/AbnormalTermination.h"
+#include "plot/window/plotter.h"
+#include "plot/window/ProgramIcon.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+class ProgramServices final : public StartupServices {
+public:
+    bool read_file(PlotState& state, const char* input_file, int& nset) override {
+        return read_data_file(state, input_file, nset);
+    }
+    int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
+                const char* bar_title) override {
+        return ::plotter(state, nset, xlab, ylab, title, bar_title);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A picture put on the clipboard by a run that has ended is served by a process of its own.
+    if (argc > 1 && std::strcmp(argv[1], kServeClipboardOption) == 0) return serveClipboard(argc, argv);
+
+    const bool headless = choose_headless_platform();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orbinax"));
+    QApplication::setWindowIcon(programIcon());
+    // Headless, the default services answer: messages to standard error, file dialogs Cancel.
+    if (!headless) installQtWinServices();
+
+    const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+    auto state = std::make_unique<PlotState>();
+    FILEDLG filedlg = initial_file_dialog();
+    ProgramServices services;
+    if (run_startup_loop(*state, args, services, filedlg) == StartupEnd::Cancelled) abnormal_termination();
+    return 0;
+}

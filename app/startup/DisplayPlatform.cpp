@@ -1,0 +1,45 @@
+#include "app/startup/DisplayPlatform.h"
+
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <xcb/xcb.h>
+
+namespace {
+
+bool x_display_reachable() {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) return false;
+    xcb_connection_t* connection = xcb_connect(display, nullptr);
+    const bool reachable = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return reachable;
+}
+
+bool wayland_display_reachable() {
+    const char* name = std::getenv("WAYLAND_DISPLAY");
+    if (!name || !*name) return false;
+    std::string socket = name;
+    if (socket.front() != '/') {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        if (!runtime) return false;
+        socket = std::string(runtime) + "/" + socket;
+    }
+    struct stat info {};
+    return ::stat(socket.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
+} // namespace
+
+bool display_reachable() { return x_display_reachable() || wayland_display_reachable(); }
+
+bool choose_headless_platform() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!platform || !*platform) {
+        if (display_reachable()) return false;
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        return true;
+    }
+    const std::string chosen = platform;
+    return chosen.rfind("offscreen", 0) == 0 || chosen.rfind("minimal", 0) == 0;
+}

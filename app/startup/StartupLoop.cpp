@@ -1,0 +1,69 @@
+#include "app/startup/StartupLoop.h"
+
+#include "plot/PlotState.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// As atoi converts, but a number beyond the int range is held at its end instead of wrapping.
+int to_int(const std::string& text) {
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+float to_float(const std::string& text) { return static_cast<float>(std::atof(text.c_str())); }
+
+} // namespace
+
+void take_command_line(PlotState& state, const std::vector<std::string>& args) {
+    auto arg = [&args](size_t position) -> const std::string* {
+        return position <= 8 && position <= args.size() ? &args[position - 1] : nullptr;
+    };
+    state.op_code = arg(2) ? to_int(*arg(2)) : 0;
+    state.x_full_polar = 360.0f;
+    if (arg(3) && to_float(*arg(3)) > 0) state.x_full_polar = to_float(*arg(3));
+    state.x_offset = arg(4) ? to_float(*arg(4)) : 0.0f;
+    state.y_offset = arg(5) ? to_float(*arg(5)) : 0.0f;
+    state.x_plot_modulus = arg(6) ? to_float(*arg(6)) : 0.0f;
+    state.y_plot_modulus = arg(7) ? to_float(*arg(7)) : 0.0f;
+    state.output_name = arg(8) ? *arg(8) : std::string();
+}
+
+FILEDLG initial_file_dialog() {
+    FILEDLG dialog;
+    dialog.szFullFile = "*.dat";
+    return dialog;
+}
+
+StartupEnd run_startup_loop(PlotState& state, const std::vector<std::string>& args, StartupServices& services,
+                            FILEDLG& filedlg) {
+    std::vector<std::string> pass = args;
+    bool ask = pass.empty();
+    for (;;) {
+        if (ask) {
+            filedlg.fl = FDS_CENTER | FDS_OPEN_DIALOG;
+            filedlg.pszTitle = "Select data file";
+            state.err_flag = 0;
+            std::memset(state.label, 0, sizeof state.label);
+            WinFileDlg(filedlg);
+            // Anything but a chosen file ends the run: there is no file to go on with.
+            if (filedlg.lReturn != DID_OK) return StartupEnd::Cancelled;
+            pass = {filedlg.szFullFile}; // later passes see the file name alone
+        }
+        ask = true;
+
+        take_command_line(state, pass);
+        const std::string input_file = pass.front();
+        int nset = 0;
+        if (!services.read_file(state, input_file.c_str(), nset)) continue;
+        if (services.plotter(state, nset, state.label[0], state.label[1], state.label[2], input_file.c_str()) == 1)
+            continue;
+        return StartupEnd::Normal;
+    }
+}

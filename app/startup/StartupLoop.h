@@ -1,0 +1,40 @@
+// The program's outer loop: a data file from the command line or the file dialog, the values that
+// follow it on the command line, the reader, the plot stage, and back to the file dialog when the
+// plot stage asks for another file or the file was rejected. No window of its own; the reader and
+// the plot stage are services, so the loop runs the same in tests.
+#pragma once
+
+#include "platform/win/WinServices.h"
+
+#include <string>
+#include <vector>
+
+struct PlotState;
+
+class StartupServices {
+public:
+    virtual ~StartupServices() = default;
+    // Reads `input_file` into the table; true when accepted, with its set count in `nset`.
+    virtual bool read_file(PlotState& state, const char* input_file, int& nset) = 0;
+    // The plot stage; 1 asks for another file, anything else ends the program.
+    virtual int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
+                        const char* bar_title) = 0;
+};
+
+enum class StartupEnd {
+    Normal,    // the plot stage ended the program: exit status 0
+    Cancelled, // Cancel in the file dialog: the program's abnormal end
+};
+
+// Sets op_code, x_full_polar, x_offset, y_offset, the plot moduli and output_name from `args`
+// (the data file name first; values beyond the eighth argument are ignored). Absent values take
+// their defaults, so a pass that sees only a file name resets them all.
+void take_command_line(PlotState& state, const std::vector<std::string>& args);
+
+// `args` as take_command_line has them; an empty list starts with the file dialog. `filedlg` is
+// the dialog record kept for the whole run, so every dialog opens with the last chosen file.
+StartupEnd run_startup_loop(PlotState& state, const std::vector<std::string>& args, StartupServices& services,
+                            FILEDLG& filedlg);
+
+// The record as it is at program start: a centred Open dialog with the pattern "*.dat".
+FILEDLG initial_file_dialog();

@@ -1,0 +1,29 @@
+#include "plot/window/HelpWindow.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTextBrowser>
+
+QString helpLibraryPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/Orbinax2.hlp"); }
+
+void showHelpContents(QWidget* owner) {
+    static QPointer<QTextBrowser> window;
+    if (window) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+        return;
+    }
+    QFile library(helpLibraryPath());
+    if (!library.open(QIODevice::ReadOnly)) return;
+
+    window = new QTextBrowser(owner);
+    window->setWindowFlag(Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(QStringLiteral("Orbinax/2 Help"));
+    window->setOpenExternalLinks(false);
+    window->setHtml(QString::fromUtf8(library.readAll()));
+    window->resize(window->fontMetrics().averageCharWidth() * 90, window->fontMetrics().height() * 36);
+    window->show();
+}

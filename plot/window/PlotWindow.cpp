@@ -1,0 +1,133 @@
+#include "plot/window/PlotWindow.h"
+
+#include "about/AboutBox.h"
+#include "platform/qt/Clipboard.h"
+#include "plot/PlotState.h"
+#include "plot/window/HelpWindow.h"
+#include "plot/window/PlotClient.h"
+#include "plot/window/ProgramIcon.h"
+#include "plot/window/SaveData.h"
+#include "plot/window/WindowDialogs.h"
+#include "plot/window/WindowOutputs.h"
+#include "plot/window/core/MenuTable.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// A tilde marks the mnemonic; Qt marks it with an ampersand, and a literal ampersand is doubled.
+QString menuText(const char* text) {
+    QString result;
+    for (const QChar c : QString::fromLatin1(text)) {
+        if (c == QLatin1Char('~'))
+            result += QLatin1Char('&');
+        else if (c == QLatin1Char('&'))
+            result += QStringLiteral("&&");
+        else
+            result += c;
+    }
+    return result;
+}
+
+} // namespace
+
+PlotWindow::PlotWindow(PlotState& state, Recording hmf, const char* bar_title)
+    : m_state(state), m_client(new PlotClient(this)), m_proc(state, *this, std::move(hmf)) {
+    setWindowTitle(QString::fromLocal8Bit(bar_title));
+    setWindowIcon(programIcon());
+    buildMenu();
+    setCentralWidget(m_client);
+    m_client->attach(m_proc);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { showHelp(); });
+}
+
+PlotWindow::~PlotWindow() = default;
+
+void PlotWindow::buildMenu() {
+    std::function<void(QMenu*, const MenuItem&)> add = [&](QMenu* menu, const MenuItem& item) {
+        if (item.isSeparator()) {
+            menu->addSeparator();
+            return;
+        }
+        if (item.isSubmenu()) {
+            QMenu* sub = menu->addMenu(menuText(item.text));
+            sub->menuAction()->setData(item.id);
+            for (const MenuItem& entry : item.items) add(sub, entry);
+            return;
+        }
+        QAction* action = menu->addAction(menuText(item.text));
+        action->setData(item.id);
+        connect(action, &QAction::triggered, this, [this, id = item.id] { m_proc.on_command(id); });
+    };
+    for (const MenuItem& item : plot_menu()) {
+        if (item.isSubmenu()) {
+            QMenu* menu = menuBar()->addMenu(menuText(item.text));
+            menu->menuAction()->setData(item.id);
+            for (const MenuItem& entry : item.items) add(menu, entry);
+            continue;
+        }
+        QAction* action = menuBar()->addAction(menuText(item.text));
+        action->setData(item.id);
+        connect(action, &QAction::triggered, this, [this, id = item.id] { m_proc.on_command(id); });
+    }
+}
+
+void PlotWindow::showAtStartPosition() {
+    adjustSize(); // the client's 500 x 375 under the menu bar
+    show();
+    // The frame's lower left corner 50 pels in from the screen's lower left.
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        const QRect frame = frameGeometry();
+        move(available.left() + 50, std::max(available.top(), available.bottom() - 50 - frame.height()));
+    }
+}
+
+void PlotWindow::exec() {
+    if (m_quit) return;
+    QEventLoop loop;
+    m_loop = &loop;
+    loop.exec();
+    m_loop = nullptr;
+}
+
+void PlotWindow::closeEvent(QCloseEvent* event) {
+    // Closing the window ends the loop like Exit, but leaves return_value as it is.
+    event->accept();
+    postQuit();
+}
+
+void PlotWindow::invalidate() { m_client->invalidate(); }
+
+void PlotWindow::postQuit() {
+    m_quit = true;
+    if (m_loop) m_loop->quit();
+}
+
+void PlotWindow::showAbout(const char* szTitle) { DisplayAbout(m_client, szTitle); }
+
+void PlotWindow::showHelp() { showHelpContents(this); }
+
+void PlotWindow::copyMetafile(const Recording& hmf) { ::CopyMetafile(hmf); }
+
+bool PlotWindow::captureBitmap(ClientWndProc& proc) { return ::captureBitmap(proc); }
+
+void PlotWindow::saveMetafileAs(ClientWndProc& proc) { ::saveMetafileAs(proc); }
+
+void PlotWindow::saveModifiedData(bool transposed) {
+    ::saveModifiedData(m_state, transposed ? IDM_SAVE_TRANSPOSED : IDM_SAVE_DATA);
+}
+
+void PlotWindow::runAnnotateDialog() { ::runAnnotateDialog(m_state, m_client); }
+
+void PlotWindow::runModifyDialog() { ::runModifyDialog(m_state, m_client); }

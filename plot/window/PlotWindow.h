@@ -1,0 +1,51 @@
+// The plot window: a frame with the program's menu, icon and the data file's name as its title,
+// around the client that shows the picture. It is the window procedure's host: it carries out what
+// the procedure asks of the window and hands the outputs and dialogs to the parts that make them.
+#pragma once
+
+#include "plot/window/core/ClientWndProc.h"
+
+#include <QMainWindow>
+
+class PlotClient;
+class QEventLoop;
+struct PlotState;
+
+class PlotWindow final : public QMainWindow, public WindowHost {
+    Q_OBJECT
+public:
+    PlotWindow(PlotState& state, Recording hmf, const char* bar_title);
+    ~PlotWindow() override;
+
+    // Shows the window with a client of 500 x 375 near the lower left of the screen.
+    void showAtStartPosition();
+    // Runs the window's message loop until a command or closing the window ends it.
+    void exec();
+
+    ClientWndProc& proc() { return m_proc; }
+    PlotClient& client() { return *m_client; }
+
+    // WindowHost
+    void invalidate() override;
+    void postQuit() override;
+    void showAbout(const char* szTitle) override;
+    void showHelp() override;
+    void copyMetafile(const Recording& hmf) override;
+    bool captureBitmap(ClientWndProc& proc) override;
+    void saveMetafileAs(ClientWndProc& proc) override;
+    void saveModifiedData(bool transposed) override;
+    void runAnnotateDialog() override;
+    void runModifyDialog() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+
+    PlotState& m_state;
+    PlotClient* m_client;
+    ClientWndProc m_proc;
+    QEventLoop* m_loop = nullptr;
+    bool m_quit = false;
+};

@@ -1,0 +1,18 @@
+// A paint surface on a QPainter: the plot window's frame image, or a bitmap of the client's size.
+// Client coordinates have their origin at the lower left; the painter's at the upper left.
+#pragma once
+
+#include "plot/window/core/WindowHost.h"
+
+class QPainter;
+
+class QPainterSurface final : public PaintSurface {
+public:
+    QPainterSurface(QPainter& painter, int height); // height of the target, pels
+    void fillWhite(const RECTL& rect) override;
+    long playMetaFile(const Recording& hmf, long transform_x, long transform_y, std::uint32_t& errorid) override;
+
+private:
+    QPainter& m_painter;
+    int m_height;
+};

@@ -1,0 +1,9 @@
+#include "plot/window/core/AbnormalTermination.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+void abnormal_termination() {
+    std::fflush(nullptr);
+    std::_Exit(kAbnormalExitStatus); // closes every descriptor; runs no destructors or handlers
+}

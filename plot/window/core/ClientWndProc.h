@@ -1,0 +1,56 @@
+// The plot window's procedure: its size, the paint that replays the recording scaled to the client,
+// and the menu commands. Plain code over the plot state; the window around it is a WindowHost and
+// a paint draws on a PaintSurface, so all of it runs without a display.
+//
+// A command sets its option codes, rescales when an axis kind changed, records the picture anew
+// and invalidates the client; the paint only replays. A paint never scales or records.
+#pragma once
+
+#include "plot/window/core/WindowHost.h"
+
+#include <cstdint>
+#include <string>
+
+struct PlotState;
+
+// What a menu command does beyond its own effect: the columns of the command table.
+struct CommandSteps {
+    bool rescale = false;  // autoscale with the new axis kinds
+    bool rerecord = false; // hmf = makemetafile
+    bool repaint = false;  // invalidate the client
+    friend bool operator==(const CommandSteps&, const CommandSteps&) = default;
+};
+
+// The steps that follow command `id`; ids outside the table do nothing.
+CommandSteps command_steps(int id);
+
+struct ClientWndProc {
+    ClientWndProc(PlotState& state, WindowHost& host, Recording hmf);
+
+    PlotState& state;
+    WindowHost& host;
+
+    RECTL rcl;                     // client rectangle, pels
+    long cx = 0, cy = 0;           // client width and height, pels
+    long transform_x = 0;          // page to client scale, 16.16: (cx * 65536) / 500
+    long transform_y = 0;          // (cy * 65536) / 375
+    Recording hmf;                 // the current recording of the whole picture
+    std::string errormsg;          // the last playback message
+    std::uint32_t errorid = 0;     // error of the last playback: whole id,
+    std::uint32_t errorcode = 0;   // its low 16 bits
+    std::uint32_t errorsev = 0;    // and its high 16 bits
+    long ok = 0;                   // result of the last playback
+    long recording_count = 0;      // recordings made since the window opened
+
+    void on_create(const RECTL& client); // WM_CREATE
+    void on_size(const RECTL& client);   // WM_SIZE: new size, whole client invalidated
+    void on_command(int id);             // WM_COMMAND
+    void on_paint(PaintSurface& surface); // WM_PAINT: replay, then the pending outputs
+
+    // Scales to the client, fills it white and plays the recording; a failed playback is reported
+    // in a message box. Also the drawing of a bitmap capture.
+    void paint_picture(PaintSurface& surface);
+
+    void rerecord();             // hmf from the current plot state
+    void rerecord_and_repaint(); // after a dialog, a command or the end of a drag
+};

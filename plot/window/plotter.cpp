@@ -1,0 +1,42 @@
+#include "plot/window/plotter.h"
+
+#include "platform/qt/Clipboard.h"
+#include "platform/qt/MetafileFile.h"
+#include "plot/PlotState.h"
+#include "plot/window/PlotWindow.h"
+#include "plot/window/WindowOutputs.h"
+#include "plot/window/core/AbnormalTermination.h"
+#include "plot/window/core/PlotStart.h"
+#include "resources/StringTable.h"
+
+#include <cstring>
+
+namespace {
+
+class QtBatchOutputs final : public BatchOutputs {
+public:
+    bool CopyMetafile(const Recording& hmf) override { return ::CopyMetafile(hmf); }
+    bool saveMetafile(const Recording& hmf, const std::string& path, std::string& error) override {
+        return ::saveMetafile(hmf, path, error);
+    }
+};
+
+} // namespace
+
+int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
+            const char* bar_title) {
+    QtBatchOutputs outputs;
+    Recording hmf;
+    switch (start_plot(state, nset, xlab, ylab, title, hmf, outputs)) {
+    case PlotStart::Rejected: return 1;
+    case PlotStart::BatchDone: keepClipboardAfterExit(); return 0;
+    case PlotStart::BatchFailed: abnormal_termination();
+    case PlotStart::OpenWindow: break;
+    }
+
+    std::strncpy(state.szTitle, WinLoadString(IDS_TITLE), sizeof state.szTitle - 1);
+    PlotWindow window(state, std::move(hmf), bar_title);
+    window.showAtStartPosition();
+    window.exec();
+    return state.return_value;
+}

@@ -1,0 +1,230 @@
+// The start-up loop: command-line values, the file dialog and its record, the reader and the plot
+// stage, and the way back to the file dialog.
+#include "app/startup/DisplayPlatform.h"
+#include "app/startup/StartupLoop.h"
+#include "plot/PlotState.h"
+
+#include <QTest>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The reader and the plot stage, scripted: each file name maps to accepted or not, each plot
+// stage returns the next scripted result.
+class FakeServices final : public StartupServices {
+public:
+    std::vector<std::string> reads;
+    std::vector<std::string> plots; // bar titles
+    std::vector<int> opCodes;       // op_code each plot stage saw
+    std::vector<float> polars;      // x_full_polar each plot stage saw
+    std::vector<std::string> outputs;
+    std::vector<std::string> rejected; // files the reader rejects
+    std::vector<int> plotResults;      // returned in turn; 0 when used up
+    std::string captionsSeen;
+
+    bool read_file(PlotState& state, const char* input_file, int& nset) override {
+        reads.emplace_back(input_file);
+        if (std::find(rejected.begin(), rejected.end(), input_file) != rejected.end()) {
+            state.err_flag = 1;
+            std::strcpy(state.label[0], "left over");
+            return false;
+        }
+        std::strcpy(state.label[0], "X caption");
+        nset = 3;
+        return true;
+    }
+    int plotter(PlotState& state, int nset, const char* xlab, const char*, const char*,
+                const char* bar_title) override {
+        plots.emplace_back(bar_title);
+        opCodes.push_back(state.op_code);
+        polars.push_back(state.x_full_polar);
+        outputs.push_back(state.output_name);
+        captionsSeen = xlab;
+        if (nset != 3) return -1;
+        if (plotResults.empty()) return 0;
+        const int result = plotResults.front();
+        plotResults.erase(plotResults.begin());
+        return result;
+    }
+};
+
+// Answers file dialogs from a list of names ("" = Cancel) and records what each one showed.
+struct DialogScript {
+    std::vector<std::string> answers;
+    std::vector<FILEDLG> shown;
+    std::vector<int> errFlagsSeen;
+    std::vector<std::string> captionsSeen;
+    PlotState* state = nullptr;
+    FileDialogHandler old;
+    DialogScript() {
+        old = setFileDialogHandler([this](FILEDLG& dialog) {
+            shown.push_back(dialog);
+            errFlagsSeen.push_back(state->err_flag);
+            captionsSeen.emplace_back(state->label[0]);
+            if (answers.empty() || answers.front().empty()) {
+                dialog.lReturn = DID_CANCEL;
+            } else {
+                dialog.lReturn = DID_OK;
+                dialog.szFullFile = answers.front();
+            }
+            if (!answers.empty()) answers.erase(answers.begin());
+        });
+    }
+    ~DialogScript() { setFileDialogHandler(old); }
+};
+
+} // namespace
+
+class TestStartupLoop : public QObject {
+    Q_OBJECT
+private slots:
+    void commandLine_data();
+    void commandLine();
+    void noArgumentOpensTheDialogAndCancelEnds();
+    void anotherFileStartsWithDefaults();
+    void rejectedFileLeadsToTheDialog();
+    void headlessWithoutDisplay();
+};
+
+void TestStartupLoop::commandLine_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("opCode");
+    QTest::addColumn<float>("polar");
+    QTest::addColumn<float>("xOffset");
+    QTest::addColumn<float>("yOffset");
+    QTest::addColumn<float>("xModulus");
+    QTest::addColumn<float>("yModulus");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("file only") << QStringList{"a.dat"} << 0 << 360.0f << 0.0f << 0.0f << 0.0f << 0.0f << "";
+    QTest::newRow("all eight") << QStringList{"a.dat", "110371", "90", "1.5", "-2", "360", "0.25", "out.svg"}
+                               << 110371 << 90.0f << 1.5f << -2.0f << 360.0f << 0.25f << "out.svg";
+    QTest::newRow("beyond the eighth ignored")
+        << QStringList{"a.dat", "1", "2", "3", "4", "5", "6", "o.pdf", "extra"} << 1 << 2.0f << 3.0f << 4.0f
+        << 5.0f << 6.0f << "o.pdf";
+    QTest::newRow("polar 0 gives 360") << QStringList{"a.dat", "0", "0"} << 0 << 360.0f << 0.0f << 0.0f << 0.0f
+                                       << 0.0f << "";
+    QTest::newRow("polar -90 gives 360") << QStringList{"a.dat", "0", "-90"} << 0 << 360.0f << 0.0f << 0.0f
+                                         << 0.0f << 0.0f << "";
+    QTest::newRow("text converts to 0") << QStringList{"a.dat", "abc", "abc", "x", "y"} << 0 << 360.0f << 0.0f
+                                        << 0.0f << 0.0f << 0.0f << "";
+    QTest::newRow("leading number taken") << QStringList{"a.dat", "12abc", "45deg", "1e1x"} << 12 << 45.0f
+                                          << 10.0f << 0.0f << 0.0f << 0.0f << "";
+    QTest::newRow("huge code held at the int range") << QStringList{"a.dat", "99999999999"} << 2147483647
+                                                     << 360.0f << 0.0f << 0.0f << 0.0f << 0.0f << "";
+    QTest::newRow("offset stored as float") << QStringList{"a.dat", "0", "360", "0.1"} << 0 << 360.0f << 0.1f
+                                            << 0.0f << 0.0f << 0.0f << "";
+}
+
+void TestStartupLoop::commandLine() {
+    QFETCH(QStringList, args);
+    QFETCH(int, opCode);
+    QFETCH(float, polar);
+    QFETCH(float, xOffset);
+    QFETCH(float, yOffset);
+    QFETCH(float, xModulus);
+    QFETCH(float, yModulus);
+    QFETCH(QString, output);
+    auto state = std::make_unique<PlotState>();
+    state->output_name = "stale";
+    state->x_offset = 99;
+    std::vector<std::string> list;
+    for (const QString& arg : args) list.push_back(arg.toStdString());
+    take_command_line(*state, list);
+    QCOMPARE(state->op_code, opCode);
+    QCOMPARE(state->x_full_polar, polar);
+    QCOMPARE(state->x_offset, xOffset);
+    QCOMPARE(state->y_offset, yOffset);
+    QCOMPARE(state->x_plot_modulus, xModulus);
+    QCOMPARE(state->y_plot_modulus, yModulus);
+    QCOMPARE(QString::fromStdString(state->output_name), output);
+}
+
+void TestStartupLoop::noArgumentOpensTheDialogAndCancelEnds() {
+    auto state = std::make_unique<PlotState>();
+    DialogScript dialogs;
+    dialogs.state = state.get();
+    FakeServices services;
+    FILEDLG record = initial_file_dialog();
+    QCOMPARE(run_startup_loop(*state, {}, services, record), StartupEnd::Cancelled);
+    QCOMPARE(dialogs.shown.size(), size_t(1));
+    QCOMPARE(dialogs.shown[0].pszTitle, std::string("Select data file"));
+    QCOMPARE(dialogs.shown[0].szFullFile, std::string("*.dat"));
+    QCOMPARE(dialogs.shown[0].fl, FDS_CENTER | FDS_OPEN_DIALOG);
+    QVERIFY(services.reads.empty());
+}
+
+void TestStartupLoop::anotherFileStartsWithDefaults() {
+    auto state = std::make_unique<PlotState>();
+    DialogScript dialogs;
+    dialogs.state = state.get();
+    dialogs.answers = {"/data/second.dat", "/data/third.dat"};
+    FakeServices services;
+    services.plotResults = {1, 1, 0}; // another file twice, then the end
+    FILEDLG record = initial_file_dialog();
+    const std::vector<std::string> args{"first.dat", "110371", "90", "1", "2", "3", "4", "out.svg"};
+
+    QCOMPARE(run_startup_loop(*state, args, services, record), StartupEnd::Normal);
+    QCOMPARE(services.plots, (std::vector<std::string>{"first.dat", "/data/second.dat", "/data/third.dat"}));
+    QCOMPARE(services.opCodes, (std::vector<int>{110371, 0, 0}));
+    QCOMPARE(services.polars, (std::vector<float>{90.0f, 360.0f, 360.0f}));
+    QCOMPARE(services.outputs, (std::vector<std::string>{"out.svg", "", ""}));
+    QCOMPARE(services.captionsSeen, std::string("X caption"));
+    // The dialog opens with the pattern the first time and with the last chosen file after that.
+    QCOMPARE(dialogs.shown.size(), size_t(2));
+    QCOMPARE(dialogs.shown[0].szFullFile, std::string("*.dat"));
+    QCOMPARE(dialogs.shown[1].szFullFile, std::string("/data/second.dat"));
+    QCOMPARE(dialogs.captionsSeen, (std::vector<std::string>{"", ""}));
+}
+
+void TestStartupLoop::rejectedFileLeadsToTheDialog() {
+    auto state = std::make_unique<PlotState>();
+    DialogScript dialogs;
+    dialogs.state = state.get();
+    dialogs.answers = {"/data/bad.dat", ""}; // the same bad file again, then Cancel
+    FakeServices services;
+    services.rejected = {"missing.dat", "/data/bad.dat"};
+    FILEDLG record = initial_file_dialog();
+
+    QCOMPARE(run_startup_loop(*state, {"missing.dat"}, services, record), StartupEnd::Cancelled);
+    QCOMPARE(services.reads, (std::vector<std::string>{"missing.dat", "/data/bad.dat"}));
+    QVERIFY(services.plots.empty());
+    // err_flag and the captions are cleared before every dialog.
+    QCOMPARE(dialogs.errFlagsSeen, (std::vector<int>{0, 0}));
+    QCOMPARE(dialogs.captionsSeen, (std::vector<std::string>{"", ""}));
+    QCOMPARE(dialogs.shown[1].szFullFile, std::string("/data/bad.dat"));
+}
+
+void TestStartupLoop::headlessWithoutDisplay() {
+    const QByteArray display = qgetenv("DISPLAY"), wayland = qgetenv("WAYLAND_DISPLAY"),
+                     platform = qgetenv("QT_QPA_PLATFORM");
+    qunsetenv("WAYLAND_DISPLAY");
+    qunsetenv("QT_QPA_PLATFORM");
+    qunsetenv("DISPLAY");
+    QVERIFY(!display_reachable());
+    QVERIFY(choose_headless_platform());
+    QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("offscreen"));
+
+    qunsetenv("QT_QPA_PLATFORM");
+    qputenv("DISPLAY", ":9999"); // no server there
+    QVERIFY(choose_headless_platform());
+
+    qputenv("QT_QPA_PLATFORM", "xcb"); // the caller's explicit choice stands
+    QVERIFY(!choose_headless_platform());
+    QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb"));
+
+    auto restore = [](const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    restore("DISPLAY", display);
+    restore("WAYLAND_DISPLAY", wayland);
+    restore("QT_QPA_PLATFORM", platform);
+}
+
+QTEST_APPLESS_MAIN(TestStartupLoop)
+#include "test_startup_loop.moc"

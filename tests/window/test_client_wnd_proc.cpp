@@ -1,0 +1,293 @@
+// The window procedure without a window: every menu command's state change and its rescale,
+// re-record and repaint steps, the paint sequence with its scale, playback message and pending
+// outputs, and the size handling.
+#include "WindowFakes.h"
+
+#include "platform/win/WinServices.h"
+#include "plot/render/makemetafile.h"
+
+#include <QTest>
+
+#include <cstring>
+
+namespace {
+
+struct Fixture {
+    std::unique_ptr<PlotState> state = smallPlot();
+    FakeHost host;
+    ClientWndProc proc{*state, host, makemetafile(*state)};
+};
+
+// Records message boxes for one test.
+struct MessageRecorder {
+    std::vector<std::pair<std::string, std::string>> boxes; // title, text
+    MessageBoxHandler old;
+    MessageRecorder() {
+        old = setMessageBoxHandler([this](std::string_view text, std::string_view title, unsigned long) {
+            boxes.emplace_back(std::string(title), std::string(text));
+        });
+    }
+    ~MessageRecorder() { setMessageBoxHandler(old); }
+};
+
+constexpr float kUnscaled = 12345.0f; // an X grid step no scaling chooses for the fixture's data
+
+} // namespace
+
+class TestClientWndProc : public QObject {
+    Q_OBJECT
+private slots:
+    void commandTable();
+    void commandsOutsideTheTableDoNothing();
+    void markersOffKeepsMarkersOnlyLines();
+    void polarAndAxisCommands();
+    void exitAndAnotherFileSetTheResult();
+    void logAxisRefusedForNegativeData();
+    void sizeInvalidatesWithoutRecording();
+    void paintScalesToTheClient_data();
+    void paintScalesToTheClient();
+    void failedPlaybackIsReportedOnEveryPaint();
+    void pendingOutputsRunInThePaint();
+    void bitmapFileRequestDrawsTheWindowAgain();
+};
+
+// Every row of the command table: its own effect, then rescale, re-record and repaint.
+void TestClientWndProc::commandTable() {
+    struct Row {
+        int id;
+        int PlotState::*field; // the option the command sets, or nullptr
+        int value;
+        int PlotState::*field2; // a second option, or nullptr
+        int value2;
+        std::uint32_t PlotState::*flag; // an output request the command sets, or nullptr
+        bool rescale, rerecord, repaint;
+        const char* call; // the host call it makes, or nullptr
+    };
+    using S = PlotState;
+    // Expected values from the window procedure's command table.
+    const Row rows[] = {
+        {IDM_ABOUT, nullptr, 0, nullptr, 0, nullptr, false, false, false, "about:ORBINAX/2  for OS/2  v1.2"},
+        {IDM_COPY_META, nullptr, 0, nullptr, 0, nullptr, false, false, false, "copyMetafile"},
+        {IDM_COPY_BITMAP, nullptr, 0, nullptr, 0, &S::Copy_Bitmap, false, false, true, nullptr},
+        {IDM_ANNOTATE, nullptr, 0, nullptr, 0, nullptr, false, true, true, "annotate"},
+        {IDM_LABEL_AUTO, &S::labl_cnvt, 210, nullptr, 0, nullptr, false, true, true, nullptr},
+        {IDM_LABEL_SCI, &S::labl_cnvt, 211, nullptr, 0, nullptr, false, true, true, nullptr},
+        {IDM_LABEL_FIXED, &S::labl_cnvt, 212, nullptr, 0, nullptr, false, true, true, nullptr},
+        {IDM_LABEL_NONE, &S::labl_cnvt, 213, nullptr, 0, nullptr, false, true, true, nullptr},
+        {IDM_INTERP_LINE, &S::interpolation, 301, nullptr, 0, nullptr, false, true, true, nullptr},
+        {IDM_INTERP_SMOOTH, &S::interpolation, 302, nullptr, 0, nullptr, false, true, true, nullptr},
+        {IDM_INTERP_SPLINE, &S::interpolation, 303, nullptr, 0, nullptr, false, true, true, nullptr},
+        {IDM_MARKERS_ON, &S::markers_on, 304, nullptr, 0, nullptr, false, true, true, nullptr},
+        {IDM_MARKERS_OFF, &S::markers_on, 305, nullptr, 0, nullptr, false, true, true, nullptr},
+        {IDM_FILE_ANOTHER, &S::return_value, 1, nullptr, 0, nullptr, false, false, false, "quit"},
+        {IDM_EXIT, &S::return_value, 0, nullptr, 0, nullptr, false, false, false, "quit"},
+        {IDM_SAVE_DATA, nullptr, 0, nullptr, 0, nullptr, false, false, false, "saveData"},
+        {IDM_SAVE_META, nullptr, 0, nullptr, 0, nullptr, false, false, false, "saveMetafileAs"},
+        {IDM_SAVE_BITMAP, nullptr, 0, nullptr, 0, &S::Save_Bitmap, false, false, true, nullptr},
+        {IDM_SAVE_TRANSPOSED, nullptr, 0, nullptr, 0, nullptr, false, false, false, "saveTransposed"},
+        {IDM_LINE_SOLID, &S::line_type, 501, nullptr, 0, nullptr, false, true, true, nullptr},
+        {IDM_LINE_AUTO, &S::line_type, 502, nullptr, 0, nullptr, false, true, true, nullptr},
+        {IDM_COLOR_AUTO, &S::line_color, 601, nullptr, 0, nullptr, false, true, true, nullptr},
+        {IDM_COLOR_BLACK, &S::line_color, 603, nullptr, 0, nullptr, false, true, true, nullptr},
+        {IDM_LINE_NONE, &S::line_vis, 604, &S::markers_on, 304, nullptr, false, true, true, nullptr},
+        {IDM_LINE_RESTORE, &S::line_vis, 605, &S::markers_on, 305, nullptr, false, true, true, nullptr},
+        {IDM_WIDTH_THICK, &S::line_width, 701, nullptr, 0, nullptr, false, true, true, nullptr},
+        {IDM_WIDTH_THIN, &S::line_width, 702, nullptr, 0, nullptr, false, true, true, nullptr},
+        {IDM_X_LINEAR, &S::xlog, 801, nullptr, 0, nullptr, true, true, true, nullptr},
+        {IDM_X_LOG, &S::xlog, 802, nullptr, 0, nullptr, true, true, true, nullptr},
+        {IDM_X_DB, &S::xlog, 805, nullptr, 0, nullptr, true, true, true, nullptr},
+        {IDM_Y_LINEAR, &S::ylog, 803, nullptr, 0, nullptr, true, true, true, nullptr},
+        {IDM_Y_LOG, &S::ylog, 804, nullptr, 0, nullptr, true, true, true, nullptr},
+        {IDM_Y_DB, &S::ylog, 806, nullptr, 0, nullptr, true, true, true, nullptr},
+        {IDM_POLAR_CCW, &S::ylog, 810, &S::xlog, 801, nullptr, true, true, true, nullptr},
+        {IDM_POLAR_CW, &S::ylog, 811, &S::xlog, 801, nullptr, true, true, true, nullptr},
+        {IDM_MODIFY, nullptr, 0, nullptr, 0, nullptr, false, true, true, "modify"},
+        {IDM_HELP, nullptr, 0, nullptr, 0, nullptr, false, false, false, "help"},
+    };
+    for (const Row& row : rows) {
+        Fixture f;
+        const QByteArray name = QByteArray::number(row.id);
+        f.state->xgrid = kUnscaled;
+        f.state->return_value = 7;
+        // Options start away from every value: a command must set its value even when in force.
+        f.state->labl_cnvt = f.state->interpolation = f.state->markers_on = f.state->line_type = 0;
+        f.state->line_color = f.state->line_vis = f.state->line_width = 0;
+        f.state->xlog = IDM_X_DB;
+        const Recording before = f.proc.hmf;
+
+        f.proc.on_command(row.id);
+
+        if (row.field) QVERIFY2((*f.state).*row.field == row.value, name);
+        if (row.field2) QVERIFY2((*f.state).*row.field2 == row.value2, name);
+        if (row.flag) QVERIFY2((*f.state).*row.flag == 1u, name);
+        QVERIFY2((f.state->xgrid != kUnscaled) == row.rescale, name);
+        QVERIFY2((f.proc.recording_count == 1) == row.rerecord, name);
+        QVERIFY2((f.host.invalidations == 1) == row.repaint, name);
+        QVERIFY2(row.repaint || f.host.invalidations == 0, name);
+        const std::vector<std::string> expectedCalls =
+            row.call ? std::vector<std::string>{row.call} : std::vector<std::string>{};
+        QVERIFY2(f.host.calls == expectedCalls, name);
+        QCOMPARE(command_steps(row.id), (CommandSteps{row.rescale, row.rerecord, row.repaint}));
+        if (!row.rerecord) QVERIFY2(f.proc.hmf == before, name);
+    }
+}
+
+void TestClientWndProc::commandsOutsideTheTableDoNothing() {
+    // Submenu titles and ids no item carries.
+    for (int id : {0, int(IDM_EDIT), int(IDM_INTERP), int(IDM_FILE), int(IDM_LINE), 999, -1, 65535}) {
+        Fixture f;
+        f.state->xgrid = kUnscaled;
+        f.proc.on_command(id);
+        QCOMPARE(f.proc.recording_count, 0L);
+        QCOMPARE(f.host.invalidations, 0);
+        QVERIFY(f.host.calls.empty());
+        QCOMPARE(f.state->xgrid, kUnscaled);
+        QCOMPARE(command_steps(id), CommandSteps{});
+    }
+}
+
+void TestClientWndProc::markersOffKeepsMarkersOnlyLines() {
+    Fixture f;
+    f.proc.on_command(IDM_LINE_NONE);
+    f.proc.on_command(IDM_MARKERS_OFF);
+    QCOMPARE(f.state->line_vis, int(IDM_LINE_NONE));
+    QCOMPARE(f.state->markers_on, int(IDM_MARKERS_OFF));
+    f.proc.on_command(IDM_LINE_RESTORE);
+    QCOMPARE(f.state->line_vis, int(IDM_LINE_RESTORE));
+    QCOMPARE(f.state->markers_on, int(IDM_MARKERS_OFF));
+}
+
+void TestClientWndProc::polarAndAxisCommands() {
+    Fixture f;
+    f.proc.on_command(IDM_X_LOG);
+    f.proc.on_command(IDM_POLAR_CW);
+    QCOMPARE(f.state->xlog, int(IDM_X_LINEAR));
+    QCOMPARE(f.state->ylog, int(IDM_POLAR_CW));
+    f.proc.on_command(IDM_X_DB); // an X axis command keeps the polar form
+    QCOMPARE(f.state->xlog, int(IDM_X_DB));
+    QCOMPARE(f.state->ylog, int(IDM_POLAR_CW));
+    f.proc.on_command(IDM_Y_LOG); // a Y axis command leaves it
+    QCOMPARE(f.state->ylog, int(IDM_Y_LOG));
+
+    // The new recording shows the new axis kind: different from the linear one.
+    Fixture linear;
+    QVERIFY(!(f.proc.hmf == linear.proc.hmf));
+}
+
+void TestClientWndProc::exitAndAnotherFileSetTheResult() {
+    Fixture f;
+    f.state->return_value = 1; // as a scaling failure leaves it
+    f.proc.on_command(IDM_EXIT);
+    QCOMPARE(f.state->return_value, 0);
+    f.proc.on_command(IDM_FILE_ANOTHER);
+    QCOMPARE(f.state->return_value, 1);
+    QCOMPARE(f.host.calls, (std::vector<std::string>{"quit", "quit"}));
+}
+
+void TestClientWndProc::logAxisRefusedForNegativeData() {
+    Fixture f;
+    f.state->dat[0].y[0] = -5.0f;
+    autoscale(*f.state);
+    MessageRecorder messages;
+    f.proc.on_command(IDM_Y_LOG);
+    QCOMPARE(f.state->ylog, int(IDM_Y_LINEAR));
+    QCOMPARE(messages.boxes.size(), size_t(1));
+    QCOMPARE(messages.boxes[0].second, std::string("Cannot Plot Log/dB Scale. Negative or zero Y value"));
+    QCOMPARE(f.proc.recording_count, 1L);
+    QCOMPARE(f.host.invalidations, 1);
+}
+
+void TestClientWndProc::sizeInvalidatesWithoutRecording() {
+    Fixture f;
+    f.proc.on_size(RECTL{0, 0, 492, 375});
+    QCOMPARE(f.proc.cx, 492L);
+    QCOMPARE(f.proc.cy, 375L);
+    QCOMPARE(f.host.invalidations, 1);
+    FakeSurface surface;
+    f.proc.on_paint(surface);
+    f.proc.on_size(RECTL{0, 0, 1000, 200});
+    f.proc.on_paint(surface);
+    QCOMPARE(f.proc.recording_count, 0L);
+    QCOMPARE(surface.plays, 2);
+}
+
+void TestClientWndProc::paintScalesToTheClient_data() {
+    QTest::addColumn<int>("cx");
+    QTest::addColumn<int>("cy");
+    QTest::addColumn<long>("transformX");
+    QTest::addColumn<long>("transformY");
+    // (cx * 65536) / 500 and (cy * 65536) / 375, truncated.
+    QTest::newRow("page size") << 500 << 375 << 65536L << 65536L;
+    QTest::newRow("492 wide") << 492 << 375 << 64487L << 65536L;
+    QTest::newRow("stretched") << 1000 << 200 << 131072L << 34952L;
+    QTest::newRow("minimised") << 0 << 0 << 0L << 0L;
+}
+
+void TestClientWndProc::paintScalesToTheClient() {
+    QFETCH(int, cx);
+    QFETCH(int, cy);
+    QFETCH(long, transformX);
+    QFETCH(long, transformY);
+    Fixture f;
+    f.proc.on_size(RECTL{0, 0, cx, cy});
+    FakeSurface surface;
+    f.proc.on_paint(surface);
+    QCOMPARE(f.proc.transform_x, transformX);
+    QCOMPARE(f.proc.transform_y, transformY);
+    QCOMPARE(surface.transform_x, transformX);
+    QCOMPARE(surface.transform_y, transformY);
+    QCOMPARE(surface.fills.size(), size_t(1));
+    QCOMPARE(surface.fills[0].xRight, cx);
+    QCOMPARE(surface.fills[0].yTop, cy);
+}
+
+void TestClientWndProc::failedPlaybackIsReportedOnEveryPaint() {
+    Fixture f;
+    f.proc.on_size(RECTL{0, 0, 500, 375});
+    MessageRecorder messages;
+    FakeSurface surface;
+    surface.result = 0;
+    surface.error = 0x00041234;
+    f.proc.on_paint(surface);
+    f.proc.on_paint(surface);
+    QCOMPARE(messages.boxes.size(), size_t(2));
+    QCOMPARE(messages.boxes[0].first, std::string("ORBINAX/2"));
+    QCOMPARE(messages.boxes[0].second, std::string("Error playing Metafile.Code=1234 Severity=4 return=0"));
+
+    surface.result = 1;
+    surface.error = 0;
+    f.proc.on_paint(surface);
+    QCOMPARE(messages.boxes.size(), size_t(2));
+    QCOMPARE(f.proc.errormsg, std::string("Error playing Metafile.Code=0 Severity=0 return=1"));
+}
+
+void TestClientWndProc::pendingOutputsRunInThePaint() {
+    Fixture f;
+    f.proc.on_size(RECTL{0, 0, 500, 375});
+    f.state->Copy_Meta = 1;
+    f.state->Copy_Bitmap = 1;
+    FakeSurface surface;
+    f.proc.on_paint(surface);
+    QCOMPARE(f.host.calls, (std::vector<std::string>{"copyMetafile", "captureBitmap"}));
+    QCOMPARE(f.state->Copy_Meta, 0u);
+    QCOMPARE(surface.plays, 1);
+
+    f.host.calls.clear();
+    f.proc.on_paint(surface); // nothing pending any more
+    QVERIFY(f.host.calls.empty());
+}
+
+void TestClientWndProc::bitmapFileRequestDrawsTheWindowAgain() {
+    Fixture f;
+    f.proc.on_size(RECTL{0, 0, 500, 375});
+    f.state->Save_Bitmap = 1;
+    f.host.captureAnswer = true;
+    FakeSurface surface;
+    f.proc.on_paint(surface);
+    QCOMPARE(surface.plays, 2);
+    QCOMPARE(surface.fills.size(), size_t(2));
+    QCOMPARE(f.host.calls, (std::vector<std::string>{"captureBitmap"}));
+}
+
+QTEST_APPLESS_MAIN(TestClientWndProc)
+#include "test_client_wnd_proc.moc"

@@ -1,0 +1,270 @@
+// The plot window on the offscreen platform: title, menu, icon and size; commands and repaints;
+// resizing without a new recording; the About box, help, and the message box and file dialog
+// behind the window services, each answered by the test.
+#include "ModalAnswer.h"
+#include "WindowFakes.h"
+
+#include "about/AboutBox.h"
+#include "platform/win/WinServices.h"
+#include "plot/render/makemetafile.h"
+#include "plot/window/HelpWindow.h"
+#include "plot/window/PlotClient.h"
+#include "plot/window/PlotWindow.h"
+#include "plot/window/QtWinServices.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+namespace {
+
+// The menu bar as lines "text|id", separators "-", submenus between "{" and "}".
+QStringList describeMenu(const QList<QAction*>& actions) {
+    QStringList lines;
+    for (QAction* action : actions) {
+        if (action->isSeparator()) {
+            lines << QStringLiteral("-");
+            continue;
+        }
+        lines << action->text() + QLatin1Char('|') + QString::number(action->data().toInt());
+        if (action->menu()) lines << QStringLiteral("{") << describeMenu(action->menu()->actions()) << QStringLiteral("}");
+    }
+    return lines;
+}
+
+QAction* findAction(QWidget& window, int id) {
+    for (QAction* action : window.findChildren<QAction*>())
+        if (!action->menu() && action->data().toInt() == id) return action;
+    return nullptr;
+}
+
+struct OpenWindow {
+    std::unique_ptr<PlotState> state = smallPlot();
+    PlotWindow window{*state, makemetafile(*state), "/data/run7.dat"};
+    OpenWindow() {
+        window.showAtStartPosition();
+        QTest::qWaitFor([this] { return !window.client().frame().isNull(); });
+    }
+    // Waits for the paint pass that follows a change.
+    bool framePainted(const QImage& before) {
+        return QTest::qWaitFor([&] { return window.client().frame() != before; });
+    }
+};
+
+} // namespace
+
+class TestPlotWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { installQtWinServices(); }
+    void opensWithTitleMenuIconAndSize();
+    void commandChangesThePicture();
+    void resizeReplaysWithoutRecording();
+    void exitEndsTheLoopAndCloseKeepsTheResult();
+    void failedPlaybackShowsItsMessage();
+    void aboutBox();
+    void helpOpensOnlyWithTheLibrary();
+    void messageBoxHasWarningIconAndOneButton();
+    void fileDialogOpensWithTheRecord();
+};
+
+void TestPlotWindow::opensWithTitleMenuIconAndSize() {
+    OpenWindow w;
+    QCOMPARE(w.window.windowTitle(), QStringLiteral("/data/run7.dat"));
+    QVERIFY(!w.window.windowIcon().isNull());
+    QCOMPARE(w.window.client().size(), QSize(500, 375));
+    QCOMPARE(w.window.client().frame().deviceIndependentSize().toSize(), QSize(500, 375));
+
+    // Every item with its text, mnemonic, id and separator, in order.
+    const QStringList expected = {
+        "&File|400", "{", "Select &Another File to Plot|401", "-", "Save Modified &Data As|403",
+        "Save Mod Data &Transposed|406", "-", "Save &Metafile As|404", "Save &Bitmap As|405", "-", "&Exit|402", "}",
+        "&Edit|200", "{", "Copy to Clipbrd as &Metafile|201", "Copy to Clipbrd as &Bitmap|202", "-",
+        "&Annotate Plot|203", "-", "&Grid Labels|0", "{", "&Automatic|210", "&Scientific|211", "&Fixed Point|212",
+        "&No Numbering|213", "}", "}",
+        "&Interpolation|300", "{", "Straight &Line|301", "&Smoothed|302", "&Cubic Spline|303",
+        "&None- Markers Only|604", "-", "&Restore Line|605", "&Markers On|304", "Markers &Off|305", "}",
+        "&Line |500", "{", "Auto Line &Type|502", "All &Solid Lines|501", "-", "Auto &Color Select|601",
+        "All &Black|603", "-", "Thi&n Line Width|702", "Thic&k Line Width|701", "}",
+        "&Plot|0", "{", "X Linear|801", "X Log|802", "X dB|805", "-", "Y Linear|803", "Y Log|804", "Y dB|806", "-",
+        "Polar Eng'rg CCW|810", "Polar Azimuth CW|811", "-", "Modify Data/Axes|950", "}",
+        "&About|100", "&Help|990"};
+    QCOMPARE(describeMenu(w.window.menuBar()->actions()), expected);
+    for (QAction* action : w.window.findChildren<QAction*>()) {
+        QVERIFY(action->isEnabled());
+        QVERIFY(!action->isCheckable());
+    }
+}
+
+void TestPlotWindow::commandChangesThePicture() {
+    OpenWindow w;
+    const QImage before = w.window.client().frame();
+    findAction(w.window, IDM_COLOR_BLACK)->trigger();
+    QCOMPARE(w.state->line_color, int(IDM_COLOR_BLACK));
+    QCOMPARE(w.window.proc().recording_count, 1L);
+    QVERIFY(w.framePainted(before));
+
+    const QImage black = w.window.client().frame();
+    findAction(w.window, IDM_Y_LOG)->trigger();
+    QCOMPARE(w.state->ylog, int(IDM_Y_LOG));
+    QVERIFY(w.framePainted(black));
+}
+
+void TestPlotWindow::resizeReplaysWithoutRecording() {
+    OpenWindow w;
+    const QImage before = w.window.client().frame();
+    w.window.resize(w.window.width() + 200, w.window.height() + 100);
+    QTRY_COMPARE(w.window.client().frame().deviceIndependentSize().toSize(), w.window.client().size());
+    QCOMPARE(w.window.client().size(), QSize(700, 475));
+    QCOMPARE(w.window.proc().cx, 700L);
+    QCOMPARE(w.window.proc().transform_x, (700L * 65536) / 500);
+    QCOMPARE(w.window.proc().recording_count, 0L);
+}
+
+void TestPlotWindow::exitEndsTheLoopAndCloseKeepsTheResult() {
+    {
+        OpenWindow w;
+        w.state->return_value = 1;
+        QTimer::singleShot(0, [&] { findAction(w.window, IDM_EXIT)->trigger(); });
+        w.window.exec();
+        QCOMPARE(w.state->return_value, 0);
+    }
+    {
+        OpenWindow w;
+        w.state->return_value = 1; // as a scaling failure leaves it
+        QTimer::singleShot(0, [&] { w.window.close(); });
+        w.window.exec();
+        QCOMPARE(w.state->return_value, 1);
+    }
+}
+
+void TestPlotWindow::failedPlaybackShowsItsMessage() {
+    OpenWindow w;
+    w.window.proc().hmf.page = SIZEL{0, 0}; // nothing can be played
+    QString title, text;
+    QVERIFY(answerModal<QMessageBox>([&] { w.window.invalidate(); },
+                                     [&](QMessageBox& box) {
+                                         title = box.windowTitle();
+                                         text = box.text();
+                                         box.accept();
+                                     }));
+    QCOMPARE(title, QStringLiteral("ORBINAX/2"));
+    QCOMPARE(text, QStringLiteral("Error playing Metafile.Code=1 Severity=4 return=0"));
+}
+
+void TestPlotWindow::aboutBox() {
+    OpenWindow w;
+    QStringList texts;
+    QRect geometry;
+    bool frameless = false;
+    QVERIFY(answerModal<AboutBox>([&] { findAction(w.window, IDM_ABOUT)->trigger(); },
+                                  [&](AboutBox& box) {
+                                      for (QLabel* label : box.findChildren<QLabel*>())
+                                          if (!label->text().isEmpty()) texts << label->text();
+                                      geometry = box.frameGeometry();
+                                      frameless = box.windowFlags().testFlag(Qt::FramelessWindowHint);
+                                      QPushButton* ok = box.findChild<QPushButton*>();
+                                      QVERIFY(ok && ok->text() == QStringLiteral("OK"));
+                                      ok->click();
+                                  }));
+    QVERIFY(texts.contains(QStringLiteral("ORBINAX/2  for OS/2  v1.2")));
+    QVERIFY(texts.contains(QStringLiteral("Written by:-")));
+    QVERIFY(texts.contains(QStringLiteral("July 1996")));
+    QVERIFY(texts.contains(QString(28, QLatin1Char('-'))));
+    QCOMPARE(texts.size(), 6); // the title, "Written by:-", two credit lines, the date and the dashes
+    QVERIFY(frameless);
+    const QPoint screenCentre = w.window.screen()->geometry().center();
+    QVERIFY(qAbs(geometry.center().x() - screenCentre.x()) <= 1);
+    QVERIFY(qAbs(geometry.center().y() - screenCentre.y()) <= 1);
+    QCOMPARE(w.window.proc().recording_count, 0L); // closing it changes nothing
+}
+
+void TestPlotWindow::helpOpensOnlyWithTheLibrary() {
+    OpenWindow w;
+    const QString library = helpLibraryPath();
+    QFile::remove(library);
+    findAction(w.window, IDM_HELP)->trigger();
+    QTest::qWait(50);
+    auto helpWindows = [] {
+        QList<QTextBrowser*> found;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* browser = qobject_cast<QTextBrowser*>(widget); browser && browser->isVisible()) found << browser;
+        return found;
+    };
+    QVERIFY(helpWindows().isEmpty());
+
+    QVERIFY(QFile::copy(QStringLiteral(ORBINAX_SOURCE_DIR "/resources/help/Orbinax2.hlp"), library));
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QTest::keyClick(&w.window, Qt::Key_F1);
+    QTRY_COMPARE(helpWindows().size(), 1);
+    QTextBrowser* help = helpWindows().constFirst();
+    QCOMPARE(help->windowTitle(), QStringLiteral("Orbinax/2 Help"));
+    const QString contents = help->toPlainText();
+    for (const char* topic : {"xytransposed", "Select Another File to Plot", "button 2", "OPTIONCODE", "110000"})
+        QVERIFY2(contents.contains(QLatin1String(topic)), topic);
+    help->close();
+    QFile::remove(library);
+}
+
+void TestPlotWindow::messageBoxHasWarningIconAndOneButton() {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title, text;
+    int buttons = 0;
+    QVERIFY(answerModal<QMessageBox>(
+        [] { WinMessageBox("Can't open input data file", "File Access Error", MB_OK | MB_ICONEXCLAMATION); },
+        [&](QMessageBox& box) {
+            icon = box.icon();
+            title = box.windowTitle();
+            text = box.text();
+            buttons = int(box.buttons().size());
+            box.button(QMessageBox::Ok)->click();
+        }));
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(title, QStringLiteral("File Access Error"));
+    QCOMPARE(text, QStringLiteral("Can't open input data file"));
+    QCOMPARE(buttons, 1);
+}
+
+void TestPlotWindow::fileDialogOpensWithTheRecord() {
+    QTemporaryDir folder;
+    const QString chosen = folder.filePath(QStringLiteral("run7.dat"));
+    QFile(chosen).open(QIODevice::WriteOnly);
+
+    FILEDLG record;
+    record.fl = FDS_CENTER | FDS_OPEN_DIALOG;
+    record.pszTitle = "Select data file";
+    record.szFullFile = chosen.toStdString(); // the file chosen last
+    QString title, directory;
+    QStringList filters;
+    QVERIFY(answerModal<QFileDialog>([&] { WinFileDlg(record); },
+                                     [&](QFileDialog& dialog) {
+                                         title = dialog.windowTitle();
+                                         directory = dialog.directory().absolutePath();
+                                         filters = dialog.nameFilters();
+                                         static_cast<QDialog&>(dialog).accept(); // as the Open button does
+                                     }));
+    QCOMPARE(title, QStringLiteral("Select data file"));
+    QCOMPARE(directory, QDir(folder.path()).absolutePath());
+    QVERIFY(filters.contains(QStringLiteral("*.dat")));
+    QCOMPARE(record.lReturn, long(DID_OK));
+    QCOMPARE(QString::fromStdString(record.szFullFile), chosen);
+
+    record.szFullFile = "*.dat";
+    QVERIFY(answerModal<QFileDialog>([&] { WinFileDlg(record); },
+                                     [&](QFileDialog& dialog) {
+                                         filters = dialog.nameFilters();
+                                         dialog.reject();
+                                     }));
+    QCOMPARE(filters.constFirst(), QStringLiteral("*.dat"));
+    QCOMPARE(record.lReturn, long(DID_CANCEL));
+}
+
+QTEST_MAIN(TestPlotWindow)
+#include "test_plot_window.moc"
