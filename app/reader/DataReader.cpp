@@ -187,13 +187,16 @@ void DataReader::storeColumnRow(PlotState& state, int m) {
     // Columns whose set lies beyond the table are counted when the block closes, not stored; the
     // last stored column is below 66, well inside the row buffer.
     const int columns = std::min(m, kSetSlots - nsets + 1);
+    if (columns < 2) return;
+    const int row = n_lines;
+    const int npoints = incremented(row);
+    plotdata* const sets = state.dat + nsets; // the set of column c is sets[c - 1]
     for (int c = 1; c < columns; ++c) {
-        plotdata& set = state.dat[nsets + c - 1];
-        if (n_lines < kPointSlots) {
-            set.x[n_lines] = x;
-            set.y[n_lines] = a[c];
+        if (row < kPointSlots) {
+            sets[c - 1].x[row] = x;
+            sets[c - 1].y[row] = a[c];
         }
-        set.npoints = incremented(n_lines);
+        sets[c - 1].npoints = npoints;
     }
 }
 

@@ -1,8 +1,10 @@
 #include "app/reader/NumberScanner.h"
 
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <system_error>
 
 namespace {
@@ -15,6 +17,46 @@ bool isDigit(char c) {
 // keeps the arithmetic below in range for any length of input.
 constexpr long long kExponentCap = 1000000;
 
+// Up to this many digits the mantissa fits a 64-bit integer.
+constexpr long long kExactDigits = 19;
+
+// The decimal exponent of the first non-zero digit of the mantissa [integer, integerEnd) "."
+// [fraction, fractionEnd), plus one: 3 for 123.4, -2 for 0.001, 0 when every digit is 0.
+long long decimalMagnitude(const char* integer, const char* integerEnd, const char* fraction,
+                           const char* fractionEnd) {
+    for (const char* d = integer; d < integerEnd; ++d) {
+        if (*d != '0') return integerEnd - d;
+    }
+    for (const char* d = fraction; d < fractionEnd; ++d) {
+        if (*d != '0') return -(d - fraction);
+    }
+    return 0;
+}
+
+// The common case without the general conversion: a mantissa `decimal` below 2^53 and a power of
+// ten up to 10^22 are exact doubles, so their product or quotient is the correctly rounded double.
+// Rounding that double to float is then correct too, unless it lies exactly halfway between two
+// floats (the one case where rounding twice can differ from rounding once), or outside the range
+// of normal floats; those go to the general conversion.
+bool exactFloat(std::uint64_t decimal, long long exponent, float& value) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (decimal == 0) {
+        value = 0;
+        return true;
+    }
+    if (decimal > (std::uint64_t{1} << 53) || exponent < -22 || exponent > 22) return false;
+    const double mantissa = static_cast<double>(decimal);
+    const double exact = exponent < 0 ? mantissa / kPowers[-exponent] : mantissa * kPowers[exponent];
+    if (exact < FLT_MIN || exact > FLT_MAX) return false;
+    const auto bits = std::bit_cast<std::uint64_t>(exact);
+    constexpr std::uint64_t kBelowFloat = (std::uint64_t{1} << 29) - 1; // double bits a float drops
+    if ((bits & kBelowFloat) == std::uint64_t{1} << 28) return false;
+    value = static_cast<float>(exact);
+    return true;
+}
+
 } // namespace
 
 bool scanFloat(const char* text, ScannedFloat& out) {
@@ -24,55 +66,54 @@ bool scanFloat(const char* text, ScannedFloat& out) {
     const bool negative = *p == '-';
     if (*p == '+' || *p == '-') ++p;
 
-    // Mantissa. `magnitude` ends as the decimal exponent of the first non-zero digit plus one, which
-    // tells an overflow from an underflow when the value does not fit.
-    const char* mantissa = p;
-    long long magnitude = 0;
-    bool seenNonZero = false;
-    int digits = 0;
-    for (; isDigit(*p); ++p, ++digits) {
-        if (*p != '0') seenNonZero = true;
-        if (seenNonZero && magnitude < kExponentCap) ++magnitude;
-    }
+    // Mantissa: digits with an optional point, at least one digit. `decimal` holds its digits as an
+    // integer while there are no more than kExactDigits of them.
+    const char* const mantissa = p;
+    std::uint64_t decimal = 0;
+    for (; isDigit(*p); ++p)
+        decimal = decimal * 10 + static_cast<unsigned>(*p - '0');
+    const char* const integerEnd = p;
+    const char* fraction = p;
     if (*p == '.') {
-        ++p;
-        for (; isDigit(*p); ++p, ++digits) {
-            if (*p != '0') seenNonZero = true;
-            if (!seenNonZero && magnitude > -kExponentCap) --magnitude;
-        }
+        fraction = ++p;
+        for (; isDigit(*p); ++p)
+            decimal = decimal * 10 + static_cast<unsigned>(*p - '0');
     }
+    const char* const mantissaEnd = p;
+    const long long fractionDigits = p - fraction;
+    const long long digits = (integerEnd - mantissa) + fractionDigits;
     if (digits == 0) return false;
 
     // Exponent. An "e" without digits after it (with or without a sign) is taken along with the
     // number, as the C library's scanf takes it: "1e 5" reads as 1 and 5 rather than ending the
     // line at the "e", so a number written by a careless formatter costs only its exponent.
-    const char* numberEnd = p;
+    const char* numberEnd = mantissaEnd;
+    long long exponent = 0;
     if (*p == 'e' || *p == 'E') {
         const char* q = p + 1;
         const bool negativeExponent = *q == '-';
         if (*q == '+' || *q == '-') ++q;
-        long long exponent = 0;
         const char* exponentDigits = q;
         for (; isDigit(*q); ++q) {
             if (exponent < kExponentCap) exponent = exponent * 10 + (*q - '0');
         }
-        if (q != exponentDigits) {
-            numberEnd = q;
-            magnitude += negativeExponent ? -exponent : exponent;
-        }
+        if (q != exponentDigits) numberEnd = q;
+        if (negativeExponent) exponent = -exponent;
         p = q;
     }
 
-    float value = 0;
-    const auto result = std::from_chars(mantissa, numberEnd, value, std::chars_format::general);
+    out.consumed = static_cast<int>(p - text);
     out.outOfRange = false;
-    if (result.ec == std::errc::result_out_of_range) {
-        // A non-zero value that rounds to zero is no error: strtof gives 0 for it as well.
-        out.outOfRange = seenNonZero && magnitude > 0;
-        value = out.outOfRange ? FLT_MAX : 0.0f;
+    float value = 0;
+    if (digits > kExactDigits || !exactFloat(decimal, exponent - fractionDigits, value)) {
+        const auto result = std::from_chars(mantissa, numberEnd, value, std::chars_format::general);
+        if (result.ec == std::errc::result_out_of_range) {
+            // A value too small for a float is 0, as strtof gives it; only a large one is an error.
+            out.outOfRange = decimalMagnitude(mantissa, integerEnd, fraction, mantissaEnd) + exponent > 0;
+            value = out.outOfRange ? FLT_MAX : 0.0f;
+        }
     }
     out.value = negative ? -value : value;
-    out.consumed = static_cast<int>(p - text);
     return true;
 }
 

@@ -1,5 +1,8 @@
 #include "app/reader/TextLineSource.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 constexpr char kCtrlZ = 26;
 }
@@ -35,32 +38,39 @@ bool TextLineSource::refill() {
     return true;
 }
 
+// Takes whole runs of text at a time: up to the next line feed, the end of the chunk or the room
+// left, then cuts the run at a Ctrl-Z and squeezes out carriage returns.
 TextLineSource::Status TextLineSource::nextLine(char* line, int capacity, int& length) {
-    const int limit = capacity - 1;
-    int n = 0;
+    const std::size_t limit = static_cast<std::size_t>(capacity - 1);
+    std::size_t n = 0;
     bool complete = false;
     while (!complete && n < limit && !m_ended) {
         if (m_next == m_end && !refill()) break;
-        const char* p = m_next;
-        while (p < m_end && n < limit) {
-            const char c = *p++;
-            if (c == '\r') continue;
-            if (c == kCtrlZ) {
-                m_ended = true;
-                break;
-            }
-            line[n++] = c;
-            if (c == '\n') {
-                complete = true;
-                break;
-            }
+        const std::size_t span = std::min(limit - n, static_cast<std::size_t>(m_end - m_next));
+        const auto* lineFeed = static_cast<const char*>(std::memchr(m_next, '\n', span));
+        std::size_t take = lineFeed ? static_cast<std::size_t>(lineFeed - m_next) + 1 : span;
+        complete = lineFeed != nullptr;
+        if (const void* ctrlZ = std::memchr(m_next, kCtrlZ, take)) {
+            take = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - m_next);
+            complete = false;
+            m_ended = true;
         }
-        m_next = p;
+        char* run = line + n;
+        std::memcpy(run, m_next, take);
+        m_next += take;
+        if (auto* cr = static_cast<char*>(std::memchr(run, '\r', take))) {
+            char* kept = cr;
+            for (const char* p = cr; p < run + take; ++p) {
+                if (*p != '\r') *kept++ = *p;
+            }
+            take = static_cast<std::size_t>(kept - run);
+        }
+        n += take;
     }
     if (m_readError) return Status::ReadError;
     if (n == 0) return Status::End;
     line[n] = '\0';
-    length = n;
+    length = static_cast<int>(n);
     if (!m_lineOpen) ++m_physicalLine;
     m_lineOpen = !complete;
     return Status::Line;

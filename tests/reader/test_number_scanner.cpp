@@ -42,6 +42,8 @@ class TestNumberScanner : public QObject {
         QTest::newRow("beyond the float range")
             << QByteArray("1e39 -4e38") << Floats{FLT_MAX, -FLT_MAX} << true;
         QTest::newRow("huge exponent") << QByteArray("1e99999999999999999999") << Floats{FLT_MAX} << true;
+        QTest::newRow("beyond the range through the exponent")
+            << QByteArray("0.0001e43 0.001e41") << Floats{FLT_MAX, 1e38f} << true;
         QTest::newRow("largest float still fits") << QByteArray("3.4028235e38") << Floats{FLT_MAX} << false;
         QTest::newRow("too small is zero, no error")
             << QByteArray("1e-50 -1e-99999999999") << Floats{0, 0} << false;
