@@ -1,0 +1,90 @@
+#include "plot/window/WindowOutputs.h"
+
+#include "platform/qt/BitmapFile.h"
+#include "platform/qt/Clipboard.h"
+#include "platform/qt/MetafileFile.h"
+#include "platform/win/WinServices.h"
+#include "plot/PlotState.h"
+#include "plot/window/QPainterSurface.h"
+#include "plot/window/SaveData.h"
+#include "plot/window/core/AbnormalTermination.h"
+#include "plot/window/core/ClientWndProc.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace {
+
+// A batch run ends with its first bitmap output. What it put on the clipboard stays there.
+[[noreturn]] void endBatchRun() {
+    keepClipboardAfterExit();
+    abnormal_termination();
+}
+
+// A file the user asked for could not be written. Nobody watches a batch run: there the reason
+// goes to standard error.
+void reportWriteFailure(const PlotState& state, const std::string& error) {
+    if (state.action_code == 1)
+        std::fprintf(stderr, "ORBINAX/2: %s\n", error.c_str());
+    else
+        WinMessageBox(error, kSaveErrorTitle, MB_OK);
+}
+
+FILEDLG saveAsDialog(const PlotState& state, const char* pattern, const char* title) {
+    FILEDLG pfdFiledlg;
+    pfdFiledlg.fl = FDS_CENTER | FDS_SAVEAS_DIALOG | FDS_ENABLEFILELB;
+    pfdFiledlg.szFullFile = state.output_name.empty() ? pattern : state.output_name;
+    pfdFiledlg.pszTitle = title;
+    return pfdFiledlg;
+}
+
+// The picture as the window shows it, played into an image of the client's size.
+QImage capturePicture(ClientWndProc& proc) {
+    QImage picture(int(proc.cx), int(proc.cy), QImage::Format_RGB32);
+    if (picture.isNull()) return picture; // a client without area has no picture
+    QPainter painter(&picture);
+    QPainterSurface surface(painter, int(proc.cy));
+    proc.paint_picture(surface);
+    return picture;
+}
+
+void saveBitmapAs(const PlotState& state, const QImage& picture) {
+    FILEDLG pfdFiledlg = saveAsDialog(state, "*.bmp", "Select Bitmap O/P File");
+    if (state.action_code != 1) {
+        WinFileDlg(pfdFiledlg);
+        if (pfdFiledlg.lReturn == DID_CANCEL) return;
+    } else if (state.output_name.size() < 2) {
+        endBatchRun();
+    }
+    std::string error;
+    if (!saveBitmapFile(picture, pfdFiledlg.szFullFile, error)) reportWriteFailure(state, error);
+}
+
+} // namespace
+
+bool captureBitmap(ClientWndProc& proc) {
+    PlotState& state = proc.state;
+    const QImage picture = capturePicture(proc);
+
+    if (state.Copy_Bitmap) {
+        copyBitmapToClipboard(picture);
+        state.Copy_Bitmap = 0;
+        if (state.action_code == 1) endBatchRun();
+    }
+    if (!state.Save_Bitmap) return false;
+    saveBitmapAs(state, picture);
+    state.Save_Bitmap = 0;
+    if (state.action_code == 1) endBatchRun();
+    return true;
+}
+
+void saveMetafileAs(ClientWndProc& proc) {
+    FILEDLG pfdFiledlg = saveAsDialog(proc.state, "*.met", "Select Meta O/P File");
+    WinFileDlg(pfdFiledlg);
+    if (pfdFiledlg.lReturn == DID_CANCEL) return;
+    std::string error;
+    if (!saveMetafile(proc.hmf, pfdFiledlg.szFullFile, error)) reportWriteFailure(proc.state, error);
+    proc.rerecord();
+}

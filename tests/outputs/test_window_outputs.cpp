@@ -1,0 +1,215 @@
+// The plot window's picture outputs in an interactive run: the bitmap capture of a paint, to the
+// clipboard and to a file, and Save Metafile As, with their dialogs and failures.
+#include "platform/win/WinServices.h"
+#include "plot/PlotState.h"
+#include "plot/render/autoscale.h"
+#include "plot/window/QPainterSurface.h"
+#include "plot/window/SaveData.h"
+#include "plot/window/WindowOutputs.h"
+#include "plot/window/core/ClientWndProc.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMimeData>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+class QuietHost final : public WindowHost {
+public:
+    void invalidate() override {}
+    void postQuit() override {}
+    void showAbout(const char*) override {}
+    void showHelp() override {}
+    void copyMetafile(const Recording&) override {}
+    bool captureBitmap(ClientWndProc&) override { return false; }
+    void saveMetafileAs(ClientWndProc&) override {}
+    void saveModifiedData(bool) override {}
+    void runAnnotateDialog() override {}
+    void runModifyDialog() override {}
+};
+
+// A plot of two sets in a client of 491 x 375 pels, recorded.
+struct Window {
+    std::unique_ptr<PlotState> state = std::make_unique<PlotState>();
+    QuietHost host;
+    ClientWndProc proc{*state, host, Recording{}};
+
+    Window() {
+        state->nsets = 2;
+        for (int s = 0; s < 2; ++s) {
+            state->dat[s].npoints = 4;
+            for (int i = 0; i < 4; ++i) {
+                state->dat[s].x[i] = float(i);
+                state->dat[s].y[i] = float((i + 1) * (s + 2));
+            }
+        }
+        std::strcpy(state->label[2], "Run");
+        autoscale(*state);
+        proc.on_size(RECTL{0, 0, 491, 375});
+        proc.rerecord();
+    }
+
+    // What the window's own paint shows.
+    QImage painted() {
+        QImage image(int(proc.cx), int(proc.cy), QImage::Format_RGB32);
+        QPainter painter(&image);
+        QPainterSurface surface(painter, image.height());
+        proc.paint_picture(surface);
+        return image;
+    }
+};
+
+struct Dialogs {
+    std::vector<FILEDLG> shown;
+    std::vector<std::string> messages;
+    std::string answer; // empty: Cancel
+
+    Dialogs() {
+        setFileDialogHandler([this](FILEDLG& d) {
+            shown.push_back(d);
+            d.lReturn = answer.empty() ? DID_CANCEL : DID_OK;
+            if (!answer.empty()) d.szFullFile = answer;
+        });
+        setMessageBoxHandler([this](std::string_view text, std::string_view title, unsigned long) {
+            messages.push_back(std::string(title) + ": " + std::string(text));
+        });
+    }
+    ~Dialogs() {
+        setFileDialogHandler({});
+        setMessageBoxHandler({});
+    }
+};
+
+} // namespace
+
+class TestWindowOutputs : public QObject {
+    Q_OBJECT
+private slots:
+    void bitmapCopyIsThePaintedPicture() {
+        Window window;
+        Dialogs dialogs;
+        window.state->Copy_Bitmap = 1;
+        QVERIFY(!captureBitmap(window.proc)); // no second drawing after a clipboard copy alone
+        QCOMPARE(window.state->Copy_Bitmap, 0u);
+        const QMimeData* held = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(held && held->hasImage());
+        const QImage copied = qvariant_cast<QImage>(held->imageData()).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(copied.size(), QSize(491, 375));
+        QCOMPARE(copied, window.painted());
+        QVERIFY(dialogs.shown.empty() && dialogs.messages.empty());
+    }
+
+    void saveBitmapAs_data() {
+        QTest::addColumn<QString>("output_name");
+        QTest::addColumn<QString>("proposed");
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("proposes *.bmp") << "" << "*.bmp" << false;
+        QTest::newRow("proposes the output name") << "given.bmp" << "given.bmp" << false;
+        QTest::newRow("cancelled") << "" << "*.bmp" << true;
+    }
+    void saveBitmapAs() {
+        QFETCH(QString, output_name);
+        QFETCH(QString, proposed);
+        QFETCH(bool, cancel);
+        Window window;
+        window.state->output_name = output_name.toStdString();
+        window.state->Copy_Bitmap = 1;
+        window.state->Save_Bitmap = 1;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("plot.bmp");
+        Dialogs dialogs;
+        if (!cancel) dialogs.answer = path.toStdString();
+
+        QVERIFY(captureBitmap(window.proc)); // the window is drawn once more
+        QCOMPARE(window.state->Copy_Bitmap, 0u);
+        QCOMPARE(window.state->Save_Bitmap, 0u);
+        QCOMPARE(dialogs.shown.size(), size_t(1));
+        QCOMPARE(dialogs.shown[0].pszTitle, std::string("Select Bitmap O/P File"));
+        QCOMPARE(QString::fromStdString(dialogs.shown[0].szFullFile), proposed);
+        QCOMPARE(dialogs.shown[0].fl, 0xA01ul);
+        QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage()); // the copy came first
+        QCOMPARE(QFile::exists(path), !cancel);
+        if (cancel) return;
+        QCOMPARE(QFileInfo(path).size(), 794 + 492 * 375);
+        QCOMPARE(QImageReader(path).read().size(), QSize(491, 375));
+        QVERIFY(dialogs.messages.empty());
+    }
+
+    void bitmapThatCannotBeWrittenIsReported() {
+        Window window;
+        window.state->Save_Bitmap = 1;
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("plot.bmp"));
+        Dialogs dialogs;
+        dialogs.answer = dir.filePath("plot.bmp").toStdString();
+        QVERIFY(captureBitmap(window.proc));
+        QCOMPARE(dialogs.messages.size(), size_t(1));
+        QVERIFY2(dialogs.messages[0].starts_with(std::string(kSaveErrorTitle) + ": ") &&
+                     dialogs.messages[0].find("Is a directory") != std::string::npos,
+                 dialogs.messages[0].c_str());
+        QVERIFY(QFileInfo(dir.filePath("plot.bmp")).isDir());
+    }
+
+    void saveMetafileAs_data() {
+        QTest::addColumn<QString>("name");   // empty: Cancel
+        QTest::addColumn<QByteArray>("start"); // of the written file
+        QTest::newRow("svg") << "plot.met" << QByteArray("<?xml");
+        QTest::newRow("pdf by name") << "plot.pdf" << QByteArray("%PDF");
+        QTest::newRow("cancelled") << "" << QByteArray();
+    }
+    void saveMetafileAs() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        Window window;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        if (!name.isEmpty()) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        Dialogs dialogs;
+        if (!name.isEmpty()) dialogs.answer = path.toStdString();
+        const long recordings = window.proc.recording_count;
+
+        ::saveMetafileAs(window.proc);
+        QCOMPARE(dialogs.shown.size(), size_t(1));
+        QCOMPARE(dialogs.shown[0].pszTitle, std::string("Select Meta O/P File"));
+        QCOMPARE(dialogs.shown[0].szFullFile, std::string("*.met"));
+        QCOMPARE(dialogs.shown[0].fl, 0xA01ul);
+        QVERIFY(dialogs.messages.empty());
+        // A save is followed by a new recording; a cancelled dialog changes nothing.
+        QCOMPARE(window.proc.recording_count, recordings + (name.isEmpty() ? 0 : 1));
+        if (name.isEmpty()) return;
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().startsWith(start));
+    }
+
+    void metafileThatCannotBeWrittenIsReported() {
+        Window window;
+        window.state->output_name = "proposed.svg";
+        QTemporaryDir dir;
+        Dialogs dialogs;
+        dialogs.answer = dir.filePath("missing/plot.svg").toStdString();
+        const long recordings = window.proc.recording_count;
+        ::saveMetafileAs(window.proc);
+        QCOMPARE(dialogs.shown[0].szFullFile, std::string("proposed.svg"));
+        QCOMPARE(dialogs.messages.size(), size_t(1));
+        QVERIFY2(dialogs.messages[0].find("No such file or directory") != std::string::npos,
+                 dialogs.messages[0].c_str());
+        QCOMPARE(window.proc.recording_count, recordings + 1);
+    }
+};
+
+QTEST_MAIN(TestWindowOutputs)
+#include "test_window_outputs.moc"
