@@ -23,7 +23,8 @@ void showHelpContents(QWidget* owner) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(QStringLiteral("Orbinax/2 Help"));
     window->setOpenExternalLinks(false);
+    window->document()->setDocumentMargin(window->fontMetrics().height() / 2 + 4);
     window->setHtml(QString::fromUtf8(library.readAll()));
-    window->resize(window->fontMetrics().averageCharWidth() * 90, window->fontMetrics().height() * 36);
+    window->resize(window->fontMetrics().averageCharWidth() * 110, window->fontMetrics().height() * 40);
     window->show();
 }

@@ -2,12 +2,15 @@
 
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/MetafileFile.h"
+#include "platform/win/WinServices.h"
 #include "plot/PlotState.h"
 #include "plot/window/PlotWindow.h"
 #include "plot/window/WindowOutputs.h"
 #include "plot/window/core/AbnormalTermination.h"
 #include "plot/window/core/PlotStart.h"
 #include "resources/StringTable.h"
+
+#include <QGuiApplication>
 
 #include <cstring>
 
@@ -21,6 +24,11 @@ public:
     }
 };
 
+bool runningHeadless() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
 } // namespace
 
 int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
@@ -32,6 +40,12 @@ int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, cons
     case PlotStart::BatchDone: keepClipboardAfterExit(); return 0;
     case PlotStart::BatchFailed: abnormal_termination();
     case PlotStart::OpenWindow: break;
+    }
+
+    // A window nobody can see would wait for ever: only a batch bitmap run may paint offscreen.
+    if (state.action_code != 1 && runningHeadless()) {
+        WinMessageBox("No display is reachable: the plot window cannot be shown", "ORBINAX/2", MB_OK);
+        abnormal_termination();
     }
 
     std::strncpy(state.szTitle, WinLoadString(IDS_TITLE), sizeof state.szTitle - 1);

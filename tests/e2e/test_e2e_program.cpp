@@ -1,0 +1,281 @@
+// The real program: on a virtual X display (started here, on a free display number) it shows the
+// plot, and a missing file leads through "File Access Error" and the file dialog to the abnormal
+// end; without any display a batch run writes its SVG or PDF, and a rejected file ends the run
+// with its message on standard error.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+const QString kProgram = QStringLiteral(ORBINAX_PROGRAM);
+const QString kExample = QStringLiteral(ORBINAX_SOURCE_DIR "/examples/voltage.dat");
+
+QProcessEnvironment headlessEnvironment() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    return env;
+}
+
+struct Run {
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QByteArray standardError;
+};
+
+Run runProgram(const QStringList& args, const QProcessEnvironment& env, int timeoutMs = 30000) {
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(kProgram, args);
+    Run run;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.status = process.exitStatus();
+    run.standardError = process.readAllStandardError();
+    return run;
+}
+
+// A virtual X display for one test; the server picks a free display number itself.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                QStringLiteral("-screen"), QStringLiteral("0"),
+                                                QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                                QStringLiteral("tcp")});
+        if (!m_server.waitForStarted(5000)) return;
+        QTest::qWaitFor([this] { return m_server.canReadLine() || m_server.state() != QProcess::Running; }, 10000);
+        const QByteArray number = m_server.readLine().trimmed();
+        if (!number.isEmpty()) m_name = QStringLiteral(":") + QString::fromLatin1(number);
+    }
+    ~VirtualDisplay() {
+        m_server.terminate();
+        if (!m_server.waitForFinished(3000)) m_server.kill();
+    }
+    const QString& name() const { return m_name; }
+    QProcessEnvironment environment() const {
+        QProcessEnvironment env = headlessEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_name);
+        return env;
+    }
+    // Runs a tool on this display; its standard output, trimmed, or a null array on failure.
+    QByteArray tool(const QString& program, const QStringList& args, int timeoutMs = 15000) const {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.start(program, args);
+        if (!process.waitForFinished(timeoutMs) || process.exitCode() != 0) {
+            process.kill();
+            process.waitForFinished();
+            return {};
+        }
+        return process.readAllStandardOutput().trimmed() + ' ';
+    }
+    // The id of the first window whose title matches, waiting for it to appear.
+    QString waitForWindow(const QString& title) const {
+        const QByteArray ids = tool(QStringLiteral("xdotool"),
+                                    {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--name"),
+                                     QStringLiteral("^") + QRegularExpression::escape(title) + QStringLiteral("$")});
+        return QString::fromLatin1(ids).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0).trimmed();
+    }
+    bool pressKey(const QString& window, const QString& key) const {
+        return !tool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window,
+                                                 QStringLiteral("key"), key})
+                    .isNull();
+    }
+
+private:
+    QProcess m_server;
+    QString m_name;
+};
+
+// The longest run of dark pels along row y (or column x) of `image`.
+int longestDarkRun(const QImage& image, int index, bool row) {
+    const int length = row ? image.width() : image.height();
+    int best = 0, current = 0;
+    for (int i = 0; i < length; ++i) {
+        const QRgb pel = row ? image.pixel(i, index) : image.pixel(index, i);
+        current = qGray(pel) < 80 ? current + 1 : 0;
+        best = std::max(best, current);
+    }
+    return best;
+}
+
+} // namespace
+
+class TestE2eProgram : public QObject {
+    Q_OBJECT
+private slots:
+    void windowShowsThePlot();
+    void missingFileThenCancelEndsWithStatus3();
+    void headlessBatchWritesSvg();
+    void headlessBatchWritesPdf();
+    void headlessRejectedFileEndsWithItsMessage();
+};
+
+void TestE2eProgram::windowShowsThePlot() {
+    VirtualDisplay display;
+    QVERIFY2(!display.name().isEmpty(), "Xvfb did not start");
+    QProcess program;
+    program.setProcessEnvironment(display.environment());
+    program.start(kProgram, {kExample});
+    const QString window = display.waitForWindow(kExample);
+    QVERIFY2(!window.isEmpty(), "no window titled with the data file's name");
+    QTest::qWait(1000); // the first paint pass
+
+    QTemporaryDir folder;
+    const QString shot = folder.filePath(QStringLiteral("screen.png"));
+    QVERIFY(!display.tool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shot}).isNull());
+    const QImage screen(shot);
+    QVERIFY(!screen.isNull());
+    const QByteArray geometry = display.tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
+                                                                         QStringLiteral("--shell"), window});
+    QRect area;
+    for (const QByteArray& line : geometry.split('\n')) {
+        const QList<QByteArray> pair = line.trimmed().split('=');
+        if (pair.size() != 2) continue;
+        if (pair[0] == "X") area.moveLeft(pair[1].toInt());
+        if (pair[0] == "Y") area.moveTop(pair[1].toInt());
+        if (pair[0] == "WIDTH") area.setWidth(pair[1].toInt());
+        if (pair[0] == "HEIGHT") area.setHeight(pair[1].toInt());
+    }
+    QVERIFY(area.width() >= 500 && area.height() >= 375);
+    const QImage picture = screen.copy(area);
+    picture.save(QStringLiteral(ORBINAX_BINARY_DIR "/e2e-window.png")); // for a look by eye
+
+    // Not blank: mostly white ground, with black lines and coloured curves.
+    int white = 0, dark = 0, coloured = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.lightness() > 240) ++white;
+            else if (c.lightness() < 80 && c.saturation() < 40) ++dark;
+            else if (c.saturation() > 150) ++coloured;
+        }
+    const int pels = picture.width() * picture.height();
+    QVERIFY2(white > pels / 2, "the picture is not on white");
+    QVERIFY2(dark > 1000, "no lines");
+    QVERIFY2(coloured > 100, "no coloured curves");
+
+    // The plot frame: 400 x 300 page units on a 500 x 375 client, so two long dark rows and two
+    // long dark columns.
+    int frameRows = 0, frameColumns = 0;
+    for (int y = 0; y < picture.height(); ++y) frameRows += longestDarkRun(picture, y, true) >= 390 ? 1 : 0;
+    for (int x = 0; x < picture.width(); ++x) frameColumns += longestDarkRun(picture, x, false) >= 290 ? 1 : 0;
+    QVERIFY2(frameRows >= 2, qPrintable(QString("frame rows: %1").arg(frameRows)));
+    QVERIFY2(frameColumns >= 2, qPrintable(QString("frame columns: %1").arg(frameColumns)));
+
+    program.kill();
+    program.waitForFinished();
+}
+
+void TestE2eProgram::missingFileThenCancelEndsWithStatus3() {
+    VirtualDisplay display;
+    QVERIFY2(!display.name().isEmpty(), "Xvfb did not start");
+    QProcess program;
+    program.setProcessEnvironment(display.environment());
+    program.start(kProgram, {QStringLiteral("/nonexistent/missing.dat")});
+
+    const QString error = display.waitForWindow(QStringLiteral("File Access Error"));
+    QVERIFY2(!error.isEmpty(), "no \"File Access Error\" box");
+    QVERIFY(display.pressKey(error, QStringLiteral("Return")));
+    const QString dialog = display.waitForWindow(QStringLiteral("Select data file"));
+    QVERIFY2(!dialog.isEmpty(), "no file dialog after the message");
+    QVERIFY(display.pressKey(dialog, QStringLiteral("Escape")));
+
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit); // no signal, no core dump
+    QCOMPARE(program.exitCode(), 3);
+}
+
+void TestE2eProgram::headlessBatchWritesSvg() {
+    QTemporaryDir folder;
+    const QString output = folder.filePath(QStringLiteral("out.svg"));
+    const Run run = runProgram({kExample, "110000", "360", "0", "0", "0", "0", output}, headlessEnvironment());
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 0);
+
+    QFile file(output);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader svg(&file);
+    QMap<QString, int> elements;
+    QStringList texts;
+    QStringList polylines;
+    QString frame;
+    while (!svg.atEnd()) {
+        if (svg.readNext() != QXmlStreamReader::StartElement) continue;
+        const QString name = svg.name().toString();
+        ++elements[name];
+        const QXmlStreamAttributes a = svg.attributes();
+        if (name == QLatin1String("svg")) {
+            QCOMPARE(a.value("width"), QLatin1String("500"));
+            QCOMPARE(a.value("height"), QLatin1String("375"));
+            QCOMPARE(a.value("viewBox"), QLatin1String("0 0 500 375"));
+        } else if (name == QLatin1String("text")) {
+            texts << svg.readElementText();
+        } else if (name == QLatin1String("polyline")) {
+            polylines << a.value("points").toString();
+        } else if (name == QLatin1String("rect")) {
+            frame = QStringLiteral("%1,%2 %3x%4").arg(a.value("x"), a.value("y"), a.value("width"), a.value("height"));
+        }
+    }
+    QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+    QCOMPARE(elements.value(QStringLiteral("svg")), 1);
+    // Two sets drawn with straight lines: one polyline each, from the current position through
+    // the seven points; both start at X 0, the left edge of the frame.
+    QCOMPARE(polylines.size(), 2);
+    for (const QString& points : polylines) {
+        QCOMPARE(points.split(QLatin1Char(' ')).size(), 8);
+        QVERIFY(points.startsWith(QLatin1String("50,")));
+    }
+    QCOMPARE(frame, QStringLiteral("50,25 400x300")); // page (50, 50)-(450, 350), y flipped
+    for (const char* caption : {"Time (s)", "Voltage", "Run 7", "Current"})
+        QVERIFY2(texts.contains(QLatin1String(caption)), caption);
+    QVERIFY(texts.contains(QStringLiteral("0")) && texts.contains(QStringLiteral("6"))); // X tick labels
+    QVERIFY(!QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".orbinax")).size());
+}
+
+void TestE2eProgram::headlessBatchWritesPdf() {
+    QTemporaryDir folder;
+    const QString output = folder.filePath(QStringLiteral("out.pdf"));
+    const Run run = runProgram({kExample, "110000", "360", "0", "0", "0", "0", output}, headlessEnvironment());
+    QCOMPARE(run.exitCode, 0);
+    QFile file(output);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+    const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    QCOMPARE(int(QString::fromLatin1(pdf).count(page)), 1);
+    QVERIFY(pdf.contains("/Count 1"));
+}
+
+void TestE2eProgram::headlessRejectedFileEndsWithItsMessage() {
+    QTemporaryDir folder;
+    const QString output = folder.filePath(QStringLiteral("never.svg"));
+    const Run run = runProgram({QStringLiteral("/nonexistent/missing.dat"), "110000", "360", "0", "0", "0", "0",
+                                output},
+                               headlessEnvironment());
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.standardError.contains("File Access Error: Can't open input data file"), run.standardError);
+    QVERIFY(!QFile::exists(output));
+
+    // Without a display an interactive run cannot show its window, and says so.
+    const Run interactive = runProgram({kExample}, headlessEnvironment());
+    QCOMPARE(interactive.exitCode, 3);
+    QVERIFY(interactive.standardError.contains("No display is reachable"));
+}
+
+QTEST_GUILESS_MAIN(TestE2eProgram)
+#include "test_e2e_program.moc"
