@@ -215,6 +215,26 @@ class TestCheck : public QObject {
         }
     }
 
+    // The examples made for logarithmic, decibel and polar axes scale on them without falling back.
+    void examplesSuitTheirAxes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("bode") << "bode.dat" << QStringList{"--x-axis", "log", "--y-axis", "db"};
+        QTest::newRow("decay") << "decay.dat" << QStringList{"--y-axis", "log"};
+        QTest::newRow("antenna") << "antenna.dat" << QStringList{"--y-axis", "polar-ccw"};
+    }
+    void examplesSuitTheirAxes() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, options);
+        QFile file(ORBINAX_SOURCE_DIR "/examples/" + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        int status = -1;
+        const QJsonObject report = check(file.readAll(), options, status);
+        QCOMPARE(status, 0);
+        QCOMPARE(report.value("messages").toArray().size(), 0);
+        QCOMPARE(report.value("scale").toObject().value("return_value").toInt(), 0);
+    }
+
     void everyExampleIsAccepted() {
         const QDir examples(ORBINAX_SOURCE_DIR "/examples");
         const QStringList names = examples.entryList({"*.dat"}, QDir::Files);

@@ -223,6 +223,26 @@ class TestReader : public QObject {
         QCOMPARE(nsets, 2);
     }
 
+    // A file of several 64 KB read chunks; a comment line puts the first chunk's end between a
+    // carriage return and its line feed.
+    void largeCrLfFileReadsLikeLf() {
+        const QByteArray text =
+            "\"X\"\n" + QByteArray(65530, 'c') + "\n" + columnBlock(1249, 20) + "\"note\"\n###\n";
+        QCOMPARE(QByteArray(text).replace("\n", "\r\n").indexOf('\r', 10), 65535);
+        QTemporaryDir dir;
+        QFile file(dir.filePath("large.dat"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(text).replace("\n", "\r\n"));
+        file.close();
+
+        const ReadRun fromDisk = readFile(*m_reader, file.fileName().toLocal8Bit().constData());
+        const ReadRun inMemory = readText(*m_reader, text.toStdString());
+        QCOMPARE(fromDisk.messages, QStringList());
+        QCOMPARE(fromDisk.result.nsets, 19);
+        QCOMPARE(std::memcmp(fromDisk.state->dat, inMemory.state->dat, sizeof inMemory.state->dat), 0);
+        QCOMPARE(QString::fromLatin1(fromDisk.state->label[1]), QString("note"));
+    }
+
     void unreadableFiles_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("messages");
