@@ -33,21 +33,25 @@ long long decimalMagnitude(const char* integer, const char* integerEnd, const ch
     return 0;
 }
 
-// The common case without the general conversion: a mantissa `decimal` below 2^53 and a power of
-// ten up to 10^22 are exact doubles, so their product or quotient is the correctly rounded double.
-// Rounding that double to float is then correct too, unless it lies exactly halfway between two
-// floats (the one case where rounding twice can differ from rounding once), or outside the range
-// of normal floats; those go to the general conversion.
+// The common cases without the general conversion. A mantissa up to 2^24 and a power of ten up to
+// 10^10 are exact floats, so one float product or quotient is the correctly rounded result.
+// Failing that, a mantissa below 2^53 and a power up to 10^22 are exact doubles, so their product
+// or quotient is the correctly rounded double; rounding that to float is then correct too, unless
+// it lies exactly halfway between two floats (the one case where rounding twice can differ from
+// rounding once) or outside the range of normal floats. Those go to the general conversion.
 bool exactFloat(std::uint64_t decimal, long long exponent, float& value) {
+    static constexpr float kFloatPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                             1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
     static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (decimal == 0) {
-        value = 0;
+    if (decimal <= (std::uint64_t{1} << 24) && exponent >= -10 && exponent <= 10) {
+        const auto mantissa = static_cast<float>(decimal);
+        value = exponent < 0 ? mantissa / kFloatPowers[-exponent] : mantissa * kFloatPowers[exponent];
         return true;
     }
     if (decimal > (std::uint64_t{1} << 53) || exponent < -22 || exponent > 22) return false;
-    const double mantissa = static_cast<double>(decimal);
+    const auto mantissa = static_cast<double>(decimal);
     const double exact = exponent < 0 ? mantissa / kPowers[-exponent] : mantissa * kPowers[exponent];
     if (exact < FLT_MIN || exact > FLT_MAX) return false;
     const auto bits = std::bit_cast<std::uint64_t>(exact);
