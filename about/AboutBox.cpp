@@ -64,7 +64,8 @@ AboutBox::AboutBox(QWidget* owner, const char* title) : QDialog(owner, Qt::Dialo
     lowerLayout->setVerticalSpacing(2);
     lowerLayout->addWidget(label(QStringLiteral("Written by:-"), Qt::AlignLeft, lower), 0, 0);
     lowerLayout->addWidget(label(QStringLiteral("Orbinax Developers"), Qt::AlignHCenter, lower), 0, 1);
-    lowerLayout->addWidget(label(QStringLiteral("Open source plotting, 2026"), Qt::AlignHCenter, lower), 1, 1);
+    lowerLayout->addWidget(label(QStringLiteral("Open source plotting, 2026"), Qt::AlignHCenter, lower), 1,
+                           1);
     lowerLayout->addWidget(label(QStringLiteral("July 1996"), Qt::AlignLeft, lower), 2, 0);
     lowerLayout->addWidget(label(QString(28, QLatin1Char('-')), Qt::AlignHCenter, lower), 2, 1);
     lowerLayout->setColumnStretch(1, 1);

@@ -6,10 +6,10 @@
 
 class AboutBox final : public QDialog {
     Q_OBJECT
-public:
+  public:
     AboutBox(QWidget* owner, const char* title);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 };

@@ -5,10 +5,10 @@
 #include "app/startup/StartupLoop.h"
 #include "platform/qt/Clipboard.h"
 #include "plot/PlotState.h"
+#include "plot/window/ProgramIcon.h"
 #include "plot/window/QtWinServices.h"
 #include "plot/window/core/AbnormalTermination.h"
 #include "plot/window/plotter.h"
-#include "plot/window/ProgramIcon.h"
 
 #include <QApplication>
 
@@ -19,7 +19,7 @@
 namespace {
 
 class ProgramServices final : public StartupServices {
-public:
+  public:
     bool read_file(PlotState& state, const char* input_file, int& nset) override {
         return read_data_file(state, input_file, nset);
     }

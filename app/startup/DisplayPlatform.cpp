@@ -31,7 +31,9 @@ bool wayland_display_reachable() {
 
 } // namespace
 
-bool display_reachable() { return x_display_reachable() || wayland_display_reachable(); }
+bool display_reachable() {
+    return x_display_reachable() || wayland_display_reachable();
+}
 
 bool choose_headless_platform() {
     const char* platform = std::getenv("QT_QPA_PLATFORM");

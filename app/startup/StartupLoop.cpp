@@ -17,7 +17,9 @@ int to_int(const std::string& text) {
     return static_cast<int>(value);
 }
 
-float to_float(const std::string& text) { return static_cast<float>(std::atof(text.c_str())); }
+float to_float(const std::string& text) {
+    return static_cast<float>(std::atof(text.c_str()));
+}
 
 } // namespace
 
@@ -62,7 +64,8 @@ StartupEnd run_startup_loop(PlotState& state, const std::vector<std::string>& ar
         const std::string input_file = pass.front();
         int nset = 0;
         if (!services.read_file(state, input_file.c_str(), nset)) continue;
-        if (services.plotter(state, nset, state.label[0], state.label[1], state.label[2], input_file.c_str()) == 1)
+        if (services.plotter(state, nset, state.label[0], state.label[1], state.label[2],
+                             input_file.c_str()) == 1)
             continue;
         return StartupEnd::Normal;
     }

@@ -12,7 +12,7 @@
 struct PlotState;
 
 class StartupServices {
-public:
+  public:
     virtual ~StartupServices() = default;
     // Reads `input_file` into the table; true when accepted, with its set count in `nset`.
     virtual bool read_file(PlotState& state, const char* input_file, int& nset) = 0;

@@ -5,7 +5,9 @@
 #include <QPointer>
 #include <QTextBrowser>
 
-QString helpLibraryPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/Orbinax2.hlp"); }
+QString helpLibraryPath() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Orbinax2.hlp");
+}
 
 void showHelpContents(QWidget* owner) {
     static QPointer<QTextBrowser> window;

@@ -8,7 +8,9 @@
 #include <QPainter>
 
 namespace {
-RECTL clientRect(const QWidget& widget) { return RECTL{0, 0, widget.width(), widget.height()}; }
+RECTL clientRect(const QWidget& widget) {
+    return RECTL{0, 0, widget.width(), widget.height()};
+}
 } // namespace
 
 PlotClient::PlotClient(QWidget* parent) : QWidget(parent) {

@@ -14,17 +14,17 @@ struct ClientWndProc;
 
 class PlotClient final : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PlotClient(QWidget* parent = nullptr);
     ~PlotClient() override;
 
     // Connects the window procedure; the client sends it its size and paints through it.
     void attach(ClientWndProc& proc);
-    void invalidate(); // queues a paint pass
+    void invalidate();                              // queues a paint pass
     const QImage& frame() const { return m_frame; } // the picture as last painted
     QSize sizeHint() const override { return {500, 375}; }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -32,13 +32,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void paintPass();
 
     ClientWndProc* m_proc = nullptr;
     std::unique_ptr<ClientMouse> m_mouse;
     QImage m_frame;
     bool m_passQueued = false;
-    bool m_inPass = false;     // a modal loop of the running pass may dispatch another
-    bool m_passAgain = false;  // an invalidation arrived during the running pass
+    bool m_inPass = false;    // a modal loop of the running pass may dispatch another
+    bool m_passAgain = false; // an invalidation arrived during the running pass
 };

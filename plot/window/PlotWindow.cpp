@@ -62,7 +62,8 @@ void PlotWindow::buildMenu() {
         if (item.isSubmenu()) {
             QMenu* sub = menu->addMenu(menuText(item.text));
             sub->menuAction()->setData(item.id);
-            for (const MenuItem& entry : item.items) add(sub, entry);
+            for (const MenuItem& entry : item.items)
+                add(sub, entry);
             return;
         }
         QAction* action = menu->addAction(menuText(item.text));
@@ -73,7 +74,8 @@ void PlotWindow::buildMenu() {
         if (item.isSubmenu()) {
             QMenu* menu = menuBar()->addMenu(menuText(item.text));
             menu->menuAction()->setData(item.id);
-            for (const MenuItem& entry : item.items) add(menu, entry);
+            for (const MenuItem& entry : item.items)
+                add(menu, entry);
             continue;
         }
         QAction* action = menuBar()->addAction(menuText(item.text));
@@ -107,27 +109,43 @@ void PlotWindow::closeEvent(QCloseEvent* event) {
     postQuit();
 }
 
-void PlotWindow::invalidate() { m_client->invalidate(); }
+void PlotWindow::invalidate() {
+    m_client->invalidate();
+}
 
 void PlotWindow::postQuit() {
     m_quit = true;
     if (m_loop) m_loop->quit();
 }
 
-void PlotWindow::showAbout(const char* szTitle) { DisplayAbout(m_client, szTitle); }
+void PlotWindow::showAbout(const char* szTitle) {
+    DisplayAbout(m_client, szTitle);
+}
 
-void PlotWindow::showHelp() { showHelpContents(this); }
+void PlotWindow::showHelp() {
+    showHelpContents(this);
+}
 
-void PlotWindow::copyMetafile(const Recording& hmf) { ::CopyMetafile(hmf); }
+void PlotWindow::copyMetafile(const Recording& hmf) {
+    ::CopyMetafile(hmf);
+}
 
-bool PlotWindow::captureBitmap(ClientWndProc& proc) { return ::captureBitmap(proc); }
+bool PlotWindow::captureBitmap(ClientWndProc& proc) {
+    return ::captureBitmap(proc);
+}
 
-void PlotWindow::saveMetafileAs(ClientWndProc& proc) { ::saveMetafileAs(proc); }
+void PlotWindow::saveMetafileAs(ClientWndProc& proc) {
+    ::saveMetafileAs(proc);
+}
 
 void PlotWindow::saveModifiedData(bool transposed) {
     ::saveModifiedData(m_state, transposed ? IDM_SAVE_TRANSPOSED : IDM_SAVE_DATA);
 }
 
-void PlotWindow::runAnnotateDialog() { ::runAnnotateDialog(m_state, m_client); }
+void PlotWindow::runAnnotateDialog() {
+    ::runAnnotateDialog(m_state, m_client);
+}
 
-void PlotWindow::runModifyDialog() { ::runModifyDialog(m_state, m_client); }
+void PlotWindow::runModifyDialog() {
+    ::runModifyDialog(m_state, m_client);
+}

@@ -13,7 +13,7 @@ struct PlotState;
 
 class PlotWindow final : public QMainWindow, public WindowHost {
     Q_OBJECT
-public:
+  public:
     PlotWindow(PlotState& state, Recording hmf, const char* bar_title);
     ~PlotWindow() override;
 
@@ -37,10 +37,10 @@ public:
     void runAnnotateDialog() override;
     void runModifyDialog() override;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildMenu();
 
     PlotState& m_state;

@@ -13,11 +13,13 @@ constexpr std::uint32_t kPlaybackFailed = (4u << 16) | 1u;
 QPainterSurface::QPainterSurface(QPainter& painter, int height) : m_painter(painter), m_height(height) {}
 
 void QPainterSurface::fillWhite(const RECTL& rect) {
-    m_painter.fillRect(QRect(rect.xLeft, m_height - rect.yTop, rect.xRight - rect.xLeft, rect.yTop - rect.yBottom),
-                       Qt::white);
+    m_painter.fillRect(
+        QRect(rect.xLeft, m_height - rect.yTop, rect.xRight - rect.xLeft, rect.yTop - rect.yBottom),
+        Qt::white);
 }
 
-long QPainterSurface::playMetaFile(const Recording& hmf, long transform_x, long transform_y, std::uint32_t& errorid) {
+long QPainterSurface::playMetaFile(const Recording& hmf, long transform_x, long transform_y,
+                                   std::uint32_t& errorid) {
     const bool played = GpiPlayMetaFile(m_painter, hmf, FIXED(transform_x), FIXED(transform_y), m_height);
     errorid = played ? 0 : kPlaybackFailed;
     return played ? 1 : 0;

@@ -7,12 +7,13 @@
 class QPainter;
 
 class QPainterSurface final : public PaintSurface {
-public:
+  public:
     QPainterSurface(QPainter& painter, int height); // height of the target, pels
     void fillWhite(const RECTL& rect) override;
-    long playMetaFile(const Recording& hmf, long transform_x, long transform_y, std::uint32_t& errorid) override;
+    long playMetaFile(const Recording& hmf, long transform_x, long transform_y,
+                      std::uint32_t& errorid) override;
 
-private:
+  private:
     QPainter& m_painter;
     int m_height;
 };

@@ -10,7 +10,9 @@
 
 namespace {
 
-QString fromStd(std::string_view text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
+QString fromStd(std::string_view text) {
+    return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
+}
 
 void showMessageBox(std::string_view text, std::string_view title, unsigned long style) {
     QMessageBox box(QApplication::activeWindow());
@@ -32,7 +34,8 @@ void showFileDialog(FILEDLG& record) {
 
     const QString name = QString::fromLocal8Bit(record.szFullFile.c_str());
     const QFileInfo info(name);
-    const bool pattern = info.fileName().contains(QLatin1Char('*')) || info.fileName().contains(QLatin1Char('?'));
+    const bool pattern =
+        info.fileName().contains(QLatin1Char('*')) || info.fileName().contains(QLatin1Char('?'));
     const QString suffix = info.suffix();
     QStringList filters;
     if (pattern)

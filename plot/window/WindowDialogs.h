@@ -18,10 +18,10 @@ void runModifyDialog(PlotState& state, QWidget* owner);
 // The mouse over the client: moving and sizing annotation boxes, a double click opening the
 // editor. `proc` holds the scale of the last paint and re-records when a box changed.
 class ClientMouse {
-public:
+  public:
     virtual ~ClientMouse() = default;
-    virtual void mouseEvent(QMouseEvent& event) = 0; // press, release, move and double click
-    virtual void repainted() = 0;                    // the picture was drawn anew
+    virtual void mouseEvent(QMouseEvent& event) = 0;   // press, release, move and double click
+    virtual void repainted() = 0;                      // the picture was drawn anew
     virtual void paintFeedback(QPainter& painter) = 0; // over the picture, client pixels
 };
 

@@ -17,7 +17,7 @@
 namespace {
 
 class QtBatchOutputs final : public BatchOutputs {
-public:
+  public:
     bool CopyMetafile(const Recording& hmf) override { return ::CopyMetafile(hmf); }
     bool saveMetafile(const Recording& hmf, const std::string& path, std::string& error) override {
         return ::saveMetafile(hmf, path, error);
@@ -36,10 +36,15 @@ int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, cons
     QtBatchOutputs outputs;
     Recording hmf;
     switch (start_plot(state, nset, xlab, ylab, title, hmf, outputs)) {
-    case PlotStart::Rejected: return 1;
-    case PlotStart::BatchDone: keepClipboardAfterExit(); return 0;
-    case PlotStart::BatchFailed: abnormal_termination();
-    case PlotStart::OpenWindow: break;
+    case PlotStart::Rejected:
+        return 1;
+    case PlotStart::BatchDone:
+        keepClipboardAfterExit();
+        return 0;
+    case PlotStart::BatchFailed:
+        abnormal_termination();
+    case PlotStart::OpenWindow:
+        break;
     }
 
     // A window nobody can see would wait for ever: only a batch bitmap run may paint offscreen.

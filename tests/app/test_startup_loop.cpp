@@ -15,7 +15,7 @@ namespace {
 // The reader and the plot stage, scripted: each file name maps to accepted or not, each plot
 // stage returns the next scripted result.
 class FakeServices final : public StartupServices {
-public:
+  public:
     std::vector<std::string> reads;
     std::vector<std::string> plots; // bar titles
     std::vector<int> opCodes;       // op_code each plot stage saw
@@ -80,7 +80,7 @@ struct DialogScript {
 
 class TestStartupLoop : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void commandLine_data();
     void commandLine();
     void noArgumentOpensTheDialogAndCancelEnds();
@@ -104,18 +104,18 @@ void TestStartupLoop::commandLine_data() {
     QTest::newRow("beyond the eighth ignored")
         << QStringList{"a.dat", "1", "2", "3", "4", "5", "6", "o.pdf", "extra"} << 1 << 2.0f << 3.0f << 4.0f
         << 5.0f << 6.0f << "o.pdf";
-    QTest::newRow("polar 0 gives 360") << QStringList{"a.dat", "0", "0"} << 0 << 360.0f << 0.0f << 0.0f << 0.0f
-                                       << 0.0f << "";
-    QTest::newRow("polar -90 gives 360") << QStringList{"a.dat", "0", "-90"} << 0 << 360.0f << 0.0f << 0.0f
-                                         << 0.0f << 0.0f << "";
-    QTest::newRow("text converts to 0") << QStringList{"a.dat", "abc", "abc", "x", "y"} << 0 << 360.0f << 0.0f
-                                        << 0.0f << 0.0f << 0.0f << "";
+    QTest::newRow("polar 0 gives 360")
+        << QStringList{"a.dat", "0", "0"} << 0 << 360.0f << 0.0f << 0.0f << 0.0f << 0.0f << "";
+    QTest::newRow("polar -90 gives 360")
+        << QStringList{"a.dat", "0", "-90"} << 0 << 360.0f << 0.0f << 0.0f << 0.0f << 0.0f << "";
+    QTest::newRow("text converts to 0")
+        << QStringList{"a.dat", "abc", "abc", "x", "y"} << 0 << 360.0f << 0.0f << 0.0f << 0.0f << 0.0f << "";
     QTest::newRow("leading number taken") << QStringList{"a.dat", "12abc", "45deg", "1e1x"} << 12 << 45.0f
                                           << 10.0f << 0.0f << 0.0f << 0.0f << "";
-    QTest::newRow("huge code held at the int range") << QStringList{"a.dat", "99999999999"} << 2147483647
-                                                     << 360.0f << 0.0f << 0.0f << 0.0f << 0.0f << "";
-    QTest::newRow("offset stored as float") << QStringList{"a.dat", "0", "360", "0.1"} << 0 << 360.0f << 0.1f
-                                            << 0.0f << 0.0f << 0.0f << "";
+    QTest::newRow("huge code held at the int range")
+        << QStringList{"a.dat", "99999999999"} << 2147483647 << 360.0f << 0.0f << 0.0f << 0.0f << 0.0f << "";
+    QTest::newRow("offset stored as float")
+        << QStringList{"a.dat", "0", "360", "0.1"} << 0 << 360.0f << 0.1f << 0.0f << 0.0f << 0.0f << "";
 }
 
 void TestStartupLoop::commandLine() {
@@ -131,7 +131,8 @@ void TestStartupLoop::commandLine() {
     state->output_name = "stale";
     state->x_offset = 99;
     std::vector<std::string> list;
-    for (const QString& arg : args) list.push_back(arg.toStdString());
+    for (const QString& arg : args)
+        list.push_back(arg.toStdString());
     take_command_line(*state, list);
     QCOMPARE(state->op_code, opCode);
     QCOMPARE(state->x_full_polar, polar);

@@ -48,14 +48,15 @@ Run runProgram(const QStringList& args, const QProcessEnvironment& env, int time
 
 // A virtual X display for one test; the server picks a free display number itself.
 class VirtualDisplay {
-public:
+  public:
     VirtualDisplay() {
-        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                                QStringLiteral("-screen"), QStringLiteral("0"),
-                                                QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                                QStringLiteral("tcp")});
+        m_server.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
         if (!m_server.waitForStarted(5000)) return;
-        QTest::qWaitFor([this] { return m_server.canReadLine() || m_server.state() != QProcess::Running; }, 10000);
+        QTest::qWaitFor([this] { return m_server.canReadLine() || m_server.state() != QProcess::Running; },
+                        10000);
         const QByteArray number = m_server.readLine().trimmed();
         if (!number.isEmpty()) m_name = QStringLiteral(":") + QString::fromLatin1(number);
     }
@@ -83,18 +84,19 @@ public:
     }
     // The id of the first window whose title matches, waiting for it to appear.
     QString waitForWindow(const QString& title) const {
-        const QByteArray ids = tool(QStringLiteral("xdotool"),
-                                    {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--name"),
-                                     QStringLiteral("^") + QRegularExpression::escape(title) + QStringLiteral("$")});
+        const QByteArray ids =
+            tool(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--name"),
+                  QStringLiteral("^") + QRegularExpression::escape(title) + QStringLiteral("$")});
         return QString::fromLatin1(ids).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0).trimmed();
     }
     bool pressKey(const QString& window, const QString& key) const {
-        return !tool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window,
-                                                 QStringLiteral("key"), key})
+        return !tool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                                 window, QStringLiteral("key"), key})
                     .isNull();
     }
 
-private:
+  private:
     QProcess m_server;
     QString m_name;
 };
@@ -115,7 +117,7 @@ int longestDarkRun(const QImage& image, int index, bool row) {
 
 class TestE2eProgram : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void windowShowsThePlot();
     void missingFileThenCancelEndsWithStatus3();
     void headlessBatchWritesSvg();
@@ -135,11 +137,12 @@ void TestE2eProgram::windowShowsThePlot() {
 
     QTemporaryDir folder;
     const QString shot = folder.filePath(QStringLiteral("screen.png"));
-    QVERIFY(!display.tool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shot}).isNull());
+    QVERIFY(!display.tool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shot})
+                 .isNull());
     const QImage screen(shot);
     QVERIFY(!screen.isNull());
-    const QByteArray geometry = display.tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
-                                                                         QStringLiteral("--shell"), window});
+    const QByteArray geometry = display.tool(
+        QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
     QRect area;
     for (const QByteArray& line : geometry.split('\n')) {
         const QList<QByteArray> pair = line.trimmed().split('=');
@@ -158,9 +161,12 @@ void TestE2eProgram::windowShowsThePlot() {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
             const QColor c = picture.pixelColor(x, y);
-            if (c.lightness() > 240) ++white;
-            else if (c.lightness() < 80 && c.saturation() < 40) ++dark;
-            else if (c.saturation() > 150) ++coloured;
+            if (c.lightness() > 240)
+                ++white;
+            else if (c.lightness() < 80 && c.saturation() < 40)
+                ++dark;
+            else if (c.saturation() > 150)
+                ++coloured;
         }
     const int pels = picture.width() * picture.height();
     QVERIFY2(white > pels / 2, "the picture is not on white");
@@ -170,8 +176,10 @@ void TestE2eProgram::windowShowsThePlot() {
     // The plot frame: 400 x 300 page units on a 500 x 375 client, so two long dark rows and two
     // long dark columns.
     int frameRows = 0, frameColumns = 0;
-    for (int y = 0; y < picture.height(); ++y) frameRows += longestDarkRun(picture, y, true) >= 390 ? 1 : 0;
-    for (int x = 0; x < picture.width(); ++x) frameColumns += longestDarkRun(picture, x, false) >= 290 ? 1 : 0;
+    for (int y = 0; y < picture.height(); ++y)
+        frameRows += longestDarkRun(picture, y, true) >= 390 ? 1 : 0;
+    for (int x = 0; x < picture.width(); ++x)
+        frameColumns += longestDarkRun(picture, x, false) >= 290 ? 1 : 0;
     QVERIFY2(frameRows >= 2, qPrintable(QString("frame rows: %1").arg(frameRows)));
     QVERIFY2(frameColumns >= 2, qPrintable(QString("frame columns: %1").arg(frameColumns)));
 
@@ -201,7 +209,8 @@ void TestE2eProgram::missingFileThenCancelEndsWithStatus3() {
 void TestE2eProgram::headlessBatchWritesSvg() {
     QTemporaryDir folder;
     const QString output = folder.filePath(QStringLiteral("out.svg"));
-    const Run run = runProgram({kExample, "110000", "360", "0", "0", "0", "0", output}, headlessEnvironment());
+    const Run run =
+        runProgram({kExample, "110000", "360", "0", "0", "0", "0", output}, headlessEnvironment());
     QCOMPARE(run.status, QProcess::NormalExit);
     QCOMPARE(run.exitCode, 0);
 
@@ -226,7 +235,8 @@ void TestE2eProgram::headlessBatchWritesSvg() {
         } else if (name == QLatin1String("polyline")) {
             polylines << a.value("points").toString();
         } else if (name == QLatin1String("rect")) {
-            frame = QStringLiteral("%1,%2 %3x%4").arg(a.value("x"), a.value("y"), a.value("width"), a.value("height"));
+            frame = QStringLiteral("%1,%2 %3x%4")
+                        .arg(a.value("x"), a.value("y"), a.value("width"), a.value("height"));
         }
     }
     QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
@@ -242,13 +252,15 @@ void TestE2eProgram::headlessBatchWritesSvg() {
     for (const char* caption : {"Time (s)", "Voltage", "Run 7", "Current"})
         QVERIFY2(texts.contains(QLatin1String(caption)), caption);
     QVERIFY(texts.contains(QStringLiteral("0")) && texts.contains(QStringLiteral("6"))); // X tick labels
-    QVERIFY(!QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".orbinax")).size());
+    QVERIFY(
+        !QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".orbinax")).size());
 }
 
 void TestE2eProgram::headlessBatchWritesPdf() {
     QTemporaryDir folder;
     const QString output = folder.filePath(QStringLiteral("out.pdf"));
-    const Run run = runProgram({kExample, "110000", "360", "0", "0", "0", "0", output}, headlessEnvironment());
+    const Run run =
+        runProgram({kExample, "110000", "360", "0", "0", "0", "0", output}, headlessEnvironment());
     QCOMPARE(run.exitCode, 0);
     QFile file(output);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -263,9 +275,9 @@ void TestE2eProgram::headlessBatchWritesPdf() {
 void TestE2eProgram::headlessRejectedFileEndsWithItsMessage() {
     QTemporaryDir folder;
     const QString output = folder.filePath(QStringLiteral("never.svg"));
-    const Run run = runProgram({QStringLiteral("/nonexistent/missing.dat"), "110000", "360", "0", "0", "0", "0",
-                                output},
-                               headlessEnvironment());
+    const Run run =
+        runProgram({QStringLiteral("/nonexistent/missing.dat"), "110000", "360", "0", "0", "0", "0", output},
+                   headlessEnvironment());
     QCOMPARE(run.status, QProcess::NormalExit);
     QCOMPARE(run.exitCode, 3);
     QVERIFY2(run.standardError.contains("File Access Error: Can't open input data file"), run.standardError);

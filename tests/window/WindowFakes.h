@@ -12,7 +12,7 @@
 
 // Records every call as a word, in order; invalidations are counted apart.
 class FakeHost final : public WindowHost {
-public:
+  public:
     std::vector<std::string> calls;
     int invalidations = 0;
     bool captureAnswer = false; // what captureBitmap returns; it clears both flags as the real one does
@@ -28,18 +28,20 @@ public:
         return captureAnswer;
     }
     void saveMetafileAs(ClientWndProc&) override { calls.push_back("saveMetafileAs"); }
-    void saveModifiedData(bool transposed) override { calls.push_back(transposed ? "saveTransposed" : "saveData"); }
+    void saveModifiedData(bool transposed) override {
+        calls.push_back(transposed ? "saveTransposed" : "saveData");
+    }
     void runAnnotateDialog() override { calls.push_back("annotate"); }
     void runModifyDialog() override { calls.push_back("modify"); }
 };
 
 class FakeSurface final : public PaintSurface {
-public:
+  public:
     std::vector<RECTL> fills;
     int plays = 0;
     long transform_x = 0, transform_y = 0;
-    long result = 1;            // what the playback returns
-    std::uint32_t error = 0;    // and the error it reports
+    long result = 1;         // what the playback returns
+    std::uint32_t error = 0; // and the error it reports
 
     void fillWhite(const RECTL& rect) override { fills.push_back(rect); }
     long playMetaFile(const Recording&, long tx, long ty, std::uint32_t& errorid) override {

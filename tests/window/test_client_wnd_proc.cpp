@@ -36,7 +36,7 @@ constexpr float kUnscaled = 12345.0f; // an X grid step no scaling chooses for t
 
 class TestClientWndProc : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void commandTable();
     void commandsOutsideTheTableDoNothing();
     void markersOffKeepsMarkersOnlyLines();

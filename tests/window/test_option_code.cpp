@@ -11,7 +11,7 @@ Q_DECLARE_METATYPE(OptionDigits)
 
 class TestOptionCode : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void everySixDigitCodeGivesItsDigits();
     void digits_data();
     void digits();
@@ -23,8 +23,8 @@ private slots:
 void TestOptionCode::everySixDigitCodeGivesItsDigits() {
     for (int code = 0; code <= 999999; ++code) {
         const OptionDigits d = split_option_code(code);
-        const OptionDigits expected{code % 10,          code / 10 % 10,    code / 100 % 10,
-                                    code / 1000 % 10,   code / 10000 % 10, code / 100000 % 10};
+        const OptionDigits expected{code % 10,        code / 10 % 10,    code / 100 % 10,
+                                    code / 1000 % 10, code / 10000 % 10, code / 100000 % 10};
         if (!(d == expected)) QFAIL(qPrintable(QString("option code %1 splits wrongly").arg(code)));
     }
 }

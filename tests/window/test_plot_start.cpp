@@ -11,7 +11,7 @@
 namespace {
 
 class FakeBatchOutputs final : public BatchOutputs {
-public:
+  public:
     std::vector<std::string> calls;
     bool saveSucceeds = true;
     bool CopyMetafile(const Recording&) override {
@@ -33,7 +33,7 @@ PlotStart start(PlotState& state, Recording& hmf, BatchOutputs& outputs) {
 
 class TestPlotStart : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void everyStartSetsItsDefaults();
     void unscalableDataAsksForAnotherFile();
     void batchOutputs();
@@ -79,7 +79,8 @@ void TestPlotStart::everyStartSetsItsDefaults() {
 void TestPlotStart::unscalableDataAsksForAnotherFile() {
     auto state = smallPlot();
     for (int s = 0; s < 2; ++s)
-        for (int i = 0; i < 4; ++i) state->dat[s].x[i] = 2.0f; // X range of zero
+        for (int i = 0; i < 4; ++i)
+            state->dat[s].x[i] = 2.0f; // X range of zero
     state->op_code = 110000;
     state->output_name = "never.svg";
     std::vector<std::string> titles;
@@ -92,7 +93,8 @@ void TestPlotStart::unscalableDataAsksForAnotherFile() {
     QCOMPARE(result, PlotStart::Rejected);
     QCOMPARE(state->return_value, 1);
     QVERIFY(outputs.calls.empty());
-    QCOMPARE(titles, (std::vector<std::string>{"Cannot Autoscale. max & min values identical.Select another data file"}));
+    QCOMPARE(titles, (std::vector<std::string>{
+                         "Cannot Autoscale. max & min values identical.Select another data file"}));
 }
 
 void TestPlotStart::batchOutputs() {
@@ -143,8 +145,11 @@ void TestPlotStart::interpolationCarriesOverUnlessChosen() {
     const struct {
         int code;
         int interpolation;
-    } starts[] = {{200, IDM_INTERP_SPLINE}, {300, IDM_INTERP_SPLINE}, {900, IDM_INTERP_SPLINE},
-                  {100, IDM_INTERP_SMOOTH}, {0, IDM_INTERP_LINE}};
+    } starts[] = {{200, IDM_INTERP_SPLINE},
+                  {300, IDM_INTERP_SPLINE},
+                  {900, IDM_INTERP_SPLINE},
+                  {100, IDM_INTERP_SMOOTH},
+                  {0, IDM_INTERP_LINE}};
     for (const auto& next : starts) {
         state->op_code = next.code;
         start(*state, hmf, outputs);

@@ -33,7 +33,8 @@ QStringList describeMenu(const QList<QAction*>& actions) {
             continue;
         }
         lines << action->text() + QLatin1Char('|') + QString::number(action->data().toInt());
-        if (action->menu()) lines << QStringLiteral("{") << describeMenu(action->menu()->actions()) << QStringLiteral("}");
+        if (action->menu())
+            lines << QStringLiteral("{") << describeMenu(action->menu()->actions()) << QStringLiteral("}");
     }
     return lines;
 }
@@ -61,7 +62,7 @@ struct OpenWindow {
 
 class TestPlotWindow : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { installQtWinServices(); }
     void opensWithTitleMenuIconAndSize();
     void commandChangesThePicture();
@@ -82,19 +83,72 @@ void TestPlotWindow::opensWithTitleMenuIconAndSize() {
     QCOMPARE(w.window.client().frame().deviceIndependentSize().toSize(), QSize(500, 375));
 
     // Every item with its text, mnemonic, id and separator, in order.
-    const QStringList expected = {
-        "&File|400", "{", "Select &Another File to Plot|401", "-", "Save Modified &Data As|403",
-        "Save Mod Data &Transposed|406", "-", "Save &Metafile As|404", "Save &Bitmap As|405", "-", "&Exit|402", "}",
-        "&Edit|200", "{", "Copy to Clipbrd as &Metafile|201", "Copy to Clipbrd as &Bitmap|202", "-",
-        "&Annotate Plot|203", "-", "&Grid Labels|0", "{", "&Automatic|210", "&Scientific|211", "&Fixed Point|212",
-        "&No Numbering|213", "}", "}",
-        "&Interpolation|300", "{", "Straight &Line|301", "&Smoothed|302", "&Cubic Spline|303",
-        "&None- Markers Only|604", "-", "&Restore Line|605", "&Markers On|304", "Markers &Off|305", "}",
-        "&Line |500", "{", "Auto Line &Type|502", "All &Solid Lines|501", "-", "Auto &Color Select|601",
-        "All &Black|603", "-", "Thi&n Line Width|702", "Thic&k Line Width|701", "}",
-        "&Plot|0", "{", "X Linear|801", "X Log|802", "X dB|805", "-", "Y Linear|803", "Y Log|804", "Y dB|806", "-",
-        "Polar Eng'rg CCW|810", "Polar Azimuth CW|811", "-", "Modify Data/Axes|950", "}",
-        "&About|100", "&Help|990"};
+    const QStringList expected = {"&File|400",
+                                  "{",
+                                  "Select &Another File to Plot|401",
+                                  "-",
+                                  "Save Modified &Data As|403",
+                                  "Save Mod Data &Transposed|406",
+                                  "-",
+                                  "Save &Metafile As|404",
+                                  "Save &Bitmap As|405",
+                                  "-",
+                                  "&Exit|402",
+                                  "}",
+                                  "&Edit|200",
+                                  "{",
+                                  "Copy to Clipbrd as &Metafile|201",
+                                  "Copy to Clipbrd as &Bitmap|202",
+                                  "-",
+                                  "&Annotate Plot|203",
+                                  "-",
+                                  "&Grid Labels|0",
+                                  "{",
+                                  "&Automatic|210",
+                                  "&Scientific|211",
+                                  "&Fixed Point|212",
+                                  "&No Numbering|213",
+                                  "}",
+                                  "}",
+                                  "&Interpolation|300",
+                                  "{",
+                                  "Straight &Line|301",
+                                  "&Smoothed|302",
+                                  "&Cubic Spline|303",
+                                  "&None- Markers Only|604",
+                                  "-",
+                                  "&Restore Line|605",
+                                  "&Markers On|304",
+                                  "Markers &Off|305",
+                                  "}",
+                                  "&Line |500",
+                                  "{",
+                                  "Auto Line &Type|502",
+                                  "All &Solid Lines|501",
+                                  "-",
+                                  "Auto &Color Select|601",
+                                  "All &Black|603",
+                                  "-",
+                                  "Thi&n Line Width|702",
+                                  "Thic&k Line Width|701",
+                                  "}",
+                                  "&Plot|0",
+                                  "{",
+                                  "X Linear|801",
+                                  "X Log|802",
+                                  "X dB|805",
+                                  "-",
+                                  "Y Linear|803",
+                                  "Y Log|804",
+                                  "Y dB|806",
+                                  "-",
+                                  "Polar Eng'rg CCW|810",
+                                  "Polar Azimuth CW|811",
+                                  "-",
+                                  "Modify Data/Axes|950",
+                                  "}",
+                                  "&About|100",
+                                  "&Help|990"};
     QCOMPARE(describeMenu(w.window.menuBar()->actions()), expected);
     for (QAction* action : w.window.findChildren<QAction*>()) {
         QVERIFY(action->isEnabled());
@@ -194,7 +248,8 @@ void TestPlotWindow::helpOpensOnlyWithTheLibrary() {
     auto helpWindows = [] {
         QList<QTextBrowser*> found;
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* browser = qobject_cast<QTextBrowser*>(widget); browser && browser->isVisible()) found << browser;
+            if (auto* browser = qobject_cast<QTextBrowser*>(widget); browser && browser->isVisible())
+                found << browser;
         return found;
     };
     QVERIFY(helpWindows().isEmpty());
@@ -207,7 +262,8 @@ void TestPlotWindow::helpOpensOnlyWithTheLibrary() {
     QTextBrowser* help = helpWindows().constFirst();
     QCOMPARE(help->windowTitle(), QStringLiteral("Orbinax/2 Help"));
     const QString contents = help->toPlainText();
-    for (const char* topic : {"xytransposed", "Select Another File to Plot", "button 2", "OPTIONCODE", "110000"})
+    for (const char* topic :
+         {"xytransposed", "Select Another File to Plot", "button 2", "OPTIONCODE", "110000"})
         QVERIFY2(contents.contains(QLatin1String(topic)), topic);
     help->close();
     QFile::remove(library);

@@ -1,9 +1,9 @@
 #include "plot/window/core/ClientWndProc.h"
 
+#include "platform/win/WinServices.h"
 #include "plot/PlotState.h"
 #include "plot/render/autoscale.h"
 #include "plot/render/makemetafile.h"
-#include "platform/win/WinServices.h"
 
 #include <cstdio>
 #include <utility>
@@ -12,7 +12,8 @@ CommandSteps command_steps(int id) {
     constexpr CommandSteps redraw{false, true, true};
     switch (id) {
     case IDM_COPY_BITMAP:
-    case IDM_SAVE_BITMAP: return {false, false, true}; // the next paint makes the bitmap
+    case IDM_SAVE_BITMAP:
+        return {false, false, true}; // the next paint makes the bitmap
     case IDM_ANNOTATE:
     case IDM_MODIFY:
     case IDM_LABEL_AUTO:
@@ -31,7 +32,8 @@ CommandSteps command_steps(int id) {
     case IDM_LINE_NONE:
     case IDM_LINE_RESTORE:
     case IDM_WIDTH_THICK:
-    case IDM_WIDTH_THIN: return redraw;
+    case IDM_WIDTH_THIN:
+        return redraw;
     case IDM_X_LINEAR:
     case IDM_X_LOG:
     case IDM_X_DB:
@@ -39,15 +41,19 @@ CommandSteps command_steps(int id) {
     case IDM_Y_LOG:
     case IDM_Y_DB:
     case IDM_POLAR_CCW:
-    case IDM_POLAR_CW: return {true, true, true};
-    default: return {};
+    case IDM_POLAR_CW:
+        return {true, true, true};
+    default:
+        return {};
     }
 }
 
 ClientWndProc::ClientWndProc(PlotState& state, WindowHost& host, Recording hmf)
     : state(state), host(host), hmf(std::move(hmf)) {}
 
-void ClientWndProc::on_create(const RECTL& client) { rcl = client; }
+void ClientWndProc::on_create(const RECTL& client) {
+    rcl = client;
+}
 
 void ClientWndProc::on_size(const RECTL& client) {
     rcl = client;
@@ -58,21 +64,39 @@ void ClientWndProc::on_size(const RECTL& client) {
 
 void ClientWndProc::on_command(int id) {
     switch (id) {
-    case IDM_ABOUT: host.showAbout(state.szTitle); break;
-    case IDM_COPY_META: host.copyMetafile(hmf); break;
-    case IDM_COPY_BITMAP: state.Copy_Bitmap = 1; break;
-    case IDM_SAVE_BITMAP: state.Save_Bitmap = 1; break;
-    case IDM_ANNOTATE: host.runAnnotateDialog(); break;
-    case IDM_MODIFY: host.runModifyDialog(); break;
+    case IDM_ABOUT:
+        host.showAbout(state.szTitle);
+        break;
+    case IDM_COPY_META:
+        host.copyMetafile(hmf);
+        break;
+    case IDM_COPY_BITMAP:
+        state.Copy_Bitmap = 1;
+        break;
+    case IDM_SAVE_BITMAP:
+        state.Save_Bitmap = 1;
+        break;
+    case IDM_ANNOTATE:
+        host.runAnnotateDialog();
+        break;
+    case IDM_MODIFY:
+        host.runModifyDialog();
+        break;
     case IDM_LABEL_AUTO:
     case IDM_LABEL_SCI:
     case IDM_LABEL_FIXED:
-    case IDM_LABEL_NONE: state.labl_cnvt = id; break;
+    case IDM_LABEL_NONE:
+        state.labl_cnvt = id;
+        break;
     case IDM_INTERP_LINE:
     case IDM_INTERP_SMOOTH:
-    case IDM_INTERP_SPLINE: state.interpolation = id; break;
+    case IDM_INTERP_SPLINE:
+        state.interpolation = id;
+        break;
     case IDM_MARKERS_ON:
-    case IDM_MARKERS_OFF: state.markers_on = id; break;
+    case IDM_MARKERS_OFF:
+        state.markers_on = id;
+        break;
     case IDM_FILE_ANOTHER:
         state.return_value = 1;
         host.postQuit();
@@ -81,13 +105,23 @@ void ClientWndProc::on_command(int id) {
         state.return_value = 0;
         host.postQuit();
         break;
-    case IDM_SAVE_DATA: host.saveModifiedData(false); break;
-    case IDM_SAVE_TRANSPOSED: host.saveModifiedData(true); break;
-    case IDM_SAVE_META: host.saveMetafileAs(*this); break;
+    case IDM_SAVE_DATA:
+        host.saveModifiedData(false);
+        break;
+    case IDM_SAVE_TRANSPOSED:
+        host.saveModifiedData(true);
+        break;
+    case IDM_SAVE_META:
+        host.saveMetafileAs(*this);
+        break;
     case IDM_LINE_SOLID:
-    case IDM_LINE_AUTO: state.line_type = id; break;
+    case IDM_LINE_AUTO:
+        state.line_type = id;
+        break;
     case IDM_COLOR_AUTO:
-    case IDM_COLOR_BLACK: state.line_color = id; break;
+    case IDM_COLOR_BLACK:
+        state.line_color = id;
+        break;
     case IDM_LINE_NONE:
         state.line_vis = IDM_LINE_NONE;
         state.markers_on = IDM_MARKERS_ON;
@@ -97,20 +131,29 @@ void ClientWndProc::on_command(int id) {
         state.markers_on = IDM_MARKERS_OFF;
         break;
     case IDM_WIDTH_THICK:
-    case IDM_WIDTH_THIN: state.line_width = id; break;
+    case IDM_WIDTH_THIN:
+        state.line_width = id;
+        break;
     case IDM_X_LINEAR:
     case IDM_X_LOG:
-    case IDM_X_DB: state.xlog = id; break;
+    case IDM_X_DB:
+        state.xlog = id;
+        break;
     case IDM_Y_LINEAR:
     case IDM_Y_LOG:
-    case IDM_Y_DB: state.ylog = id; break;
+    case IDM_Y_DB:
+        state.ylog = id;
+        break;
     case IDM_POLAR_CCW:
     case IDM_POLAR_CW:
         state.xlog = IDM_X_LINEAR;
         state.ylog = id;
         break;
-    case IDM_HELP: host.showHelp(); break;
-    default: return;
+    case IDM_HELP:
+        host.showHelp();
+        break;
+    default:
+        return;
     }
 
     const CommandSteps steps = command_steps(id);
@@ -128,8 +171,8 @@ void ClientWndProc::paint_picture(PaintSurface& surface) {
     errorcode = errorid & 0xFFFFu;
     errorsev = errorid >> 16;
     char text[80];
-    std::snprintf(text, sizeof text, "Error playing Metafile.Code=%X Severity=%X return=%X", errorcode, errorsev,
-                  static_cast<unsigned>(ok));
+    std::snprintf(text, sizeof text, "Error playing Metafile.Code=%X Severity=%X return=%X", errorcode,
+                  errorsev, static_cast<unsigned>(ok));
     errormsg = text;
     if (ok == 0) WinMessageBox(errormsg, "ORBINAX/2", MB_OK);
 }

@@ -30,21 +30,21 @@ struct ClientWndProc {
     PlotState& state;
     WindowHost& host;
 
-    RECTL rcl;                     // client rectangle, pels
-    long cx = 0, cy = 0;           // client width and height, pels
-    long transform_x = 0;          // page to client scale, 16.16: (cx * 65536) / 500
-    long transform_y = 0;          // (cy * 65536) / 375
-    Recording hmf;                 // the current recording of the whole picture
-    std::string errormsg;          // the last playback message
-    std::uint32_t errorid = 0;     // error of the last playback: whole id,
-    std::uint32_t errorcode = 0;   // its low 16 bits
-    std::uint32_t errorsev = 0;    // and its high 16 bits
-    long ok = 0;                   // result of the last playback
-    long recording_count = 0;      // recordings made since the window opened
+    RECTL rcl;                   // client rectangle, pels
+    long cx = 0, cy = 0;         // client width and height, pels
+    long transform_x = 0;        // page to client scale, 16.16: (cx * 65536) / 500
+    long transform_y = 0;        // (cy * 65536) / 375
+    Recording hmf;               // the current recording of the whole picture
+    std::string errormsg;        // the last playback message
+    std::uint32_t errorid = 0;   // error of the last playback: whole id,
+    std::uint32_t errorcode = 0; // its low 16 bits
+    std::uint32_t errorsev = 0;  // and its high 16 bits
+    long ok = 0;                 // result of the last playback
+    long recording_count = 0;    // recordings made since the window opened
 
-    void on_create(const RECTL& client); // WM_CREATE
-    void on_size(const RECTL& client);   // WM_SIZE: new size, whole client invalidated
-    void on_command(int id);             // WM_COMMAND
+    void on_create(const RECTL& client);  // WM_CREATE
+    void on_size(const RECTL& client);    // WM_SIZE: new size, whole client invalidated
+    void on_command(int id);              // WM_COMMAND
     void on_paint(PaintSurface& surface); // WM_PAINT: replay, then the pending outputs
 
     // Scales to the client, fills it white and plays the recording; a failed playback is reported

@@ -23,9 +23,15 @@ void apply_option_code(PlotState& state) {
     const OptionDigits d = split_option_code(state.op_code);
 
     switch (d.plot_code) {
-    case 1: state.ylog = IDM_POLAR_CCW; break;
-    case 3: state.ylog = IDM_POLAR_CW; break;
-    default: state.ylog = IDM_Y_LINEAR; break;
+    case 1:
+        state.ylog = IDM_POLAR_CCW;
+        break;
+    case 3:
+        state.ylog = IDM_POLAR_CW;
+        break;
+    default:
+        state.ylog = IDM_Y_LINEAR;
+        break;
     }
 
     state.line_color = (d.line_code & 1) ? IDM_COLOR_BLACK : IDM_COLOR_AUTO;
@@ -33,14 +39,21 @@ void apply_option_code(PlotState& state) {
     state.line_type = (d.line_code & 4) ? IDM_LINE_SOLID : IDM_LINE_AUTO;
 
     switch (d.interp_code) {
-    case 0: state.interpolation = IDM_INTERP_LINE; break;
-    case 1: state.interpolation = IDM_INTERP_SMOOTH; break;
-    case 2: state.interpolation = IDM_INTERP_SPLINE; break;
+    case 0:
+        state.interpolation = IDM_INTERP_LINE;
+        break;
+    case 1:
+        state.interpolation = IDM_INTERP_SMOOTH;
+        break;
+    case 2:
+        state.interpolation = IDM_INTERP_SPLINE;
+        break;
     case 3:
         state.markers_on = IDM_MARKERS_ON;
         state.line_vis = IDM_LINE_NONE;
         break;
-    default: break; // interpolation keeps the value the previous plot left
+    default:
+        break; // interpolation keeps the value the previous plot left
     }
 
     state.Copy_Meta = state.Save_Meta = state.Copy_Bitmap = state.Save_Bitmap = 0;

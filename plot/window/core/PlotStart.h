@@ -11,7 +11,7 @@ struct PlotState;
 
 // The outputs a batch run makes without a window.
 class BatchOutputs {
-public:
+  public:
     virtual ~BatchOutputs() = default;
     // The picture to the clipboard as a metafile; false when the clipboard refused it.
     virtual bool CopyMetafile(const Recording& hmf) = 0;

@@ -8,7 +8,7 @@
 struct ClientWndProc;
 
 class WindowHost {
-public:
+  public:
     virtual ~WindowHost() = default;
 
     virtual void invalidate() = 0;                   // a paint of the whole client follows
@@ -17,11 +17,11 @@ public:
     virtual void showHelp() = 0;                     // the help contents; nothing without a help file
 
     // Picture and data outputs.
-    virtual void copyMetafile(const Recording& hmf) = 0;    // the picture to the clipboard
-    virtual bool captureBitmap(ClientWndProc& proc) = 0;    // paint step for Copy_Bitmap/Save_Bitmap;
-                                                            // true: draw the window once more
-    virtual void saveMetafileAs(ClientWndProc& proc) = 0;   // asks for a name, writes, re-records
-    virtual void saveModifiedData(bool transposed) = 0;     // asks for a name, writes the data
+    virtual void copyMetafile(const Recording& hmf) = 0;  // the picture to the clipboard
+    virtual bool captureBitmap(ClientWndProc& proc) = 0;  // paint step for Copy_Bitmap/Save_Bitmap;
+                                                          // true: draw the window once more
+    virtual void saveMetafileAs(ClientWndProc& proc) = 0; // asks for a name, writes, re-records
+    virtual void saveModifiedData(bool transposed) = 0;   // asks for a name, writes the data
 
     // Dialogs that edit the plot state; the caller re-records and repaints afterwards.
     virtual void runAnnotateDialog() = 0;
@@ -30,7 +30,7 @@ public:
 
 // Where a paint draws: the window, or a bitmap of the client's size.
 class PaintSurface {
-public:
+  public:
     virtual ~PaintSurface() = default;
     // Fills `rect` (pels, origin at the lower left of the client) with white.
     virtual void fillWhite(const RECTL& rect) = 0;
