@@ -49,9 +49,11 @@ QImage reduceToPalette(const QImage& picture, const QList<QRgb>& fixedColours) {
     QList<QRgb> table;
     std::unordered_map<QRgb, uchar> entryOf; // every colour seen, with the entry it gets
     auto addEntry = [&](QRgb colour) {
-        if (table.size() < kTableSize && entryOf.emplace(colour, uchar(table.size())).second) table.append(colour);
+        if (table.size() < kTableSize && entryOf.emplace(colour, uchar(table.size())).second)
+            table.append(colour);
     };
-    for (QRgb colour : fixedColours) addEntry(colour | 0xFF000000u);
+    for (QRgb colour : fixedColours)
+        addEntry(colour | 0xFF000000u);
 
     std::unordered_map<QRgb, int> counts;
     for (int y = 0; y < rgb.height(); ++y) {
@@ -63,7 +65,8 @@ QImage reduceToPalette(const QImage& picture, const QList<QRgb>& fixedColours) {
     std::sort(others.begin(), others.end(), [](const auto& a, const auto& b) {
         return a.second != b.second ? a.second > b.second : a.first < b.first;
     });
-    for (const auto& [colour, count] : others) addEntry(colour);
+    for (const auto& [colour, count] : others)
+        addEntry(colour);
     if (table.isEmpty()) table.append(qRgb(255, 255, 255));
 
     QImage indexed(rgb.size(), QImage::Format_Indexed8);
@@ -76,7 +79,8 @@ QImage reduceToPalette(const QImage& picture, const QList<QRgb>& fixedColours) {
             out[x] = it->second;
         }
     }
-    while (table.size() < kTableSize) table.append(qRgb(0, 0, 0));
+    while (table.size() < kTableSize)
+        table.append(qRgb(0, 0, 0));
     indexed.setColorTable(table);
     return indexed;
 }

@@ -27,7 +27,7 @@ namespace {
 
 constexpr const char* kSvgMime = "image/svg+xml";
 constexpr const char* kPngMime = "image/png";
-constexpr int kHandOverWaitMs = 5000;              // how long the ending run waits for the server
+constexpr int kHandOverWaitMs = 10000;               // how long the ending run waits for the server
 constexpr int kServeTimeoutMs = 24 * 60 * 60 * 1000; // a day
 
 // What this process last put on the clipboard, kept to hand it on at the end.
@@ -47,7 +47,9 @@ QClipboard* systemClipboard() {
     return QGuiApplication::clipboard();
 }
 
-bool isX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+bool isX11() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
 
 // Whether the clipboard now serves what was just offered.
 bool clipboardHolds(QClipboard* clipboard, const QString& mime) {
@@ -143,7 +145,8 @@ void keepClipboardAfterExit() {
     }
     // The server deletes the file once the clipboard is its own.
     const QDeadlineTimer deadline(kHandOverWaitMs);
-    while (QFile::exists(file.fileName()) && !deadline.hasExpired()) QThread::msleep(20);
+    while (QFile::exists(file.fileName()) && !deadline.hasExpired())
+        QThread::msleep(20);
 }
 
 int serveClipboard(int argc, char** argv) {

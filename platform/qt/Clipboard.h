@@ -21,7 +21,7 @@ bool CopyMetafile(const Recording& hmfref);
 bool copyBitmapToClipboard(const QImage& picture);
 
 // Called just before the process ends: if this process still owns what it last put on the X11
-// clipboard, a serving process takes it over; returns once it has (or after a few seconds). Does
+// clipboard, a serving process takes it over; returns once it has (or after ten seconds). Does
 // nothing on other platforms and when the clipboard has passed to another program.
 void keepClipboardAfterExit();
 

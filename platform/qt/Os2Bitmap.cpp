@@ -23,12 +23,12 @@ QByteArray encodeOs2Bitmap(const QImage& indexed) {
 
     QByteArray out;
     out.reserve(qsizetype(kOs2BitmapPelOffset + lineBytes * cy));
-    out.append("BM", 2);             // usType
+    out.append("BM", 2);               // usType
     putU32(out, kOs2BitmapHeaderSize); // cbSize
-    putU16(out, 0);                  // xHotspot
-    putU16(out, 0);                  // yHotspot
-    putU32(out, kOs2BitmapPelOffset); // offBits
-    putU32(out, 12);                 // cbFix
+    putU16(out, 0);                    // xHotspot
+    putU16(out, 0);                    // yHotspot
+    putU32(out, kOs2BitmapPelOffset);  // offBits
+    putU32(out, 12);                   // cbFix
     putU16(out, cx);
     putU16(out, cy);
     putU16(out, 1); // cPlanes

@@ -10,11 +10,13 @@
 
 #include <cstdint>
 
-inline constexpr std::uint32_t kOs2BitmapHeaderSize = 26;  // file header and info header
-inline constexpr std::uint32_t kOs2BitmapPelOffset = 794;  // headers and 256 x 3 table bytes
+inline constexpr std::uint32_t kOs2BitmapHeaderSize = 26; // file header and info header
+inline constexpr std::uint32_t kOs2BitmapPelOffset = 794; // headers and 256 x 3 table bytes
 
 // Bytes of one scan line of `width` pels at 8 bits per pel.
-constexpr std::uint32_t os2BitmapLineBytes(std::uint32_t width) { return ((8 * width + 31) / 32) * 4; }
+constexpr std::uint32_t os2BitmapLineBytes(std::uint32_t width) {
+    return ((8 * width + 31) / 32) * 4;
+}
 
 // The file for an 8-bit indexed image (QImage::Format_Indexed8) of at most 65535 x 65535 pels;
 // colour-table entries past the image's own are black. Any other image gives an empty array.

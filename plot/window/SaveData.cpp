@@ -28,7 +28,9 @@ double writtenY(const PlotState& state, const plotdata& set, int n) {
 }
 
 // Points of a set that are written; npoints never exceeds the set's places in an accepted file.
-int storedPoints(const plotdata& set) { return set.npoints < kPointSlots ? set.npoints : kPointSlots; }
+int storedPoints(const plotdata& set) {
+    return set.npoints < kPointSlots ? set.npoints : kPointSlots;
+}
 
 void appendColumnBlock(std::string& out, const PlotState& state, const plotdata& set) {
     for (int n = 0; n < storedPoints(set); ++n) {
@@ -72,13 +74,16 @@ std::string modifiedDataText(const PlotState& state, DataLayout layout) {
         else
             appendTransposedBlock(out, state, state.dat[i]);
     }
-    for (int k = 0; k < 3; ++k) appendText(out, state.label[k]);
-    for (int k = 0; k < kAnnotations; ++k) appendText(out, state.anno_msg[k]);
+    for (int k = 0; k < 3; ++k)
+        appendText(out, state.label[k]);
+    for (int k = 0; k < kAnnotations; ++k)
+        appendText(out, state.anno_msg[k]);
     out += "###";
     return out;
 }
 
-bool writeModifiedData(const PlotState& state, DataLayout layout, const std::string& path, std::string& error) {
+bool writeModifiedData(const PlotState& state, DataLayout layout, const std::string& path,
+                       std::string& error) {
     const std::string text = modifiedDataText(state, layout);
     return writeFileAtomically(path, text.data(), text.size(), error);
 }

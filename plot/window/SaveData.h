@@ -19,7 +19,8 @@ std::string modifiedDataText(const PlotState& state, DataLayout layout);
 
 // Writes the file so that an existing one is replaced only by a complete new file; on failure the
 // old file stays and `error` says what failed and why.
-bool writeModifiedData(const PlotState& state, DataLayout layout, const std::string& path, std::string& error);
+bool writeModifiedData(const PlotState& state, DataLayout layout, const std::string& path,
+                       std::string& error);
 
 // Commands IDM_SAVE_DATA and IDM_SAVE_TRANSPOSED: asks for the file, writes it, and tells the user
 // in a message box when it could not be written. Any other command does nothing.

@@ -14,16 +14,21 @@
 
 namespace {
 
-std::uint32_t u16(const QByteArray& b, int at) { return uchar(b[at]) | uchar(b[at + 1]) << 8; }
-std::uint32_t u32(const QByteArray& b, int at) { return u16(b, at) | u16(b, at + 2) << 16; }
+std::uint32_t u16(const QByteArray& b, int at) {
+    return uchar(b[at]) | uchar(b[at + 1]) << 8;
+}
+std::uint32_t u32(const QByteArray& b, int at) {
+    return u16(b, at) | u16(b, at + 2) << 16;
+}
 
 // An indexed image whose pel (x, y) has index (x + 3 y) mod 7 + 1, over a 7-colour table.
 QImage indexedPattern(int width, int height) {
     QImage image(width, height, QImage::Format_Indexed8);
-    image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255),
-                         qRgb(1, 2, 3), qRgb(200, 100, 50), qRgb(9, 99, 199)});
+    image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 255, 0),
+                         qRgb(0, 0, 255), qRgb(1, 2, 3), qRgb(200, 100, 50), qRgb(9, 99, 199)});
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) image.setPixel(x, y, uint((x + 3 * y) % 7 + 1));
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, uint((x + 3 * y) % 7 + 1));
     return image;
 }
 
@@ -54,7 +59,7 @@ QImage pels(const QImage& image) {
 
 class TestBitmap : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void headerFieldsAndFileSize_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
@@ -74,10 +79,13 @@ private slots:
         const QByteArray file = encodeOs2Bitmap(indexedPattern(width, height));
         QCOMPARE(file.size(), fileSize);
         QCOMPARE(file.left(2), QByteArray("BM"));
-        const std::uint32_t fields[] = {u32(file, 2), u16(file, 6),  u16(file, 8),  u32(file, 10), u32(file, 14),
-                                        u16(file, 18), u16(file, 20), u16(file, 22), u16(file, 24)};
-        const std::uint32_t expected[] = {26, 0, 0, 794, 12, std::uint32_t(width), std::uint32_t(height), 1, 8};
-        for (size_t i = 0; i < std::size(fields); ++i) QCOMPARE(fields[i], expected[i]);
+        const std::uint32_t fields[] = {u32(file, 2),  u16(file, 6),  u16(file, 8),
+                                        u32(file, 10), u32(file, 14), u16(file, 18),
+                                        u16(file, 20), u16(file, 22), u16(file, 24)};
+        const std::uint32_t expected[] = {26, 0, 0, 794, 12, std::uint32_t(width), std::uint32_t(height),
+                                          1,  8};
+        for (size_t i = 0; i < std::size(fields); ++i)
+            QCOMPARE(fields[i], expected[i]);
     }
 
     void colourTableAndBottomLineFirst() {
@@ -89,7 +97,8 @@ private slots:
         for (int row = 0; row < 3; ++row) {
             const QByteArray line = file.mid(794 + row * 8, 8);
             const int y = 2 - row;
-            for (int x = 0; x < 5; ++x) QCOMPARE(int(uchar(line[x])), (x + 3 * y) % 7 + 1);
+            for (int x = 0; x < 5; ++x)
+                QCOMPARE(int(uchar(line[x])), (x + 3 * y) % 7 + 1);
             QCOMPARE(line.mid(5), QByteArray(3, '\0'));
         }
     }
@@ -116,7 +125,8 @@ private slots:
         // Fewer than 256 colours in all: the reduction loses nothing.
         QImage picture(64, 3, QImage::Format_RGB32);
         for (int x = 0; x < 64; ++x)
-            for (int y = 0; y < 3; ++y) picture.setPixel(x, y, qRgb(x * 4, 255 - x * 4, y * 60 + 1));
+            for (int y = 0; y < 3; ++y)
+                picture.setPixel(x, y, qRgb(x * 4, 255 - x * 4, y * 60 + 1));
         const QImage reduced = reduceToPalette(picture, programPalette());
         QCOMPARE(pels(reduced), picture);
     }
@@ -154,7 +164,8 @@ private slots:
         // ImageMagick takes the header's cbSize of 26 for a file size and warns that it does not
         // match; nothing else may be wrong with the file.
         const QString complaints = QString::fromUtf8(magick.readAllStandardError());
-        QVERIFY2(complaints.isEmpty() || complaints.count('\n') == 1 && complaints.contains("length and filesize"),
+        QVERIFY2(complaints.isEmpty() ||
+                     complaints.count('\n') == 1 && complaints.contains("length and filesize"),
                  qPrintable(complaints));
         // convert reads every pel: its PNG of the file shows the same picture.
         const QString png = dir.filePath("converted.png");

@@ -5,9 +5,9 @@
 #include "platform/win/WinServices.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
@@ -34,7 +34,7 @@ QImage sampleImage() {
 class TestClipboard : public QObject {
     Q_OBJECT
     std::vector<std::string> m_messages;
-private slots:
+  private slots:
     void init() {
         m_messages.clear();
         setMessageBoxHandler([this](std::string_view text, std::string_view title, unsigned long) {
@@ -59,7 +59,8 @@ private slots:
         const QMimeData* held = QGuiApplication::clipboard()->mimeData();
         QVERIFY(held->hasImage());
         QVERIFY(!held->hasFormat("image/svg+xml"));
-        QCOMPARE(qvariant_cast<QImage>(held->imageData()).convertToFormat(QImage::Format_RGB32), sampleImage());
+        QCOMPARE(qvariant_cast<QImage>(held->imageData()).convertToFormat(QImage::Format_RGB32),
+                 sampleImage());
 
         QVERIFY(CopyMetafile(sampleRecording()));
         held = QGuiApplication::clipboard()->mimeData();

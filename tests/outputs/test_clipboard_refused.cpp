@@ -8,7 +8,7 @@
 
 class TestClipboardRefused : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void refusalIsReported() {
         std::vector<std::string> messages;
         setMessageBoxHandler([&](std::string_view text, std::string_view title, unsigned long style) {

@@ -30,7 +30,8 @@ void setPoints(plotdata& set, std::initializer_list<Point> points, std::initiali
         set.y[set.npoints] = p.y;
         ++set.npoints;
     }
-    for (int n : filtered) set.filter_flag[n] = 1;
+    for (int n : filtered)
+        set.filter_flag[n] = 1;
 }
 
 std::string readWhole(const QString& path) {
@@ -75,7 +76,7 @@ struct DialogRecorder {
 
 class TestSaveData : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void bytesOfBothLayouts_data() {
         QTest::addColumn<int>("layout");
         QTest::addColumn<QByteArray>("expected");
@@ -116,8 +117,8 @@ private slots:
         QTest::addColumn<bool>("allFiltered");
         QTest::addColumn<QByteArray>("expected");
         const std::string texts = "\"\"\r\n\"\"\r\n\"\"\r\n" + kEmptyTexts + "###";
-        QTest::newRow("no sets: only the texts") << int(DataLayout::Columns) << false
-                                                 << QByteArray::fromStdString(texts);
+        QTest::newRow("no sets: only the texts")
+            << int(DataLayout::Columns) << false << QByteArray::fromStdString(texts);
         QTest::newRow("every point filtered, columns")
             << int(DataLayout::Columns) << true << QByteArray::fromStdString("***\r\n" + texts);
         QTest::newRow("every point filtered, transposed")
@@ -188,10 +189,10 @@ private slots:
             std::vector<Point> points;
         };
         std::vector<Expected> expected = {
-            {{{0.5f, 101}, {1.5f, 102}, {3.5f, 104}}},       // left axis, row 2 filtered
-            {{{0.5f, -990}, {1.5f, -980}, {3.5f, -960}}},    // right axis: y_offset1
-            {{}},                                            // "n": nothing visible
-            {{{350.5f, 101}, {370.5f, 102}}},                // X unwrapped on reading
+            {{{0.5f, 101}, {1.5f, 102}, {3.5f, 104}}},    // left axis, row 2 filtered
+            {{{0.5f, -990}, {1.5f, -980}, {3.5f, -960}}}, // right axis: y_offset1
+            {{}},                                         // "n": nothing visible
+            {{{350.5f, 101}, {370.5f, 102}}},             // X unwrapped on reading
         };
         if (sets == 3) expected.erase(expected.begin() + 2);
         for (int i = 0; i < sets; ++i) {
@@ -210,14 +211,16 @@ private slots:
         QCOMPARE(back->label[3], "");
         QCOMPARE(back->anno_msg[0], "note one");
         QCOMPARE(back->anno_msg[1], "second note");
-        for (int k = 2; k < kAnnotations; ++k) QCOMPARE(back->anno_msg[k], "");
+        for (int k = 2; k < kAnnotations; ++k)
+            QCOMPARE(back->anno_msg[k], "");
     }
 
     void dialogOfEachCommand_data() {
         QTest::addColumn<int>("command");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QByteArray>("start");
-        QTest::newRow("403") << int(IDM_SAVE_DATA) << "Select Modified Data O/P File" << QByteArray("1\t2\r\n***");
+        QTest::newRow("403") << int(IDM_SAVE_DATA) << "Select Modified Data O/P File"
+                             << QByteArray("1\t2\r\n***");
         QTest::newRow("406") << int(IDM_SAVE_TRANSPOSED) << "Select Transposed Data O/P File"
                              << QByteArray("xytransposed\r\n1\t\r\n2\t\r\n***");
     }
@@ -251,9 +254,12 @@ private slots:
     void failureKeepsTheOldFileAndTellsTheUser_data() {
         QTest::addColumn<QString>("target"); // relative to a fresh folder
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing folder") << "no/such/folder/out.dat" << "No such file or directory";
-        QTest::newRow("a folder of that name") << "taken" << "Is a directory";
-        QTest::newRow("disk full while writing") << "full.dat" << "File too large";
+        QTest::newRow("missing folder") << "no/such/folder/out.dat"
+                                        << "No such file or directory";
+        QTest::newRow("a folder of that name") << "taken"
+                                               << "Is a directory";
+        QTest::newRow("disk full while writing") << "full.dat"
+                                                 << "File too large";
     }
     void failureKeepsTheOldFileAndTellsTheUser() {
         QFETCH(QString, target);

@@ -24,7 +24,7 @@
 namespace {
 
 class QuietHost final : public WindowHost {
-public:
+  public:
     void invalidate() override {}
     void postQuit() override {}
     void showAbout(const char*) override {}
@@ -93,7 +93,7 @@ struct Dialogs {
 
 class TestWindowOutputs : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void bitmapCopyIsThePaintedPicture() {
         Window window;
         Dialogs dialogs;
@@ -112,9 +112,12 @@ private slots:
         QTest::addColumn<QString>("output_name");
         QTest::addColumn<QString>("proposed");
         QTest::addColumn<bool>("cancel");
-        QTest::newRow("proposes *.bmp") << "" << "*.bmp" << false;
-        QTest::newRow("proposes the output name") << "given.bmp" << "given.bmp" << false;
-        QTest::newRow("cancelled") << "" << "*.bmp" << true;
+        QTest::newRow("proposes *.bmp") << ""
+                                        << "*.bmp" << false;
+        QTest::newRow("proposes the output name") << "given.bmp"
+                                                  << "given.bmp" << false;
+        QTest::newRow("cancelled") << ""
+                                   << "*.bmp" << true;
     }
     void saveBitmapAs() {
         QFETCH(QString, output_name);
@@ -160,7 +163,7 @@ private slots:
     }
 
     void saveMetafileAs_data() {
-        QTest::addColumn<QString>("name");   // empty: Cancel
+        QTest::addColumn<QString>("name");     // empty: Cancel
         QTest::addColumn<QByteArray>("start"); // of the written file
         QTest::newRow("svg") << "plot.met" << QByteArray("<?xml");
         QTest::newRow("pdf by name") << "plot.pdf" << QByteArray("%PDF");
