@@ -35,7 +35,15 @@ const MarkerPainter::Stamp& MarkerPainter::stamp(std::int32_t code, const QColor
     p.translate(width / 2.0, height / 2.0);
     p.fillPath(markerPath(code, size), color);
     p.end();
-    m_stamps.push_back({code, color.rgba(), size, std::move(image)});
+    // Only the ink is copied onto the target: every pixel of it costs at every point.
+    QRect ink;
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            if (qAlpha(line[x]) != 0) ink |= QRect(x, y, 1, 1);
+    }
+    const QPointF offset(ink.left() - width / 2.0, ink.top() - height / 2.0);
+    m_stamps.push_back({code, color.rgba(), size, image.copy(ink), offset});
     return m_stamps.back();
 }
 
@@ -43,10 +51,10 @@ void MarkerPainter::draw(QPainter& painter, std::span<const QPointF> centres, st
                          const QColor& color, QSizeF size, bool copyImages) {
     if (size.isNull()) return;
     if (copyImages) {
-        const QImage& image = stamp(code, color, size).image;
-        const QPointF half(image.width() / 2.0, image.height() / 2.0);
+        const Stamp& s = stamp(code, color, size);
+        if (s.image.isNull()) return;
         for (const QPointF& c : centres)
-            painter.drawImage((c - half).toPoint(), image);
+            painter.drawImage((c + s.offset).toPoint(), s.image);
         return;
     }
     const QPainterPath path = markerPath(code, size);

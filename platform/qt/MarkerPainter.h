@@ -28,7 +28,8 @@ class MarkerPainter {
         std::int32_t code;
         QRgb color;
         QSizeF size;
-        QImage image;
+        QImage image;   // the symbol's pixels, cut to its ink
+        QPointF offset; // from the symbol's centre to the image's top left corner
     };
     const Stamp& stamp(std::int32_t code, const QColor& color, QSizeF size);
 

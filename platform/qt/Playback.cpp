@@ -67,7 +67,7 @@ class Player {
         m_points.clear();
         m_points.push_back(lineVertex(op.from));
         for (const POINTL& p : op.points)
-            m_points.push_back(lineVertex(p));
+            addPoint(lineVertex(p));
         m_p.drawPolyline(m_points.data(), static_cast<int>(m_points.size()));
     }
 
@@ -124,7 +124,7 @@ class Player {
         const QSizeF size(box.cx / kFixedOne * m_map.sx, box.cy / kFixedOne * m_map.sy);
         m_points.clear();
         for (const POINTL& p : op.points)
-            m_points.push_back(m_map.vertex(p.x, p.y));
+            addPoint(m_map.vertex(p.x, p.y));
         const bool copyImages = m_map.pixelGrid() && !m_inverting;
         m_markers.draw(m_p, m_points, op.attrs.marker, color(op.attrs), size, copyImages);
     }
@@ -156,6 +156,12 @@ class Player {
     }
 
   private:
+    // Dense data put many points on one spot; drawing there again would change nothing (a line)
+    // or only darken a marker's smoothed edge.
+    void addPoint(const QPointF& p) {
+        if (m_points.empty() || m_points.back() != p) m_points.push_back(p);
+    }
+
     QPointF lineVertex(double x, double y) const { return m_map.vertex(x, y, m_evenWidth); }
     QPointF lineVertex(const POINTL& p) const { return lineVertex(p.x, p.y); }
 

@@ -358,8 +358,8 @@ class TestPlayback : public QObject {
         int checked = 0;
         for (char32_t c = 0x20; c < 0x10000; ++c) {
             if ((c >= 0x7F && c < 0xA0) || (c >= 0xD800 && c < 0xF900)) continue;
+            if (!raw.supportsCharacter(uint(c))) continue;
             const QString s = QString::fromUcs4(&c, 1);
-            if (!raw.supportsCharacter(s.at(0))) continue;
             const double drawn = metrics.horizontalAdvance(s) * 1000 / kPlotFaceReferencePixels;
             QVERIFY2(std::abs(drawn - plotFontAdvance(c)) < 0.5,
                      qPrintable(QStringLiteral("U+%1: drawn %2, table %3")
@@ -401,6 +401,31 @@ class TestPlayback : public QObject {
             GpiPlayMetaFile(p, feedback, viewingScale(737, 500), viewingScale(512, 375), 512);
         }
         QCOMPARE(image, before);
+    }
+
+    void pointsFarOffThePageAreHarmless() {
+        // Nothing clips a plot's points to the page; values far outside its range must still draw.
+        const POINTL far[] = {
+            {INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX}, {250, 200}, {INT32_MAX, INT32_MIN}};
+        const Recording r = record([&](HPS h) {
+            GpiSetColor(h, CLR_BLACK);
+            for (int type : {LINETYPE_SOLID, LINETYPE_DOT})
+                for (FIXED width : {LINEWIDTH_NORMAL, LINEWIDTH_THICK}) {
+                    GpiSetLineType(h, type);
+                    GpiSetLineWidth(h, width);
+                    GpiMove(h, far[0]);
+                    GpiPolyLine(h, 4, far);
+                    GpiPolyFillet(h, 4, far);
+                    GpiPolySpline(h, 3, far + 1);
+                    GpiPolyLineDisjoint(h, 4, far);
+                    GpiBox(h, DRO_OUTLINEFILL, far[1], 0, 0);
+                }
+            GpiPolyMarker(h, 4, far);
+            text(h, {-1000000000, 1000000000}, "far away", {MAKEFIXED(12, 0), MAKEFIXED(12, 0)});
+            text(h, {400, 300}, "huge", {MAKEFIXED(30000, 0), MAKEFIXED(30000, 0)});
+        });
+        for (QSize size : kSizes)
+            QVERIFY(isDark(play(r, size), pixelOf({250, 200}, size)));
     }
 
     void inactivePainterFails() {
