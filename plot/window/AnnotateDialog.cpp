@@ -3,6 +3,7 @@
 #include "platform/gpi/PlotFont.h"
 #include "plot/window/AnnotationTexts.h"
 #include "plot/window/DialogPlacement.h"
+#include "plot/window/WindowDialogs.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -97,4 +98,8 @@ void AnnotateDialog::clearAll() {
     // The fields are not read: texts typed before the button go too.
     clearAllAnnotations(m_state);
     QDialog::accept();
+}
+
+void runAnnotateDialog(PlotState& state, QWidget* owner) {
+    AnnotateDialog::run(state, owner);
 }

@@ -3,6 +3,7 @@
 #include "platform/win/WinServices.h"
 #include "plot/window/DialogPlacement.h"
 #include "plot/window/ModifyValues.h"
+#include "plot/window/WindowDialogs.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -167,4 +168,8 @@ void ModifyDialog::accept() {
         return;
     }
     QDialog::accept();
+}
+
+void runModifyDialog(PlotState& state, QWidget* owner) {
+    ModifyDialog::run(state, owner);
 }

@@ -1,6 +1,8 @@
 // The annotation editor and the Modify Plot Values dialog on the offscreen platform: what they show
 // when they open, what OK, Cancel and "Clear All" leave in the plot state, the field limits, and the
 // Modify dialog staying open on a value the plot cannot use.
+#include "ModalDriver.h"
+
 #include "platform/win/WinServices.h"
 #include "plot/window/AnnotateDialog.h"
 #include "plot/window/ModifyDialog.h"
@@ -10,35 +12,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <cstring>
-#include <functional>
 #include <memory>
 
 namespace {
-
-// Runs `drive` on the modal dialog of type T as soon as it is shown. A watchdog closes any dialog
-// left open so that a test can fail but never hang.
-template <class T> class ModalDriver {
-  public:
-    explicit ModalDriver(std::function<void(T&)> drive) {
-        QTimer::singleShot(0, &m_context, [this, drive] {
-            if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-                m_seen = true;
-                drive(*dialog);
-            }
-        });
-        QTimer::singleShot(5000, &m_context, [] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
-        });
-    }
-    bool seen() const { return m_seen; }
-
-  private:
-    QObject m_context;
-    bool m_seen = false;
-};
 
 QPushButton* button(QDialog& dialog, const QString& text) {
     for (auto* b : dialog.findChildren<QPushButton*>())
@@ -168,7 +146,7 @@ class TestDialogs : public QObject {
             QTest::keyClick(dialog.field(9), Qt::Key_Return); // the default button
         });
         QCOMPARE(AnnotateDialog::run(*s, nullptr), 1);
-        QVERIFY(driver.seen());
+        QCOMPARE(driver.seen(), 1);
         QCOMPARE(s->anno_msg[9], "Last slot");
     }
 
@@ -263,7 +241,7 @@ class TestDialogs : public QObject {
             QTest::mouseClick(button(dialog, "OK"), Qt::LeftButton);
         });
         QCOMPARE(ModifyDialog::run(*s, nullptr), 1);
-        QVERIFY(driver.seen());
+        QCOMPARE(driver.seen(), 1);
         QCOMPARE(s->ygrid, 5.0f);
     }
 };

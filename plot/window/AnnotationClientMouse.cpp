@@ -1,0 +1,94 @@
+// The plot client's mouse: Qt's mouse events in, the annotation mouse handling in between, the
+// pointer shape, the editor, the new recording and the inverted feedback out.
+#include "plot/PlotState.h"
+#include "plot/window/AnnotationMouse.h"
+#include "plot/window/FeedbackOverlay.h"
+#include "plot/window/WindowDialogs.h"
+#include "plot/window/core/ClientWndProc.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+class AnnotationClientMouse final : public ClientMouse, private AnnotationMouseHost {
+  public:
+    AnnotationClientMouse(ClientWndProc& proc, QWidget& client) : m_proc(proc), m_client(client) {}
+
+    void mouseEvent(QMouseEvent& event) override {
+        // Client pixels with the origin at the lower left, as the picture's page has it.
+        const QPoint at = event.position().toPoint();
+        const POINTL pointer{at.x(), m_client.height() - 1 - at.y()};
+        const ScaleFactors factors{static_cast<std::int32_t>(m_proc.transform_x),
+                                   static_cast<std::int32_t>(m_proc.transform_y)};
+        const auto button = [&]() -> std::optional<MouseButton> {
+            if (event.button() == Qt::LeftButton) return MouseButton::One;
+            if (event.button() == Qt::RightButton) return MouseButton::Two;
+            return std::nullopt;
+        }();
+
+        switch (event.type()) {
+        case QEvent::MouseButtonPress:
+            if (button) m_mouse.buttonDown(*button, pointer, factors);
+            break;
+        case QEvent::MouseButtonRelease:
+            if (button) m_mouse.buttonUp(*button, pointer, factors);
+            break;
+        case QEvent::MouseButtonDblClick:
+            // The second press of a button-2 double click goes unhandled.
+            if (button == MouseButton::One) m_mouse.doubleClick(pointer, factors);
+            break;
+        case QEvent::MouseMove:
+            // The default handling of a pointer move shows the arrow.
+            if (m_mouse.mouseMove(pointer, factors)) setPointer(PointerShape::Arrow);
+            break;
+        default:
+            return;
+        }
+        event.accept();
+        showFeedback();
+    }
+
+    void repainted() override {
+        m_mouse.repainted();
+        showFeedback();
+    }
+
+    void paintFeedback(QPainter& painter) override {
+        ::paintFeedback(painter, m_mouse.feedback(), m_client.height());
+    }
+
+  private:
+    void setPointer(PointerShape shape) override {
+        m_client.setCursor(shape == PointerShape::Move ? Qt::SizeAllCursor : Qt::ArrowCursor);
+    }
+
+    // A press grabs the mouse for the client until the release, and every capture starts with a
+    // press, so the window system's own grab serves.
+    void setCapture(bool) override {}
+
+    void openAnnotationEditor() override { runAnnotateDialog(m_proc.state, &m_client); }
+
+    void rerecordAndRepaint() override { m_proc.rerecord_and_repaint(); }
+
+    void showFeedback() {
+        if (m_mouse.feedback() == m_shown) return;
+        m_shown = m_mouse.feedback();
+        m_client.update();
+    }
+
+    ClientWndProc& m_proc;
+    QWidget& m_client;
+    AnnotationMouse m_mouse{m_proc.state, *this};
+    std::vector<FeedbackFigure> m_shown; // the figures of the last update
+};
+
+} // namespace
+
+std::unique_ptr<ClientMouse> makeClientMouse(ClientWndProc& proc, QWidget& client) {
+    return std::make_unique<AnnotationClientMouse>(proc, client);
+}
