@@ -54,7 +54,7 @@ class SvgBuilder {
         number(m_rec.page.cx);
         m_out += ' ';
         number(m_rec.page.cy);
-        m_out += "\" xml:space=\"preserve\" stroke-linejoin=\"round\" font-family=\"";
+        m_out += "\" xml:space=\"preserve\" stroke-linejoin=\"bevel\" font-family=\"";
         m_out += kSvgFontFamily;
         m_out += "\">\n";
     }

@@ -24,18 +24,16 @@ class PageMap {
           m_pixelGrid(pixelGrid) {}
 
     // A vertex of a figure: on a raster target the centre of its pixel, or for lines of an even
-    // width the pixel's lower right corner, so that the line covers whole pixels.
+    // width the pixel's lower left corner, so that the line covers whole pixels.
     QPointF vertex(double x, double y, bool evenWidth = false) const {
         if (!m_pixelGrid) return {x * sx, m_height - y * sy};
         const double half = evenWidth ? 0 : 0.5;
         return {std::floor(x * sx + 0.5) + half, m_height - std::floor(y * sy + 0.5) - half};
     }
 
-    // A text's start, unrounded.
-    QPointF exact(const POINTL& p) const {
-        const double half = m_pixelGrid ? 0.5 : 0;
-        return {p.x * sx + half, m_height - p.y * sy - half};
-    }
+    // A text's start, unrounded: on a raster target the lower left corner of the point's pixel,
+    // so that the baseline runs along pixel edges.
+    QPointF exact(const POINTL& p) const { return {p.x * sx, m_height - p.y * sy}; }
 
     bool pixelGrid() const { return m_pixelGrid; }
 
@@ -176,7 +174,8 @@ class Player {
         const auto dashes = dashPattern(a.lineType);
         const bool squareEnds = m_map.pixelGrid() && (dashes.empty() || width <= 1);
         const Qt::PenCapStyle cap = squareEnds ? Qt::SquareCap : Qt::FlatCap;
-        QPen pen(color(a), width, Qt::SolidLine, cap, Qt::RoundJoin);
+        // Bevelled joins, the platform's default, also stroke much faster than round ones.
+        QPen pen(color(a), width, Qt::SolidLine, cap, Qt::BevelJoin);
         pen.setCosmetic(true);
         if (!dashes.empty()) pen.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
         m_p.setPen(pen);

@@ -7,7 +7,8 @@
 // device: page point (x, y) on pixel (round(x * sx), targetHeight - 1 - round(y * sy)), sx and sy
 // the transform's factors, so that the page's outer units are the target's outer pixels and
 // straight lines are crisp. On other targets (PDF) the point lands on (x * sx, targetHeight - y * sy)
-// exactly.
+// exactly. Every text is drawn in the plot face (see PlotFace.h): the only logical font a plot
+// defines is "Helvetica".
 #pragma once
 
 #include "platform/gpi/Recording.h"
