@@ -41,6 +41,11 @@ void PlotClient::paintPass() {
         m_passAgain = true;
         return;
     }
+    if (width() <= 0 || height() <= 0) {
+        // Nothing to draw on; the picture comes back with the next size.
+        m_frame = QImage();
+        return;
+    }
     m_inPass = true;
     const qreal ratio = devicePixelRatioF();
     QImage frame(size() * ratio, QImage::Format_ARGB32_Premultiplied);

@@ -11,7 +11,7 @@
 #include <vector>
 
 // Records every call as a word, in order; invalidations are counted apart.
-class FakeHost final : public WindowHost {
+class FakeHost : public WindowHost {
   public:
     std::vector<std::string> calls;
     int invalidations = 0;

@@ -67,6 +67,7 @@ class TestPlotWindow : public QObject {
     void opensWithTitleMenuIconAndSize();
     void commandChangesThePicture();
     void resizeReplaysWithoutRecording();
+    void emptyClientDrawsNothingAndSaysNothing();
     void exitEndsTheLoopAndCloseKeepsTheResult();
     void failedPlaybackShowsItsMessage();
     void aboutBox();
@@ -179,6 +180,32 @@ void TestPlotWindow::resizeReplaysWithoutRecording() {
     QCOMPARE(w.window.proc().cx, 700L);
     QCOMPARE(w.window.proc().transform_x, (700L * 65536) / 500);
     QCOMPARE(w.window.proc().recording_count, 0L);
+}
+
+// A client without pels (a window shrunk to its menu bar) has nothing to play into: no picture
+// and no playback message until it has a size again.
+void TestPlotWindow::emptyClientDrawsNothingAndSaysNothing() {
+    struct ClientHost : FakeHost {
+        PlotClient* client = nullptr;
+        void invalidate() override { client->invalidate(); }
+    } host;
+    auto state = smallPlot();
+    ClientWndProc proc(*state, host, makemetafile(*state));
+    PlotClient client;
+    host.client = &client;
+    client.attach(proc);
+    std::vector<std::string> messages;
+    const MessageBoxHandler old = setMessageBoxHandler(
+        [&](std::string_view text, std::string_view, unsigned long) { messages.emplace_back(text); });
+
+    client.resize(300, 0);
+    client.show();
+    QTest::qWait(100);
+    QVERIFY(client.frame().isNull());
+    client.resize(300, 200);
+    QTRY_COMPARE(client.frame().deviceIndependentSize().toSize(), QSize(300, 200));
+    setMessageBoxHandler(old);
+    QVERIFY(messages.empty());
 }
 
 void TestPlotWindow::exitEndsTheLoopAndCloseKeepsTheResult() {
