@@ -38,9 +38,12 @@ int main(int argc, char** argv) {
     const bool headless = choose_headless_platform();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbinax"));
-    QApplication::setWindowIcon(programIcon());
-    // Headless, the default services answer: messages to standard error, file dialogs Cancel.
-    if (!headless) installQtWinServices();
+    // Headless, nothing is shown: no icon, and the default services answer (messages to standard
+    // error, file dialogs Cancel).
+    if (!headless) {
+        QApplication::setWindowIcon(programIcon());
+        installQtWinServices();
+    }
 
     const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
     auto state = std::make_unique<PlotState>();

@@ -37,7 +37,7 @@ PlotStart start_plot(PlotState& state, int nset, const char* xlab, const char* y
             std::fprintf(stderr, "ORBINAX/2: %s\n", error.c_str());
             return PlotStart::BatchFailed;
         }
-        hmf = makemetafile(state);
+        // Writing the file leaves the recording as it was: nothing to record again.
     }
     if (!state.Copy_Bitmap && !state.Save_Bitmap) return PlotStart::BatchDone;
     return PlotStart::OpenWindow;
