@@ -13,6 +13,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <clocale>
 #include <cstring>
 #include <memory>
 
@@ -37,6 +38,9 @@ int main(int argc, char** argv) {
 
     const bool headless = choose_headless_platform();
     QApplication application(argc, argv);
+    // Qt takes the user's locale for the C library; data files, tick labels and the dialogs'
+    // numbers are written and read with a decimal point whatever the locale says.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Orbinax"));
     // Headless, nothing is shown: no icon, and the default services answer (messages to standard
     // error, file dialogs Cancel).
