@@ -19,7 +19,7 @@
 
 namespace {
 
-Recording largestPicture(int markers, int interpolation, int lineWidth, int lineType = IDM_LINE_AUTO) {
+Recording largestPicture(int markers, int interpolation, int lineWidth) {
     auto s = std::make_unique<PlotState>();
     s->nsets = kMaxSets;
     for (int j = 0; j < kMaxSets; ++j) {
@@ -37,14 +37,12 @@ Recording largestPicture(int markers, int interpolation, int lineWidth, int line
     s->markers_on = markers;
     s->interpolation = interpolation;
     s->line_width = lineWidth;
-    s->line_type = lineType;
     autoscale(*s);
     return makemetafile(*s);
 }
 
-void playInto1000x750(benchmark::State& state, int markers, int interpolation, int lineWidth,
-                      int lineType = IDM_LINE_AUTO) {
-    const Recording picture = largestPicture(markers, interpolation, lineWidth, lineType);
+void playInto1000x750(benchmark::State& state, int markers, int interpolation, int lineWidth) {
+    const Recording picture = largestPicture(markers, interpolation, lineWidth);
     QImage image(1000, 750, QImage::Format_RGB32);
     for (auto _ : state) {
         image.fill(Qt::white);
@@ -53,20 +51,24 @@ void playInto1000x750(benchmark::State& state, int markers, int interpolation, i
     }
 }
 
+// The program starts with thick lines; thin ones are the other width.
 void BM_playback_lines(benchmark::State& state) {
-    playInto1000x750(state, IDM_MARKERS_OFF, IDM_INTERP_LINE, IDM_WIDTH_THIN);
-}
-void BM_playback_lines_markers(benchmark::State& state) {
-    playInto1000x750(state, IDM_MARKERS_ON, IDM_INTERP_LINE, IDM_WIDTH_THIN);
-}
-void BM_playback_thick_lines(benchmark::State& state) {
     playInto1000x750(state, IDM_MARKERS_OFF, IDM_INTERP_LINE, IDM_WIDTH_THICK);
 }
-void BM_playback_thick_solid_lines(benchmark::State& state) {
-    playInto1000x750(state, IDM_MARKERS_OFF, IDM_INTERP_LINE, IDM_WIDTH_THICK, IDM_LINE_SOLID);
+void BM_playback_lines_markers(benchmark::State& state) {
+    playInto1000x750(state, IDM_MARKERS_ON, IDM_INTERP_LINE, IDM_WIDTH_THICK);
+}
+void BM_playback_thin_lines(benchmark::State& state) {
+    playInto1000x750(state, IDM_MARKERS_OFF, IDM_INTERP_LINE, IDM_WIDTH_THIN);
+}
+void BM_playback_thin_lines_markers(benchmark::State& state) {
+    playInto1000x750(state, IDM_MARKERS_ON, IDM_INTERP_LINE, IDM_WIDTH_THIN);
 }
 void BM_playback_fillets(benchmark::State& state) {
-    playInto1000x750(state, IDM_MARKERS_OFF, IDM_INTERP_SMOOTH, IDM_WIDTH_THIN);
+    playInto1000x750(state, IDM_MARKERS_OFF, IDM_INTERP_SMOOTH, IDM_WIDTH_THICK);
+}
+void BM_playback_splines(benchmark::State& state) {
+    playInto1000x750(state, IDM_MARKERS_OFF, IDM_INTERP_SPLINE, IDM_WIDTH_THICK);
 }
 
 void writeSvg(benchmark::State& state, int markers) {
@@ -89,9 +91,10 @@ void BM_svg_lines_markers(benchmark::State& state) {
 
 BENCHMARK(BM_playback_lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_playback_lines_markers)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_playback_thick_lines)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_playback_thick_solid_lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_playback_thin_lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_playback_thin_lines_markers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_playback_fillets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_playback_splines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_svg_lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_svg_lines_markers)->Unit(benchmark::kMillisecond);
 

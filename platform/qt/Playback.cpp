@@ -50,6 +50,63 @@ QColor qColor(std::int32_t index) {
     return QColor(c.r, c.g, c.b);
 }
 
+// A curve as the target wants it: true curve pieces on a vector target; on pixels short straight
+// pieces, at most a quarter of a pixel off the curve, which stroke several times faster.
+class Curve {
+  public:
+    Curve(QPointF start, bool flatten, std::vector<QPointF>& buffer)
+        : m_flatten(flatten), m_path(start), m_points(buffer) {
+        m_points.assign(1, start);
+    }
+
+    void quadTo(QPointF c, QPointF e) {
+        if (!m_flatten) return m_path.quadTo(c, e);
+        const QPointF s = m_points.back();
+        const int n = pieces(length(s - 2 * c + e) / 4);
+        for (int i = 1; i <= n; ++i) {
+            const double t = double(i) / n, u = 1 - t;
+            add(u * u * s + 2 * u * t * c + t * t * e);
+        }
+    }
+
+    void cubicTo(QPointF c1, QPointF c2, QPointF e) {
+        if (!m_flatten) return m_path.cubicTo(c1, c2, e);
+        const QPointF s = m_points.back();
+        const int n = pieces(std::max(length(s - 2 * c1 + c2), length(c1 - 2 * c2 + e)) * 3 / 4);
+        for (int i = 1; i <= n; ++i) {
+            const double t = double(i) / n, u = 1 - t;
+            add(u * u * u * s + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * e);
+        }
+    }
+
+    void draw(QPainter& p) const {
+        if (m_flatten)
+            p.drawPolyline(m_points.data(), static_cast<int>(m_points.size()));
+        else
+            p.drawPath(m_path);
+    }
+
+  private:
+    static double length(QPointF v) { return std::hypot(v.x(), v.y()); }
+
+    // Pieces of equal parameter steps that keep the curve within the tolerance, given its bend
+    // (the bound that the curvature puts on the distance between curve and chord at one piece).
+    static int pieces(double bend) {
+        constexpr double kTolerance = 0.25; // pixels
+        constexpr int kMostPieces = 256;
+        const double n = std::ceil(std::sqrt(bend / kTolerance));
+        return n < 1 || !std::isfinite(n) ? 1 : static_cast<int>(std::min<double>(n, kMostPieces));
+    }
+
+    void add(QPointF p) {
+        if (m_points.back() != p) m_points.push_back(p);
+    }
+
+    bool m_flatten;
+    QPainterPath m_path;
+    std::vector<QPointF>& m_points;
+};
+
 class Player {
   public:
     Player(QPainter& painter, const PageMap& map) : m_p(painter), m_map(map), m_base(painter.transform()) {
@@ -82,20 +139,20 @@ class Player {
         if (!beginLine(op.attrs)) return;
         const Fillet fillet = filletFrom(op.from, op.points);
         if (fillet.pieces.empty()) return;
-        QPainterPath path(lineVertex(fillet.start));
+        Curve curve(lineVertex(fillet.start), m_map.pixelGrid(), m_points);
         for (const FilletPiece& piece : fillet.pieces)
-            path.quadTo(lineVertex(piece.controlX, piece.controlY), lineVertex(piece.endX, piece.endY));
-        m_p.drawPath(path);
+            curve.quadTo(lineVertex(piece.controlX, piece.controlY), lineVertex(piece.endX, piece.endY));
+        curve.draw(m_p);
     }
 
     void draw(const gpiop::PolySpline& op) {
         if (!beginLine(op.attrs)) return;
         if (op.points.size() < 3) return;
-        QPainterPath path(lineVertex(op.from));
+        Curve curve(lineVertex(op.from), m_map.pixelGrid(), m_points);
         for (size_t i = 0; i + 2 < op.points.size(); i += 3)
-            path.cubicTo(lineVertex(op.points[i]), lineVertex(op.points[i + 1]),
-                         lineVertex(op.points[i + 2]));
-        m_p.drawPath(path);
+            curve.cubicTo(lineVertex(op.points[i]), lineVertex(op.points[i + 1]),
+                          lineVertex(op.points[i + 2]));
+        curve.draw(m_p);
     }
 
     void draw(const gpiop::Box& op) {
