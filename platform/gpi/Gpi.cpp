@@ -2,6 +2,8 @@
 
 #include "platform/gpi/PlotFont.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string_view>
 
@@ -15,6 +17,12 @@ std::vector<POINTL> copyPoints(long count, const POINTL* points) {
 // Page units of `thousandths` of the em at a character-box dimension of `box` (16.16).
 std::int32_t emToPage(long thousandths, FIXED box) {
     return static_cast<std::int32_t>(std::lround(static_cast<double>(thousandths) * box / 65536.0 / 1000.0));
+}
+
+// `from` moved by `distance`, held inside the coordinate range.
+std::int32_t advanced(std::int32_t from, double distance) {
+    const double to = std::round(from + distance);
+    return static_cast<std::int32_t>(std::clamp(to, double(INT32_MIN), double(INT32_MAX)));
 }
 
 } // namespace
@@ -87,8 +95,8 @@ void GpiCharStringAt(HPS hps, const POINTL& start, long length, const char* text
     const double width = static_cast<double>(plotTextAdvance(bytes)) * hps->attrs.charBox.cx / 65536.0 / 1000.0;
     const double len = std::hypot(hps->attrs.charAngle.x, hps->attrs.charAngle.y);
     if (len > 0) {
-        hps->position.x = start.x + static_cast<std::int32_t>(std::lround(width * hps->attrs.charAngle.x / len));
-        hps->position.y = start.y + static_cast<std::int32_t>(std::lround(width * hps->attrs.charAngle.y / len));
+        hps->position.x = advanced(start.x, width * hps->attrs.charAngle.x / len);
+        hps->position.y = advanced(start.y, width * hps->attrs.charAngle.y / len);
     }
 }
 

@@ -34,6 +34,16 @@ private slots:
         QVERIFY(ps->recording.ops.empty());
     }
 
+    void textNearTheCoordinateLimitKeepsThePositionInRange() {
+        auto ps = GpiCreatePS({500, 375});
+        GpiSetCharBox(ps.get(), {MAKEFIXED(1000, 0), MAKEFIXED(1000, 0)});
+        GpiCharStringAt(ps.get(), {INT32_MAX - 5, 0}, 4, "WWWW");
+        QCOMPARE(ps->position.x, INT32_MAX);
+        GpiSetCharAngle(ps.get(), {-1, 0});
+        GpiCharStringAt(ps.get(), {INT32_MIN + 5, 0}, 4, "WWWW");
+        QCOMPARE(ps->position.x, INT32_MIN);
+    }
+
     void textBoxScalesWithTheCharacterBox() {
         auto ps = GpiCreatePS({500, 375});
         GpiSetCharBox(ps.get(), {MAKEFIXED(10, 0), MAKEFIXED(20, 0)});
