@@ -1,10 +1,9 @@
 // Playback and SVG writing of the picture of the largest legal data: 64 sets of 1249 points.
 // Goals: playback into a 1000 x 750 image under 40 ms with straight lines and under 80 ms with
 // markers on; the SVG document under 20 ms.
+#include "bench/LargestPlot.h"
 #include "platform/gpi/SvgWriter.h"
 #include "platform/qt/Playback.h"
-#include "plot/PlotState.h"
-#include "plot/render/autoscale.h"
 #include "plot/render/makemetafile.h"
 
 #include <QGuiApplication>
@@ -13,32 +12,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <cstring>
-#include <memory>
-
 namespace {
 
 Recording largestPicture(int markers, int interpolation, int lineWidth) {
-    auto s = std::make_unique<PlotState>();
-    s->nsets = kMaxSets;
-    for (int j = 0; j < kMaxSets; ++j) {
-        plotdata& set = s->dat[j];
-        set.npoints = kMaxPoints;
-        for (int i = 0; i < kMaxPoints; ++i) {
-            set.x[i] = 1.0f + static_cast<float>(i);
-            set.y[i] = 2.0f + j + std::sin(i * 0.01f + j);
-        }
-    }
-    std::strcpy(s->label[0], "Frequency (Hz)");
-    std::strcpy(s->label[1], "Amplitude");
-    std::strcpy(s->label[2], "Largest legal data set");
-    std::strcpy(s->anno_msg[0], "64 sets x 1249 points");
-    s->markers_on = markers;
-    s->interpolation = interpolation;
-    s->line_width = lineWidth;
-    autoscale(*s);
-    return makemetafile(*s);
+    LargestPlotOptions options;
+    options.markers_on = markers;
+    options.interpolation = interpolation;
+    options.line_width = lineWidth;
+    return makemetafile(*largestPlot(options));
 }
 
 void playInto1000x750(benchmark::State& state, int markers, int interpolation, int lineWidth) {
