@@ -20,10 +20,11 @@ void showError(const char* text) {
 
 // Rounds to the float that stores a result, held inside the float range.
 float store(double value) {
-    if (value > FLT_MAX) return FLT_MAX;
-    if (value < -FLT_MAX) return -FLT_MAX;
-    return static_cast<float>(value);
+    return static_cast<float>(std::clamp(value, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
 }
+
+// A sum that overflowed the float range, held at its edge as `store` holds a double.
+float keepFinite(float value) { return std::clamp(value, -FLT_MAX, FLT_MAX); }
 
 // One tenth of the 1-2-5 value nearest the range; never 0, even for a range of denormal numbers.
 float gridStep(float lo, float hi) {
@@ -57,28 +58,46 @@ void scaleEmptyAxisAsOneToTen(float& lo, float& hi) {
     hi = 10.0f;
 }
 
-void widen(float value, float& lo, float& hi) {
-    if (value > hi) hi = value;
-    if (value < lo) lo = value;
-}
+// The smallest and largest value seen on one axis, in locals so the scan over the table stays in
+// registers.
+struct Extremes {
+    float lo = 1.0e30f;
+    float hi = -1.0e30f;
+    void widen(float value) {
+        hi = value > hi ? value : hi;
+        lo = value < lo ? value : lo;
+    }
+};
 
+// Every unfiltered point widens the X extremes and those of its set's Y axis; a set on neither
+// axis counts for X only.
 void findExtremes(PlotState& s) {
-    s.xmin = s.ymin = s.ymin1 = 1.0e30f;
-    s.xmax = s.ymax = s.ymax1 = -1.0e30f;
-    s.rt_axis = 0;
+    Extremes x, y, y1;
+    bool rightAxisUsed = false;
     for (int j = 0; j < std::clamp(s.nsets, 0, kSetSlots); ++j) {
         const plotdata& set = s.dat[j];
-        for (int i = 0; i < std::clamp(set.npoints, 0, kPointSlots); ++i) {
+        const int npoints = std::clamp(set.npoints, 0, kPointSlots);
+        const int axis = set.y_axis_no;
+        Extremes& yAxis = axis == 0 ? y : y1;
+        const float yOffset = axis == 0 ? s.y_offset : s.y_offset1;
+        // A float sum rounds exactly as the double sum rounded to float does (the double holds
+        // more than twice the digits), so the scan adds in float and stays vectorisable.
+        const float xOffset = s.x_offset;
+        const bool onYAxis = axis == 0 || axis == 1;
+        for (int i = 0; i < npoints; ++i) {
             if (set.filter_flag[i] != 0) continue;
-            widen(store(static_cast<double>(set.x[i]) + s.x_offset), s.xmin, s.xmax);
-            if (set.y_axis_no == 0) {
-                widen(store(static_cast<double>(set.y[i]) + s.y_offset), s.ymin, s.ymax);
-            } else if (set.y_axis_no == 1) {
-                s.rt_axis = 1;
-                widen(store(static_cast<double>(set.y[i]) + s.y_offset1), s.ymin1, s.ymax1);
-            }
+            x.widen(keepFinite(set.x[i] + xOffset));
+            if (onYAxis) yAxis.widen(keepFinite(set.y[i] + yOffset));
+            rightAxisUsed |= axis == 1;
         }
     }
+    s.xmin = x.lo;
+    s.xmax = x.hi;
+    s.ymin = y.lo;
+    s.ymax = y.hi;
+    s.ymin1 = y1.lo;
+    s.ymax1 = y1.hi;
+    s.rt_axis = rightAxisUsed ? 1 : 0;
 }
 
 void scaleLinearX(PlotState& s) {
