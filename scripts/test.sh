@@ -9,7 +9,7 @@ scripts/build.sh
 ctest --test-dir build --output-on-failure -j2
 
 # Sanitizers: the headless unit tests only.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORBINAX_SANITIZE=ON -DORBINAX_BENCH=OFF >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DORBINAX_SANITIZE=ON -DORBINAX_BENCH=OFF >/dev/null
 cmake --build build-asan --target orbinax_unit_tests
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-asan -L unit --output-on-failure -j2
