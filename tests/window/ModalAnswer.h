@@ -32,6 +32,6 @@ bool answerModal(const std::function<void()>& open, const std::function<void(Dia
     poll.start();
     giveUp.start(timeoutMs);
     open();
-    QTest::qWaitFor([&] { return answered || !giveUp.isActive(); }, timeoutMs + 500);
+    (void)QTest::qWaitFor([&] { return answered || !giveUp.isActive(); }, timeoutMs + 500);
     return answered;
 }

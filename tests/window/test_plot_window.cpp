@@ -50,7 +50,8 @@ struct OpenWindow {
     PlotWindow window{*state, makemetafile(*state), "/data/run7.dat"};
     OpenWindow() {
         window.showAtStartPosition();
-        QTest::qWaitFor([this] { return !window.client().frame().isNull(); });
+        // A window that never paints fails the first comparison of its frame.
+        (void)QTest::qWaitFor([this] { return !window.client().frame().isNull(); });
     }
     // Waits for the paint pass that follows a change.
     bool framePainted(const QImage& before) {
