@@ -12,6 +12,9 @@ constexpr int kPlotFontDescender = 207; // thousandths of the em, below the base
 // The characters a stored text stands for.
 std::u32string decodePlotText(std::string_view bytes);
 
+// Appends `c` to `out` in UTF-8, the encoding every file and report the program writes uses.
+void appendUtf8(std::string& out, char32_t c);
+
 // Advance width of one character in thousandths of the em.
 int plotFontAdvance(char32_t c);
 

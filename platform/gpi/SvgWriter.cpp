@@ -311,26 +311,8 @@ class SvgBuilder {
                 m_out += "&apos;";
                 continue;
             default:
-                utf8(c);
+                appendUtf8(m_out, c);
             }
-        }
-    }
-
-    void utf8(char32_t c) {
-        if (c < 0x80) {
-            m_out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            m_out += static_cast<char>(0xC0 | (c >> 6));
-            m_out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            m_out += static_cast<char>(0xE0 | (c >> 12));
-            m_out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            m_out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            m_out += static_cast<char>(0xF0 | (c >> 18));
-            m_out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            m_out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            m_out += static_cast<char>(0x80 | (c & 0x3F));
         }
     }
 
