@@ -1,11 +1,12 @@
 #include "plot/window/ModifyValues.h"
 
+#include "app/reader/NumberScanner.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <locale.h>
+#include <limits>
 
 const std::array<ModifyField, kModifyFields> kModifyFieldTable = {{
     {"X offset", &PlotState::x_offset},
@@ -38,50 +39,6 @@ enum Field : int {
 };
 
 constexpr int kMaxLinesOnAnAxis = kPointSlots / 2; // two points per grid line in ptarray
-
-// The numbers are written and read the same way whatever the user's locale.
-locale_t cLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-size_t skipDigits(std::string_view text, size_t i) {
-    while (i < text.size() && isDigit(text[i]))
-        ++i;
-    return i;
-}
-
-// Length of the longest prefix of `text` that is a decimal number, 0 if there is none.
-size_t numberPrefix(std::string_view text) {
-    size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    const size_t intStart = i;
-    i = skipDigits(text, i);
-    bool digits = i > intStart;
-    if (i < text.size() && text[i] == '.') {
-        const size_t fracStart = i + 1;
-        const size_t fracEnd = skipDigits(text, fracStart);
-        if (!digits && fracEnd == fracStart) return 0;
-        digits = true;
-        i = fracEnd;
-    }
-    if (!digits) return 0;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        size_t j = i + 1;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-        const size_t expEnd = skipDigits(text, j);
-        if (expEnd > j) i = expEnd; // an exponent without digits is not part of the number
-    }
-    return i;
-}
 
 ModifyProblem problem(int field, const std::string& message) {
     return {field, message};
@@ -131,13 +88,14 @@ void formatModifyFields(PlotState& state) {
 }
 
 bool scanModifyValue(std::string_view text, float& value) {
-    size_t start = 0;
-    while (start < text.size() && isSpace(text[start]))
-        ++start;
-    const std::string number(text.substr(start, numberPrefix(text.substr(start))));
-    if (number.empty()) return false;
-    // Out of range: infinity or zero, as the standard conversion gives them.
-    value = strtof_l(number.c_str(), nullptr, cLocale());
+    // The data-file scanner reads the same decimal grammar, whatever the user's locale.
+    const std::string row(text);
+    ScannedFloat scanned;
+    if (!scanFloat(row.c_str(), scanned)) return false;
+    // Beyond the float range the number is infinite, as the standard conversion gives it, so that
+    // the check of the values names the field.
+    value = scanned.outOfRange ? std::copysign(std::numeric_limits<float>::infinity(), scanned.value)
+                               : scanned.value;
     return true;
 }
 
