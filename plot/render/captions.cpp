@@ -23,10 +23,6 @@ constexpr long double kTitleWidth =
 constexpr long double kTitleHeight =
     static_cast<long double>(PlotState::ptl2.y - PlotState::ptl.y) * static_cast<long double>(0.06);
 
-long textLength(const char* text) {
-    return text ? static_cast<long>(strnlen(text, kTextField)) : 0;
-}
-
 void drawCaption(HPS hps, const char* text, long length, const GRADIENTL& direction, const SIZEF& box,
                  POINTL start) {
     GpiSetCharAngle(hps, direction);
@@ -45,7 +41,7 @@ FIXED stretched(std::int64_t span, FIXED base, std::int32_t measured) {
 
 void drawAnnotation(PlotState& ps, HPS hps, int i) {
     const char* text = ps.anno_msg[i];
-    const long length = textLength(text);
+    const long length = text_length(text);
     if (length == 0) return;
 
     std::fill(std::begin(ps.render.txtbox), std::end(ps.render.txtbox), POINTL{});
@@ -78,6 +74,10 @@ void drawAnnotation(PlotState& ps, HPS hps, int i) {
 
 } // namespace
 
+long text_length(const char* text) {
+    return text ? static_cast<long>(strnlen(text, kTextField)) : 0;
+}
+
 void draw_captions(PlotState& ps, HPS hps) {
     GpiSetCharMode(hps, CM_MODE3);
     const std::int32_t across = PlotState::ptl.x + PlotState::ptl2.x; // twice the frame's centre x
@@ -85,20 +85,20 @@ void draw_captions(PlotState& ps, HPS hps) {
 
     // Every estimate takes a character as half its box wide.
     const SIZEF xBox{(PlotState::xwidth / 24) * 65536, MAKEFIXED(12, 0)};
-    const long xLength = textLength(ps.xlabel);
+    const long xLength = text_length(ps.xlabel);
     ps.sizebox = xBox;
     ps.ptltxt = {truncate_to_page((across - xLength * (xBox.cx >> 17)) * 0.5),
                  truncate_to_page(25 - (xBox.cx >> 16) * 0.5)};
     drawCaption(hps, ps.xlabel, xLength, horiz, ps.sizebox, ps.ptltxt);
 
     const SIZEF sideBox{819200, PlotState::xwidth * 65536 / 24};
-    const long yLength = textLength(ps.ylabel);
+    const long yLength = text_length(ps.ylabel);
     ps.sizebox = sideBox;
     ps.ptltxt = {14, truncate_to_page((along - yLength * 0.5 * (sideBox.cx >> 16)) * 0.5)};
     drawCaption(hps, ps.ylabel, yLength, up, ps.sizebox, ps.ptltxt);
 
     if (ps.rt_axis != 0) {
-        const long y2Length = textLength(ps.label[3]);
+        const long y2Length = text_length(ps.label[3]);
         ps.ptltxt = {PlotState::ptl2.x + 35,
                      truncate_to_page((along + y2Length * 0.5 * (sideBox.cx >> 16)) * 0.5)};
         drawCaption(hps, ps.label[3], y2Length, down, ps.sizebox, ps.ptltxt);
@@ -106,7 +106,7 @@ void draw_captions(PlotState& ps, HPS hps) {
 
     const SIZEF titleBox{static_cast<std::int32_t>(kTitleWidth) * 65536,
                          static_cast<std::int32_t>(kTitleHeight) * 65536};
-    const long titleLength = textLength(ps.plot_title);
+    const long titleLength = text_length(ps.plot_title);
     ps.sizebox = titleBox;
     ps.ptltxt = {truncate_to_page((across - titleLength * (titleBox.cx >> 17)) * 0.5),
                  PlotState::ptl2.y + (titleBox.cy >> 17)};

@@ -6,6 +6,9 @@
 #include "platform/gpi/Gpi.h"
 #include "plot/PlotState.h"
 
+// Characters of a caption or label field: up to its terminator, at most the field's size, 0 for none.
+long text_length(const char* text);
+
 // X caption below the frame, Y1 caption up the left side, Y2 caption (label[3]) down the right side
 // when rt_axis is set, and the title above the frame, each centred at half a box per character.
 // Colour is the caller's (black after the frame). An empty caption draws nothing.

@@ -1,5 +1,6 @@
 #include "plot/render/polar.h"
 
+#include "plot/render/captions.h"
 #include "plot/render/mapping.h"
 #include "plot/render/page_math.h"
 #include "plot/render/tick_label.h"
@@ -43,10 +44,6 @@ int circleCount(const PlotState& ps) {
     return static_cast<int>(lastIndex) + 1;
 }
 
-long textLength(const char* text) {
-    return text ? static_cast<long>(strnlen(text, kTextField)) : 0;
-}
-
 void drawCircles(PlotState& ps, HPS hps, int circles) {
     const int wholeCx = ps.sizebox.cx >> 16;
     const int wholeCy = ps.sizebox.cy >> 16;
@@ -61,7 +58,7 @@ void drawCircles(PlotState& ps, HPS hps, int circles) {
         GpiPolyFillet(hps, kCirclePoints, ps.ptarray);
         if (i % 5 != 0) continue;
         // Centred on the circle's rightmost point, just below the horizontal axis.
-        const long length = textLength(ps.labstr);
+        const long length = text_length(ps.labstr);
         ps.ptltxt = {truncate_to_page(ps.ptarray[0].x - length * 0.25 * wholeCx),
                      truncate_to_page(ps.ptarray[0].y - wholeCy * 0.8)};
         GpiCharStringAt(hps, ps.ptltxt, length, ps.labstr);
@@ -81,14 +78,14 @@ void drawCaptionAndTitle(PlotState& ps, HPS hps) {
     const int wholeCx = ps.sizebox.cx >> 16;
     const int wholeCy = ps.sizebox.cy >> 16;
     // Centred on the middle of the 345-degree radial's X extent, just below the horizontal axis.
-    const long captionLength = textLength(ps.ylabel);
+    const long captionLength = text_length(ps.ylabel);
     ps.ptltxt = {truncate_to_page(((ps.centre.x + ps.ptarray[47].x) - captionLength * 0.5 * wholeCx) * 0.5),
                  truncate_to_page(ps.ptarray[0].y - wholeCy * 1.7)};
     GpiCharStringAt(hps, ps.ptltxt, captionLength, ps.ylabel);
 
     ps.sizebox = {static_cast<FIXED>(kTitleWidth) * 65536, static_cast<FIXED>(kTitleHeight) * 65536};
     GpiSetCharBox(hps, ps.sizebox);
-    const long titleLength = textLength(ps.plot_title);
+    const long titleLength = text_length(ps.plot_title);
     ps.ptltxt = {truncate_to_page((PlotState::ptl2.x - titleLength * 0.5 * (ps.sizebox.cx >> 16)) * 0.5),
                  ps.sizebox.cy >> 18};
     GpiCharStringAt(hps, ps.ptltxt, titleLength, ps.plot_title);
