@@ -1,5 +1,6 @@
 #include "about/AboutBox.h"
 
+#include "plot/window/DialogPlacement.h"
 #include "plot/window/ProgramIcon.h"
 #include "resources/ResourceIds.h"
 
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <qdrawutil.h>
 
@@ -95,10 +95,7 @@ void AboutBox::paintEvent(QPaintEvent*) {
 
 void AboutBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect available = screen->geometry();
-    move(available.center() - QPoint(width() / 2, height() / 2));
+    centreOnScreen(*this, parentWidget());
 }
 
 void DisplayAbout(QWidget* owner, const char* title) {
