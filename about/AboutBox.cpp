@@ -1,7 +1,7 @@
 #include "about/AboutBox.h"
 
-#include "plot/window/DialogPlacement.h"
-#include "plot/window/ProgramIcon.h"
+#include "platform/widgets/DialogPlacement.h"
+#include "platform/widgets/ProgramIcon.h"
 #include "resources/ResourceIds.h"
 
 #include <QApplication>

@@ -4,9 +4,9 @@
 #include "app/startup/DisplayPlatform.h"
 #include "app/startup/StartupLoop.h"
 #include "platform/qt/Clipboard.h"
+#include "platform/widgets/ProgramIcon.h"
+#include "platform/widgets/QtWinServices.h"
 #include "plot/PlotState.h"
-#include "plot/window/ProgramIcon.h"
-#include "plot/window/QtWinServices.h"
 #include "plot/window/core/AbnormalTermination.h"
 #include "plot/window/plotter.h"
 

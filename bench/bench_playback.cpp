@@ -1,7 +1,7 @@
 // Playback and SVG writing of the picture of the largest legal data: 64 sets of 1249 points.
 // Goals: playback into a 1000 x 750 image under 40 ms with straight lines and under 80 ms with
 // markers on; the SVG document under 20 ms.
-#include "bench/LargestPlot.h"
+#include "LargestPlot.h"
 #include "platform/gpi/SvgWriter.h"
 #include "platform/qt/Playback.h"
 #include "plot/render/makemetafile.h"

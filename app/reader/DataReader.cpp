@@ -2,7 +2,7 @@
 #include "app/reader/DataReader.h"
 
 #include "app/reader/ErrorMsg.h"
-#include "app/reader/NumberScanner.h"
+#include "platform/text/NumberScanner.h"
 #include "plot/PlotState.h"
 
 #include <algorithm>

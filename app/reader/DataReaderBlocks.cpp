@@ -2,7 +2,7 @@
 // row filter and axis letters.
 #include "app/reader/DataReader.h"
 
-#include "app/reader/NumberScanner.h"
+#include "platform/text/NumberScanner.h"
 #include "plot/PlotState.h"
 
 #include <algorithm>

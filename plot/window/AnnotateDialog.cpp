@@ -1,9 +1,9 @@
 #include "plot/window/AnnotateDialog.h"
 
 #include "platform/gpi/PlotFont.h"
-#include "plot/window/AnnotationTexts.h"
-#include "plot/window/DialogPlacement.h"
+#include "platform/widgets/DialogPlacement.h"
 #include "plot/window/WindowDialogs.h"
+#include "plot/window/core/AnnotationTexts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 // The plot client's mouse: Qt's mouse events in, the annotation mouse handling in between, the
 // pointer shape, the editor, the new recording and the inverted feedback out.
 #include "plot/PlotState.h"
-#include "plot/window/AnnotationMouse.h"
 #include "plot/window/FeedbackOverlay.h"
 #include "plot/window/WindowDialogs.h"
+#include "plot/window/core/AnnotationMouse.h"
 #include "plot/window/core/ClientWndProc.h"
 
 #include <QMouseEvent>

@@ -3,7 +3,7 @@
 // over the picture and under the pointer.
 #pragma once
 
-#include "plot/window/AnnotationMouse.h"
+#include "plot/window/core/AnnotationMouse.h"
 
 #include <QRegion>
 

@@ -1,9 +1,9 @@
 #include "plot/window/ModifyDialog.h"
 
+#include "platform/widgets/DialogPlacement.h"
 #include "platform/win/WinServices.h"
-#include "plot/window/DialogPlacement.h"
-#include "plot/window/ModifyValues.h"
 #include "plot/window/WindowDialogs.h"
+#include "plot/window/core/ModifyValues.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

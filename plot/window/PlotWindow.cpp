@@ -2,14 +2,14 @@
 
 #include "about/AboutBox.h"
 #include "platform/qt/Clipboard.h"
+#include "platform/widgets/ProgramIcon.h"
 #include "plot/PlotState.h"
 #include "plot/window/HelpWindow.h"
 #include "plot/window/PlotClient.h"
-#include "plot/window/ProgramIcon.h"
-#include "plot/window/SaveData.h"
 #include "plot/window/WindowDialogs.h"
 #include "plot/window/WindowOutputs.h"
 #include "plot/window/core/MenuTable.h"
+#include "plot/window/core/SaveData.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

@@ -6,9 +6,9 @@
 #include "platform/win/WinServices.h"
 #include "plot/PlotState.h"
 #include "plot/window/QPainterSurface.h"
-#include "plot/window/SaveData.h"
 #include "plot/window/core/AbnormalTermination.h"
 #include "plot/window/core/ClientWndProc.h"
+#include "plot/window/core/SaveData.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // The annotation mouse handling as tables of event sequences: what each message does to the boxes,
 // the state, the window (pointer, capture, editor, new recording) and the inverted feedback.
 #include "plot/PlotState.h"
-#include "plot/window/AnnotationMouse.h"
+#include "plot/window/core/AnnotationMouse.h"
 
 #include <QTest>
 

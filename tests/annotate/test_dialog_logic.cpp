@@ -1,8 +1,8 @@
 // What the annotation editor and the Modify Plot Values dialog do to the plot state, without
 // widgets: storing and clearing texts with their boxes, the "%g" texts and their scanning, and the
 // rejection of values the renderer cannot draw.
-#include "plot/window/AnnotationTexts.h"
-#include "plot/window/ModifyValues.h"
+#include "plot/window/core/AnnotationTexts.h"
+#include "plot/window/core/ModifyValues.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 #include "app/reader/DataReader.h"
 #include "platform/win/WinServices.h"
 #include "plot/PlotState.h"
-#include "plot/window/SaveData.h"
+#include "plot/window/core/SaveData.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -4,9 +4,9 @@
 #include "plot/PlotState.h"
 #include "plot/render/autoscale.h"
 #include "plot/window/QPainterSurface.h"
-#include "plot/window/SaveData.h"
 #include "plot/window/WindowOutputs.h"
 #include "plot/window/core/ClientWndProc.h"
+#include "plot/window/core/SaveData.h"
 
 #include <QClipboard>
 #include <QDir>

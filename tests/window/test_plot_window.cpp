@@ -5,12 +5,12 @@
 #include "WindowFakes.h"
 
 #include "about/AboutBox.h"
+#include "platform/widgets/QtWinServices.h"
 #include "platform/win/WinServices.h"
 #include "plot/render/makemetafile.h"
 #include "plot/window/HelpWindow.h"
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
-#include "plot/window/QtWinServices.h"
 
 #include <QFile>
 #include <QFileDialog>

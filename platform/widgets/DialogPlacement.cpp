@@ -1,4 +1,4 @@
-#include "plot/window/DialogPlacement.h"
+#include "platform/widgets/DialogPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

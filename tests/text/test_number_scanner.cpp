@@ -1,5 +1,5 @@
 // The numbers of a data file: what counts as a number, how much of the line it takes, how it rounds.
-#include "app/reader/NumberScanner.h"
+#include "platform/text/NumberScanner.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "app/reader/NumberScanner.h"
+#include "platform/text/NumberScanner.h"
 
 #include <bit>
 #include <cfloat>

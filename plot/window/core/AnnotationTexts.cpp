@@ -1,4 +1,4 @@
-#include "plot/window/AnnotationTexts.h"
+#include "plot/window/core/AnnotationTexts.h"
 
 #include <algorithm>
 #include <cstring>

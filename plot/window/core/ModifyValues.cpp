@@ -1,6 +1,6 @@
-#include "plot/window/ModifyValues.h"
+#include "plot/window/core/ModifyValues.h"
 
-#include "app/reader/NumberScanner.h"
+#include "platform/text/NumberScanner.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "plot/window/QtWinServices.h"
+#include "platform/widgets/QtWinServices.h"
 
 #include "platform/win/WinServices.h"
 #include "resources/ResourceIds.h"

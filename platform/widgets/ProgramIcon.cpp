@@ -1,4 +1,4 @@
-#include "plot/window/ProgramIcon.h"
+#include "platform/widgets/ProgramIcon.h"
 
 // The resources live in a static library, whose registration the linker would otherwise drop.
 static void initProgramResources() {

@@ -1,4 +1,4 @@
-#include "plot/window/AnnotationMouse.h"
+#include "plot/window/core/AnnotationMouse.h"
 
 #include "plot/PlotState.h"
 

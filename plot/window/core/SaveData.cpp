@@ -1,4 +1,4 @@
-#include "plot/window/SaveData.h"
+#include "plot/window/core/SaveData.h"
 
 #include "platform/files/AtomicFile.h"
 #include "platform/win/WinServices.h"
