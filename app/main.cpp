@@ -8,6 +8,7 @@
 #include "platform/widgets/QtWinServices.h"
 #include "plot/PlotState.h"
 #include "plot/window/core/AbnormalTermination.h"
+#include "plot/window/core/MessageBoxSink.h"
 #include "plot/window/plotter.h"
 
 #include <QApplication>
@@ -22,12 +23,15 @@ namespace {
 class ProgramServices final : public StartupServices {
   public:
     bool read_file(PlotState& state, const char* input_file, int& nset) override {
-        return read_data_file(state, input_file, nset);
+        return read_data_file(state, input_file, nset, m_boxes);
     }
     int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
                 const char* bar_title) override {
         return ::plotter(state, nset, xlab, ylab, title, bar_title);
     }
+
+  private:
+    MessageBoxSink m_boxes;
 };
 
 } // namespace

@@ -1,9 +1,10 @@
 // The largest legal plot: 64 sets of 1249 points sharing their X values, with captions and one
-// annotation, in the given axis kinds and styles, scaled by autoscale.
+// annotation, in the given axis kinds and styles, prepared as the program prepares a plot.
 #pragma once
 
+#include "plot/MessageSink.h"
 #include "plot/PlotState.h"
-#include "plot/render/autoscale.h"
+#include "plot/window/core/PlotPreparation.h"
 
 #include <cmath>
 #include <cstring>
@@ -19,7 +20,6 @@ struct LargestPlotOptions {
 
 inline std::unique_ptr<PlotState> largestPlot(const LargestPlotOptions& options) {
     auto s = std::make_unique<PlotState>();
-    s->nsets = kMaxSets;
     for (int j = 0; j < kMaxSets; ++j) {
         plotdata& set = s->dat[j];
         set.npoints = kMaxPoints;
@@ -32,11 +32,13 @@ inline std::unique_ptr<PlotState> largestPlot(const LargestPlotOptions& options)
     std::strcpy(s->label[1], "Amplitude");
     std::strcpy(s->label[2], "Largest legal data set");
     std::strcpy(s->anno_msg[0], "64 sets x 1249 points");
-    s->xlog = options.xlog;
-    s->ylog = options.ylog;
-    s->markers_on = options.markers_on;
-    s->interpolation = options.interpolation;
-    s->line_width = options.line_width;
-    autoscale(*s);
+    PlotChoices choices;
+    choices.xlog = options.xlog;
+    choices.ylog = options.ylog;
+    choices.markers_on = options.markers_on;
+    choices.interpolation = options.interpolation;
+    choices.line_width = options.line_width;
+    RecordingSink messages;
+    preparePlot(*s, kMaxSets, choices, messages);
     return s;
 }

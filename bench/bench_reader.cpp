@@ -2,7 +2,7 @@
 // disk and from memory, and autoscaling the table it gives. Goals: reading under 5 ms, autoscaling
 // under 0.5 ms.
 #include "app/reader/DataReader.h"
-#include "platform/win/WinServices.h"
+#include "plot/MessageSink.h"
 #include "plot/PlotState.h"
 #include "plot/render/autoscale.h"
 
@@ -60,8 +60,9 @@ void check(benchmark::State& run, const ReadResult& result) {
 void readFromDisk(benchmark::State& run) {
     const auto reader = std::make_unique<DataReader>();
     const auto state = std::make_unique<PlotState>();
+    RecordingSink messages;
     for (auto _ : run)
-        check(run, reader->readFile(*state, largest().path.c_str()));
+        check(run, reader->readFile(*state, largest().path.c_str(), messages));
     run.SetBytesProcessed(static_cast<int64_t>(run.iterations() * largest().text.size()));
 }
 BENCHMARK(readFromDisk)->Unit(benchmark::kMillisecond);
@@ -69,8 +70,9 @@ BENCHMARK(readFromDisk)->Unit(benchmark::kMillisecond);
 void readFromMemory(benchmark::State& run) {
     const auto reader = std::make_unique<DataReader>();
     const auto state = std::make_unique<PlotState>();
+    RecordingSink messages;
     for (auto _ : run)
-        check(run, reader->readText(*state, largest().text));
+        check(run, reader->readText(*state, largest().text, messages));
     run.SetBytesProcessed(static_cast<int64_t>(run.iterations() * largest().text.size()));
 }
 BENCHMARK(readFromMemory)->Unit(benchmark::kMillisecond);
@@ -78,13 +80,14 @@ BENCHMARK(readFromMemory)->Unit(benchmark::kMillisecond);
 void autoscaleLargest(benchmark::State& run, int xlog, int ylog) {
     const auto reader = std::make_unique<DataReader>();
     const auto state = std::make_unique<PlotState>();
-    const ReadResult result = reader->readText(*state, largest().text);
+    RecordingSink messages;
+    const ReadResult result = reader->readText(*state, largest().text, messages);
     check(run, result);
     state->nsets = result.nsets;
     for (auto _ : run) {
         state->xlog = xlog;
         state->ylog = ylog;
-        autoscale(*state);
+        autoscale(*state, messages);
         benchmark::DoNotOptimize(state->ymax);
     }
 }

@@ -1,7 +1,6 @@
 // Recording the picture (makemetafile) of the largest legal data: 64 sets of 1249 points. The
 // scale is chosen once beforehand; autoscaling is not part of the measurement. Goal: under 5 ms.
 #include "LargestPlot.h"
-#include "platform/win/WinServices.h"
 #include "plot/render/makemetafile.h"
 
 #include <benchmark/benchmark.h>

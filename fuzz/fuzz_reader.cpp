@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the data-file reader as a file's text. Beyond the sanitizers' checks,
 // an accepted file must leave a table the rest of the program can trust.
 #include "app/reader/DataReader.h"
-#include "platform/win/WinServices.h"
+#include "plot/MessageSink.h"
 #include "plot/PlotState.h"
 
 #include <cmath>
@@ -38,14 +38,13 @@ void checkAcceptedTable(const PlotState& state, int nsets) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static DataReader* reader = new DataReader;
     static PlotState* state = new PlotState;
-    static const bool quiet =
-        (setMessageBoxHandler([](std::string_view, std::string_view, unsigned long) {}), true);
-    (void)quiet;
+    static RecordingSink messages;
+    messages.messages.clear();
 
     // As before every file: captions and the error flag cleared.
     std::memset(state->label, 0, sizeof state->label);
     state->err_flag = 0;
-    const ReadResult result = reader->readText(*state, {reinterpret_cast<const char*>(data), size});
+    const ReadResult result = reader->readText(*state, {reinterpret_cast<const char*>(data), size}, messages);
     if (result.accepted) checkAcceptedTable(*state, result.nsets);
     return 0;
 }

@@ -24,12 +24,13 @@ int incremented(int count) {
 
 } // namespace
 
-ReadResult DataReader::readFile(PlotState& state, const char* path) {
+ReadResult DataReader::readFile(PlotState& state, const char* path, MessageSink& messages) {
+    m_messages = &messages;
     m_currentLine = 0;
     // Binary mode: the line source does the text-mode translation itself, the same on every system.
     std::FILE* file = std::fopen(path, "rb");
     if (!file) {
-        ErrorMsg(state, "File Access Error", "Can't open input data file");
+        error(state, "File Access Error", "Can't open input data file");
         return {false, true, 0};
     }
     m_source.openFile(file);
@@ -38,7 +39,8 @@ ReadResult DataReader::readFile(PlotState& state, const char* path) {
     return result;
 }
 
-ReadResult DataReader::readText(PlotState& state, std::string_view text) {
+ReadResult DataReader::readText(PlotState& state, std::string_view text, MessageSink& messages) {
+    m_messages = &messages;
     m_currentLine = 0;
     m_source.openText(text);
     return readLines(state);
@@ -76,7 +78,7 @@ ReadResult DataReader::readLines(PlotState& state) {
         const auto status = m_source.nextLine(instring, kLineSize - 1, length);
         if (status != TextLineSource::Status::Line) {
             m_currentLine = 0;
-            ErrorMsg(state, "File Content Error", "Error or EOF in input string");
+            error(state, "File Content Error", "Error or EOF in input string");
             return {false, status == TextLineSource::Status::ReadError, nsets};
         }
         m_currentLine = m_source.physicalLine();
@@ -137,10 +139,14 @@ void DataReader::copyText(char* field, int length) const {
     field[count] = '\0';
 }
 
+void DataReader::error(PlotState& state, const char* title, const char* text) {
+    ErrorMsg(state, *m_messages, title, text, m_currentLine);
+}
+
 void DataReader::reportOutOfRange(PlotState& state) {
     if (m_outOfRangeShown) return;
     m_outOfRangeShown = true;
-    ErrorMsg(state, kDataSetError, "Number out of range in a line of data set");
+    error(state, kDataSetError, "Number out of range in a line of data set");
 }
 
 // Reads the numbers of the line into `a` and returns how many there are. Numbers past the row
@@ -160,7 +166,7 @@ int DataReader::readRow(PlotState& state) {
 }
 
 void DataReader::readNumericLine(PlotState& state, int m) {
-    if (m < n_nums) ErrorMsg(state, kDataSetError, "Variable item count in a line of data set");
+    if (m < n_nums) error(state, kDataSetError, "Variable item count in a line of data set");
     n_nums = m;
     if (XYTRANSPOSED)
         storeTransposedRow(state, m);
@@ -220,21 +226,21 @@ void DataReader::storeTransposedRow(PlotState& state, int m) {
 ReadResult DataReader::finishFile(PlotState& state) {
     m_currentLine = 0; // the limits are faults of the whole file, not of one line
     if (nsets >= kSetSlots) {
-        ErrorMsg(state, kRestarting, "Too many data sets in a data file");
+        error(state, kRestarting, "Too many data sets in a data file");
         return {false, false, nsets};
     }
     for (int j = 0; j < nsets; ++j) {
         if (state.dat[j].npoints >= kPointSlots) {
-            ErrorMsg(state, kRestarting, "Too many data points in a data set");
+            error(state, kRestarting, "Too many data points in a data set");
             return {false, false, nsets};
         }
     }
     return {state.err_flag == 0, false, nsets};
 }
 
-bool read_data_file(PlotState& state, const char* path, int& nsets) {
+bool read_data_file(PlotState& state, const char* path, int& nsets, MessageSink& messages) {
     static DataReader reader; // the line and row buffers of the whole run
-    const ReadResult result = reader.readFile(state, path);
+    const ReadResult result = reader.readFile(state, path, messages);
     nsets = result.nsets;
     return result.accepted;
 }

@@ -1,18 +1,17 @@
 // The data-file reader: reads one data file from its first line to the end marker "###" into the
 // plot state's table `dat`, the captions `label` and the annotation texts `anno_msg`, and counts
-// the sets. Every fault it finds is shown through ErrorMsg at the moment it is found.
+// the sets. Every fault it finds goes through ErrorMsg to the caller's message sink at the moment it
+// is found, with the 1-based line of the file that caused it, or 0 when no single line did.
 //
-//   bool read_data_file(PlotState& state, const char* path, int& nsets);
+//   bool read_data_file(PlotState& state, const char* path, int& nsets, MessageSink& messages);
 //       The program's entry: one reader for the whole run. True when the file is accepted, with
 //       `nsets` set to the number of sets in dat[0 .. nsets-1]; false when it is rejected (a
 //       message has been shown). The caller clears `label` and `err_flag` before each file;
 //       `state.nsets` is left for the plot stage to set from `nsets`.
 //
 //   DataReader reader;            // about 270 KB: static storage or the heap, never the stack
-//   reader.readFile(state, path)  // the same, with a ReadResult
-//   reader.readText(state, text)  // the same, for the text of a file already in memory
-//   reader.currentLine()          // while a message is shown: the 1-based line of the file that
-//                                 // caused it, or 0 when no single line did
+//   reader.readFile(state, path, messages)  // the same, with a ReadResult
+//   reader.readText(state, text, messages)  // the same, for the text of a file already in memory
 //
 // Beyond the plain rules, the reader keeps every input inside its storage: texts longer than their
 // field are cut to 149 characters; numbers past the 1250th of a line, points past the 1250th of a
@@ -25,6 +24,7 @@
 
 #include <string_view>
 
+class MessageSink;
 struct PlotState;
 
 struct ReadResult {
@@ -35,9 +35,8 @@ struct ReadResult {
 
 class DataReader {
   public:
-    ReadResult readFile(PlotState& state, const char* path);
-    ReadResult readText(PlotState& state, std::string_view text);
-    int currentLine() const { return m_currentLine; }
+    ReadResult readFile(PlotState& state, const char* path, MessageSink& messages);
+    ReadResult readText(PlotState& state, std::string_view text, MessageSink& messages);
 
     static constexpr int kLineSize = 200000; // line buffer, terminator included
     static constexpr int kRowSize = 1250;    // numbers kept from one line
@@ -64,11 +63,13 @@ class DataReader {
     void applyAxisLetters(PlotState& state, int setCount, int n_pts);
     char columnLetter(int column) const;
     ReadResult finishFile(PlotState& state);
+    void error(PlotState& state, const char* title, const char* text); // ErrorMsg at the current line
     void reportOutOfRange(PlotState& state);
 
     TextLineSource m_source;
-    int m_currentLine = 0;
-    bool m_outOfRangeShown = false; // the current line has shown its range message
+    MessageSink* m_messages = nullptr; // the sink of the running read
+    int m_currentLine = 0;             // line of the file being read, 0 outside a line
+    bool m_outOfRangeShown = false;    // the current line has shown its range message
 
     // Per line.
     char instring[kLineSize];
@@ -92,4 +93,4 @@ class DataReader {
     char plot_assig[65]; // axis letter of each column
 };
 
-bool read_data_file(PlotState& state, const char* path, int& nsets);
+bool read_data_file(PlotState& state, const char* path, int& nsets, MessageSink& messages);

@@ -1,9 +1,9 @@
 #include "app/reader/ErrorMsg.h"
 
-#include "platform/win/WinServices.h"
+#include "plot/MessageSink.h"
 #include "plot/PlotState.h"
 
-void ErrorMsg(PlotState& state, const char* msg1, const char* msg2) {
-    WinMessageBox(msg2, msg1, MB_OK | MB_ICONEXCLAMATION);
+void ErrorMsg(PlotState& state, MessageSink& messages, const char* msg1, const char* msg2, int line) {
+    messages.message(msg1, msg2, line);
     state.err_flag = 1;
 }

@@ -1,6 +1,6 @@
 #include "plot/render/autoscale.h"
 
-#include "platform/win/WinServices.h"
+#include "plot/MessageSink.h"
 #include "plot/PlotState.h"
 #include "plot/render/nice_numbers.h"
 
@@ -14,17 +14,15 @@ namespace {
 constexpr const char* kErrorTitle = "ORBINAX/2 Error";
 constexpr float kFrameHeight = 300.0f; // page units
 
-void showError(const char* text) {
-    WinMessageBox(text, kErrorTitle, MB_OK | MB_ICONEXCLAMATION);
-}
-
 // Rounds to the float that stores a result, held inside the float range.
 float store(double value) {
     return static_cast<float>(std::clamp(value, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
 }
 
 // A sum that overflowed the float range, held at its edge as `store` holds a double.
-float keepFinite(float value) { return std::clamp(value, -FLT_MAX, FLT_MAX); }
+float keepFinite(float value) {
+    return std::clamp(value, -FLT_MAX, FLT_MAX);
+}
 
 // One tenth of the 1-2-5 value nearest the range; never 0, even for a range of denormal numbers.
 float gridStep(float lo, float hi) {
@@ -157,10 +155,11 @@ bool isLogOrDecibelY(int ylog) {
 
 } // namespace
 
-void autoscale(PlotState& s) {
+void autoscale(PlotState& s, MessageSink& messages) {
     findExtremes(s);
     if (s.xmax == s.xmin || s.ymax == s.ymin) {
-        showError("Cannot Autoscale. max & min values identical.Select another data file");
+        messages.message(kErrorTitle, "Cannot Autoscale. max & min values identical.Select another data file",
+                         0);
         s.return_value = 1;
         return;
     }
@@ -168,11 +167,11 @@ void autoscale(PlotState& s) {
     scaleEmptyAxisAsOneToTen(s.ymin, s.ymax);
 
     if (isLogOrDecibelX(s.xlog) && !(s.xmin > 0.0f)) {
-        showError("Cannot Plot Log/dB Scale. Negative or zero X value");
+        messages.message(kErrorTitle, "Cannot Plot Log/dB Scale. Negative or zero X value", 0);
         s.xlog = IDM_X_LINEAR;
     }
     if (isLogOrDecibelY(s.ylog) && !(s.ymin > 0.0f)) {
-        showError("Cannot Plot Log/dB Scale. Negative or zero Y value");
+        messages.message(kErrorTitle, "Cannot Plot Log/dB Scale. Negative or zero Y value", 0);
         s.ylog = IDM_Y_LINEAR;
     }
 

@@ -1,6 +1,6 @@
 // Chooses the plotted range and grid step of every axis from the data and the current axis kinds:
 // X, the left axis (sets with y_axis_no 0) and the right axis (y_axis_no 1). Reads and writes the
-// scale state of the plot; the messages go through WinMessageBox.
+// scale state of the plot; its messages go to `messages`.
 //
 // Every value is rounded to single precision where it is stored and computed in double precision
 // between, so the limits come out as the data file's users know them (X data 1, 2, 3 give a lower
@@ -16,6 +16,7 @@
 // - a stored value beyond the float range is held at the largest float.
 #pragma once
 
+class MessageSink;
 struct PlotState;
 
-void autoscale(PlotState& state);
+void autoscale(PlotState& state, MessageSink& messages);

@@ -7,6 +7,7 @@
 #include "plot/window/PlotWindow.h"
 #include "plot/window/WindowOutputs.h"
 #include "plot/window/core/AbnormalTermination.h"
+#include "plot/window/core/MessageBoxSink.h"
 #include "plot/window/core/PlotStart.h"
 #include "resources/StringTable.h"
 
@@ -34,8 +35,9 @@ bool runningHeadless() {
 int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
             const char* bar_title) {
     QtBatchOutputs outputs;
-    Recording hmf;
-    switch (start_plot(state, nset, xlab, ylab, title, hmf, outputs)) {
+    MessageBoxSink boxes;
+    PlotStartResult start = start_plot(state, nset, xlab, ylab, title, outputs, boxes);
+    switch (start.outcome) {
     case PlotStart::Rejected:
         return 1;
     case PlotStart::BatchDone:
@@ -54,7 +56,7 @@ int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, cons
     }
 
     std::strncpy(state.szTitle, WinLoadString(IDS_TITLE), sizeof state.szTitle - 1);
-    PlotWindow window(state, std::move(hmf), bar_title);
+    PlotWindow window(state, std::move(start.hmf), bar_title);
     window.showAtStartPosition();
     window.exec();
     return state.return_value;

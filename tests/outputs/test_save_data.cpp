@@ -2,6 +2,7 @@
 // dialog that asks for the file, and what happens when the file cannot be written.
 #include "app/reader/DataReader.h"
 #include "platform/win/WinServices.h"
+#include "plot/MessageSink.h"
 #include "plot/PlotState.h"
 #include "plot/window/core/SaveData.h"
 
@@ -167,7 +168,8 @@ class TestSaveData : public QObject {
                              "\"second note\"\n###\n";
         auto state = std::make_unique<PlotState>();
         auto reader = std::make_unique<DataReader>();
-        const ReadResult read = reader->readText(*state, source);
+        RecordingSink messages;
+        const ReadResult read = reader->readText(*state, source, messages);
         QVERIFY(read.accepted);
         state->nsets = read.nsets;
         QCOMPARE(state->nsets, 4);
@@ -181,7 +183,7 @@ class TestSaveData : public QObject {
         QVERIFY2(writeModifiedData(*state, DataLayout(layout), path, error), error.c_str());
 
         auto back = std::make_unique<PlotState>();
-        const ReadResult again = reader->readFile(*back, path.c_str());
+        const ReadResult again = reader->readFile(*back, path.c_str(), messages);
         QVERIFY(again.accepted);
         QCOMPARE(again.nsets, sets);
 

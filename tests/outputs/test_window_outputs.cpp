@@ -1,6 +1,7 @@
 // The plot window's picture outputs in an interactive run: the bitmap capture of a paint, to the
 // clipboard and to a file, and Save Metafile As, with their dialogs and failures.
 #include "platform/win/WinServices.h"
+#include "plot/MessageSink.h"
 #include "plot/PlotState.h"
 #include "plot/render/autoscale.h"
 #include "plot/window/QPainterSurface.h"
@@ -53,7 +54,8 @@ struct Window {
             }
         }
         std::strcpy(state->label[2], "Run");
-        autoscale(*state);
+        RecordingSink messages;
+        autoscale(*state, messages);
         proc.on_size(RECTL{0, 0, 491, 375});
         proc.rerecord();
     }

@@ -3,10 +3,10 @@
 // at; the test checks that each kind scales without a fallback and draws curves of its colours.
 #include "app/reader/DataReader.h"
 #include "platform/qt/Playback.h"
-#include "platform/win/WinServices.h"
+#include "plot/MessageSink.h"
 #include "plot/PlotState.h"
-#include "plot/render/autoscale.h"
 #include "plot/render/makemetafile.h"
+#include "plot/window/core/PlotPreparation.h"
 
 #include <QDir>
 #include <QImage>
@@ -28,18 +28,26 @@ struct PictureCase {
 };
 
 constexpr PictureCase kCases[] = {
-    {"linear-dual-axis", "voltage.dat", IDM_X_LINEAR, IDM_Y_LINEAR, IDM_INTERP_LINE, IDM_MARKERS_OFF, IDM_LINE_RESTORE},
+    {"linear-dual-axis", "voltage.dat", IDM_X_LINEAR, IDM_Y_LINEAR, IDM_INTERP_LINE, IDM_MARKERS_OFF,
+     IDM_LINE_RESTORE},
     {"log-x-db-y", "bode.dat", IDM_X_LOG, IDM_Y_DB, IDM_INTERP_LINE, IDM_MARKERS_OFF, IDM_LINE_RESTORE},
     {"db-x", "bode.dat", IDM_X_DB, IDM_Y_LINEAR, IDM_INTERP_LINE, IDM_MARKERS_OFF, IDM_LINE_RESTORE},
     {"log-y", "decay.dat", IDM_X_LINEAR, IDM_Y_LOG, IDM_INTERP_LINE, IDM_MARKERS_OFF, IDM_LINE_RESTORE},
-    {"polar-ccw", "antenna.dat", IDM_X_LINEAR, IDM_POLAR_CCW, IDM_INTERP_LINE, IDM_MARKERS_OFF, IDM_LINE_RESTORE},
-    {"polar-cw", "antenna.dat", IDM_X_LINEAR, IDM_POLAR_CW, IDM_INTERP_SMOOTH, IDM_MARKERS_OFF, IDM_LINE_RESTORE},
+    {"polar-ccw", "antenna.dat", IDM_X_LINEAR, IDM_POLAR_CCW, IDM_INTERP_LINE, IDM_MARKERS_OFF,
+     IDM_LINE_RESTORE},
+    {"polar-cw", "antenna.dat", IDM_X_LINEAR, IDM_POLAR_CW, IDM_INTERP_SMOOTH, IDM_MARKERS_OFF,
+     IDM_LINE_RESTORE},
     {"markers-only", "multi.dat", IDM_X_LINEAR, IDM_Y_LINEAR, IDM_INTERP_LINE, IDM_MARKERS_ON, IDM_LINE_NONE},
-    {"smoothed", "multi.dat", IDM_X_LINEAR, IDM_Y_LINEAR, IDM_INTERP_SMOOTH, IDM_MARKERS_ON, IDM_LINE_RESTORE},
-    {"cubic-spline", "multi.dat", IDM_X_LINEAR, IDM_Y_LINEAR, IDM_INTERP_SPLINE, IDM_MARKERS_OFF, IDM_LINE_RESTORE},
-    {"annotated", "annotated.dat", IDM_X_LINEAR, IDM_Y_LINEAR, IDM_INTERP_LINE, IDM_MARKERS_OFF, IDM_LINE_RESTORE},
-    {"filtered", "filtered.dat", IDM_X_LINEAR, IDM_Y_LINEAR, IDM_INTERP_LINE, IDM_MARKERS_ON, IDM_LINE_RESTORE},
-    {"transposed", "transposed.dat", IDM_X_LINEAR, IDM_Y_LINEAR, IDM_INTERP_LINE, IDM_MARKERS_OFF, IDM_LINE_RESTORE},
+    {"smoothed", "multi.dat", IDM_X_LINEAR, IDM_Y_LINEAR, IDM_INTERP_SMOOTH, IDM_MARKERS_ON,
+     IDM_LINE_RESTORE},
+    {"cubic-spline", "multi.dat", IDM_X_LINEAR, IDM_Y_LINEAR, IDM_INTERP_SPLINE, IDM_MARKERS_OFF,
+     IDM_LINE_RESTORE},
+    {"annotated", "annotated.dat", IDM_X_LINEAR, IDM_Y_LINEAR, IDM_INTERP_LINE, IDM_MARKERS_OFF,
+     IDM_LINE_RESTORE},
+    {"filtered", "filtered.dat", IDM_X_LINEAR, IDM_Y_LINEAR, IDM_INTERP_LINE, IDM_MARKERS_ON,
+     IDM_LINE_RESTORE},
+    {"transposed", "transposed.dat", IDM_X_LINEAR, IDM_Y_LINEAR, IDM_INTERP_LINE, IDM_MARKERS_OFF,
+     IDM_LINE_RESTORE},
 };
 
 // Pixels that are neither white nor grey: the curves' colours.
@@ -59,33 +67,30 @@ int colouredPixels(const QImage& image) {
 
 class TestPictures : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void drawsEveryPlotKind_data() {
         QTest::addColumn<int>("index");
-        for (int i = 0; i < int(std::size(kCases)); ++i) QTest::newRow(kCases[i].name) << i;
+        for (int i = 0; i < int(std::size(kCases)); ++i)
+            QTest::newRow(kCases[i].name) << i;
     }
 
     void drawsEveryPlotKind() {
         QFETCH(int, index);
         const PictureCase& c = kCases[index];
-        QStringList messages;
-        setMessageBoxHandler([&](std::string_view text, std::string_view, unsigned long) {
-            messages << QString::fromUtf8(text.data(), int(text.size()));
-        });
-
+        RecordingSink messages;
         auto state = std::make_unique<PlotState>();
         static DataReader reader;
         const QByteArray path = QByteArray(ORBINAX_SOURCE_DIR "/examples/") + c.example;
-        const ReadResult read = reader.readFile(*state, path.constData());
+        const ReadResult read = reader.readFile(*state, path.constData(), messages);
         QVERIFY(read.accepted);
-        state->nsets = read.nsets;
-        state->xlog = c.xlog;
-        state->ylog = c.ylog;
-        state->interpolation = c.interpolation;
-        state->markers_on = c.markers_on;
-        state->line_vis = c.line_vis;
-        autoscale(*state);
-        QCOMPARE(messages, QStringList());
+        PlotChoices choices;
+        choices.xlog = c.xlog;
+        choices.ylog = c.ylog;
+        choices.interpolation = c.interpolation;
+        choices.markers_on = c.markers_on;
+        choices.line_vis = c.line_vis;
+        QVERIFY(preparePlot(*state, read.nsets, choices, messages));
+        QCOMPARE(messages.messages, std::vector<RecordingSink::Message>());
         QCOMPARE(state->xlog, c.xlog);
         QCOMPARE(state->ylog, c.ylog);
 
@@ -99,7 +104,6 @@ private slots:
 
         QDir().mkpath(ORBINAX_BINARY_DIR "/pictures");
         QVERIFY(image.save(QStringLiteral(ORBINAX_BINARY_DIR "/pictures/%1.png").arg(c.name)));
-        setMessageBoxHandler({});
     }
 };
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/reader/DataReader.h"
-#include "platform/win/WinServices.h"
+#include "plot/MessageSink.h"
 #include "plot/PlotState.h"
 
 #include <QByteArray>
@@ -19,35 +19,28 @@ struct ReadRun {
     QStringList messages; // "title|text|line"
 };
 
-// Installs a message recorder for its lifetime.
-class MessageRecorder {
-  public:
-    MessageRecorder(QStringList& messages, const DataReader& reader) {
-        m_previous = setMessageBoxHandler(
-            [&messages, &reader](std::string_view text, std::string_view title, unsigned long) {
-                messages << QStringLiteral("%1|%2|%3")
-                                .arg(QString::fromUtf8(title.data(), qsizetype(title.size())),
-                                     QString::fromUtf8(text.data(), qsizetype(text.size())))
-                                .arg(reader.currentLine());
-            });
-    }
-    ~MessageRecorder() { setMessageBoxHandler(std::move(m_previous)); }
-
-  private:
-    MessageBoxHandler m_previous;
-};
+inline QStringList messageLines(const RecordingSink& sink) {
+    QStringList lines;
+    for (const RecordingSink::Message& m : sink.messages)
+        lines << QStringLiteral("%1|%2|%3")
+                     .arg(QString::fromStdString(m.title), QString::fromStdString(m.text))
+                     .arg(m.line);
+    return lines;
+}
 
 inline ReadRun readText(DataReader& reader, std::string_view text) {
     ReadRun run;
-    MessageRecorder recorder(run.messages, reader);
-    run.result = reader.readText(*run.state, text);
+    RecordingSink sink;
+    run.result = reader.readText(*run.state, text, sink);
+    run.messages = messageLines(sink);
     return run;
 }
 
 inline ReadRun readFile(DataReader& reader, const char* path) {
     ReadRun run;
-    MessageRecorder recorder(run.messages, reader);
-    run.result = reader.readFile(*run.state, path);
+    RecordingSink sink;
+    run.result = reader.readFile(*run.state, path, sink);
+    run.messages = messageLines(sink);
     return run;
 }
 

@@ -188,9 +188,8 @@ class TestReader : public QObject {
             readText(*m_reader, (columnBlock(5, 4) + "\"X\"\n\"Y\"\n\"T\"\n\"note\"\n###").toStdString());
         QCOMPARE(first.result.nsets, 3);
         PlotState& state = *first.state;
-        QStringList messages;
-        MessageRecorder recorder(messages, *m_reader);
-        const ReadResult second = m_reader->readText(state, "0 1\n***\n###");
+        RecordingSink messages;
+        const ReadResult second = m_reader->readText(state, "0 1\n***\n###", messages);
         QVERIFY(second.accepted);
         QCOMPARE(second.nsets, 1);
         QCOMPARE(state.dat[0].npoints, 1);
@@ -219,7 +218,8 @@ class TestReader : public QObject {
 
         int nsets = -1;
         auto state = std::make_unique<PlotState>();
-        QVERIFY(read_data_file(*state, crlfPath.toLocal8Bit().constData(), nsets));
+        RecordingSink messages;
+        QVERIFY(read_data_file(*state, crlfPath.toLocal8Bit().constData(), nsets, messages));
         QCOMPARE(nsets, 2);
     }
 

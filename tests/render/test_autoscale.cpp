@@ -1,6 +1,6 @@
 // Axis limits, grid steps and scales chosen from the data, the three messages, and the scales
 // chosen for data that leave an axis without a range.
-#include "platform/win/WinServices.h"
+#include "plot/MessageSink.h"
 #include "plot/PlotState.h"
 #include "plot/render/autoscale.h"
 
@@ -37,27 +37,6 @@ std::unique_ptr<PlotState> stateWith(const std::vector<SetData>& sets, int xlog 
     s->ylog = ylog;
     return s;
 }
-
-struct Message {
-    std::string title, text;
-    unsigned long style;
-};
-
-// Records the message boxes shown while it lives.
-class MessageRecorder {
-  public:
-    MessageRecorder() {
-        m_previous =
-            setMessageBoxHandler([this](std::string_view text, std::string_view title, unsigned long style) {
-                messages.push_back({std::string(title), std::string(text), style});
-            });
-    }
-    ~MessageRecorder() { setMessageBoxHandler(m_previous); }
-    std::vector<Message> messages;
-
-  private:
-    MessageBoxHandler m_previous;
-};
 
 struct FloatExpectation {
     const char* name;
@@ -200,9 +179,9 @@ class TestAutoscale : public QObject {
     void scales() {
         QFETCH(int, index);
         const ScaleCase& c = scaleCases()[index];
-        MessageRecorder recorder;
+        RecordingSink recorder;
         auto s = stateWith(c.sets, c.xlog, c.ylog);
-        autoscale(*s);
+        autoscale(*s, recorder);
         QVERIFY(recorder.messages.empty());
         QCOMPARE(s->return_value, 0);
         QCOMPARE(s->xlog, c.xlog);
@@ -225,18 +204,18 @@ class TestAutoscale : public QObject {
     }
     void equalExtremesAreRefused() {
         QFETCH(bool, constantX);
-        MessageRecorder recorder;
+        RecordingSink recorder;
         const std::vector<float> x = constantX ? std::vector<float>{4, 4} : std::vector<float>{1, 2};
         auto s =
             stateWith({{x, constantX ? std::vector<float>{1, 2} : std::vector<float>{7, 7}}, {x, {3, 9}, 1}});
         s->xgrid = 123; // grid steps and scales keep what they had
         s->yscale = 456;
-        autoscale(*s);
+        autoscale(*s, recorder);
         QCOMPARE(recorder.messages.size(), size_t(1));
         QCOMPARE(recorder.messages[0].title, std::string("ORBINAX/2 Error"));
         QCOMPARE(recorder.messages[0].text,
                  std::string("Cannot Autoscale. max & min values identical.Select another data file"));
-        QCOMPARE(recorder.messages[0].style, 0x20ul);
+        QCOMPARE(recorder.messages[0].line, 0);
         QCOMPARE(s->return_value, 1);
         QCOMPARE(s->xgrid, 123.0f);
         QCOMPARE(s->yscale, 456.0f);
@@ -248,10 +227,10 @@ class TestAutoscale : public QObject {
     }
 
     void logarithmicAxesNeedPositiveData() {
-        MessageRecorder recorder;
+        RecordingSink recorder;
         auto s = stateWith({{{0, 5, 10}, {-1, 5, 10}}}, IDM_X_LOG, IDM_Y_DB);
         s->x_offset = 0;
-        autoscale(*s);
+        autoscale(*s, recorder);
         QCOMPARE(recorder.messages.size(), size_t(2));
         QCOMPARE(recorder.messages[0].text,
                  std::string("Cannot Plot Log/dB Scale. Negative or zero X value"));
@@ -267,11 +246,11 @@ class TestAutoscale : public QObject {
     }
 
     void offsetsEnterTheExtremes() {
-        MessageRecorder recorder;
+        RecordingSink recorder;
         auto s = stateWith({{{1, 2, 3}, {1, 2, 3}}}, IDM_X_LOG, IDM_Y_LINEAR);
         s->x_offset = -1; // the smallest X becomes 0
         s->y_offset = 10;
-        autoscale(*s);
+        autoscale(*s, recorder);
         QCOMPARE(recorder.messages.size(), size_t(1));
         QCOMPARE(s->xlog, int(IDM_X_LINEAR));
         QVERIFY(s->xmin == 0.0f);
@@ -304,9 +283,9 @@ class TestAutoscale : public QObject {
             {{{99.99999f, 100}, {3, 4}}},
             {{{0, 8 * tiny}, {0, 9 * tiny}}},
         };
-        MessageRecorder recorder;
+        RecordingSink recorder;
         auto s = stateWith(data[index], index >= 5 && index <= 6 ? IDM_X_LOG : IDM_X_LINEAR);
-        autoscale(*s);
+        autoscale(*s, recorder);
         QVERIFY(recorder.messages.empty());
         QVERIFY(allScaleValuesFinite(*s));
         if (index == 0) {
@@ -321,12 +300,12 @@ class TestAutoscale : public QObject {
     }
 
     void aRunStartsAfreshFromTheData() {
-        MessageRecorder recorder;
+        RecordingSink recorder;
         auto s = stateWith({{{1, 2, 3}, {1, 2, 3}}});
-        autoscale(*s);
+        autoscale(*s, recorder);
         s->xmin = -77; // typed in by hand
         s->xgrid = 9;
-        autoscale(*s);
+        autoscale(*s, recorder);
         QVERIFY(s->xmin == 0.8f);
         QVERIFY(s->xgrid == 0.2f);
     }

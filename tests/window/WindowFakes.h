@@ -1,6 +1,7 @@
 // A recording window host and paint surface, and a small plot state that scales and records.
 #pragma once
 
+#include "plot/MessageSink.h"
 #include "plot/PlotState.h"
 #include "plot/render/autoscale.h"
 #include "plot/window/core/ClientWndProc.h"
@@ -69,6 +70,7 @@ inline std::unique_ptr<PlotState> smallPlot() {
     std::strcpy(state->label[1], "Volts");
     std::strcpy(state->label[2], "Run");
     std::strcpy(state->szTitle, "ORBINAX/2  for OS/2  v1.2");
-    autoscale(*state);
+    RecordingSink messages;
+    autoscale(*state, messages);
     return state;
 }

@@ -187,7 +187,8 @@ void TestClientWndProc::exitAndAnotherFileSetTheResult() {
 void TestClientWndProc::logAxisRefusedForNegativeData() {
     Fixture f;
     f.state->dat[0].y[0] = -5.0f;
-    autoscale(*f.state);
+    RecordingSink quiet;
+    autoscale(*f.state, quiet);
     MessageRecorder messages;
     f.proc.on_command(IDM_Y_LOG);
     QCOMPARE(f.state->ylog, int(IDM_Y_LINEAR));

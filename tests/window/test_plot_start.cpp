@@ -25,8 +25,8 @@ class FakeBatchOutputs final : public BatchOutputs {
     }
 };
 
-PlotStart start(PlotState& state, Recording& hmf, BatchOutputs& outputs) {
-    return start_plot(state, state.nsets, state.label[0], state.label[1], state.label[2], hmf, outputs);
+PlotStartResult start(PlotState& state, BatchOutputs& outputs, MessageSink& messages) {
+    return start_plot(state, state.nsets, state.label[0], state.label[1], state.label[2], outputs, messages);
 }
 
 } // namespace
@@ -53,11 +53,13 @@ void TestPlotStart::everyStartSetsItsDefaults() {
     state->charbox[3] = SIZEF{1, 1};
     const int nset = state->nsets;
     state->nsets = 0;
-    Recording hmf;
     FakeBatchOutputs outputs;
+    RecordingSink messages;
 
-    QCOMPARE(start_plot(*state, nset, state->label[0], state->label[1], state->label[2], hmf, outputs),
-             PlotStart::OpenWindow);
+    const PlotStartResult started =
+        start_plot(*state, nset, state->label[0], state->label[1], state->label[2], outputs, messages);
+    QCOMPARE(started.outcome, PlotStart::OpenWindow);
+    const Recording& hmf = started.hmf;
     QCOMPARE(state->nsets, nset);
     QCOMPARE(state->xlabel, static_cast<const char*>(state->label[0]));
     QCOMPARE(state->plot_title, static_cast<const char*>(state->label[2]));
@@ -83,18 +85,16 @@ void TestPlotStart::unscalableDataAsksForAnotherFile() {
             state->dat[s].x[i] = 2.0f; // X range of zero
     state->op_code = 110000;
     state->output_name = "never.svg";
-    std::vector<std::string> titles;
-    const MessageBoxHandler old = setMessageBoxHandler(
-        [&](std::string_view text, std::string_view, unsigned long) { titles.emplace_back(text); });
-    Recording hmf;
+    RecordingSink messages;
     FakeBatchOutputs outputs;
-    const PlotStart result = start(*state, hmf, outputs);
-    setMessageBoxHandler(old);
-    QCOMPARE(result, PlotStart::Rejected);
+    const PlotStartResult result = start(*state, outputs, messages);
+    QCOMPARE(result.outcome, PlotStart::Rejected);
     QCOMPARE(state->return_value, 1);
     QVERIFY(outputs.calls.empty());
-    QCOMPARE(titles, (std::vector<std::string>{
-                         "Cannot Autoscale. max & min values identical.Select another data file"}));
+    QCOMPARE(messages.messages,
+             (std::vector<RecordingSink::Message>{
+                 {"ORBINAX/2 Error", "Cannot Autoscale. max & min values identical.Select another data file",
+                  0}}));
 }
 
 void TestPlotStart::batchOutputs() {
@@ -120,11 +120,12 @@ void TestPlotStart::batchOutputs() {
         auto state = smallPlot();
         state->op_code = row.code;
         state->output_name = row.output;
-        Recording hmf;
         FakeBatchOutputs outputs;
-        QVERIFY2(start(*state, hmf, outputs) == row.result, row.name);
+        RecordingSink messages;
+        const PlotStartResult started = start(*state, outputs, messages);
+        QVERIFY2(started.outcome == row.result, row.name);
         QVERIFY2(outputs.calls == row.calls, row.name);
-        QVERIFY2(hmf == makemetafile(*state), row.name); // a usable recording after a save too
+        QVERIFY2(started.hmf == makemetafile(*state), row.name); // a usable recording after a save too
     }
 }
 
@@ -132,16 +133,16 @@ void TestPlotStart::failedBatchSaveIsNoSuccess() {
     auto state = smallPlot();
     state->op_code = 110000;
     state->output_name = "/nonexistent/out.svg";
-    Recording hmf;
     FakeBatchOutputs outputs;
     outputs.saveSucceeds = false;
-    QCOMPARE(start(*state, hmf, outputs), PlotStart::BatchFailed);
+    RecordingSink messages;
+    QCOMPARE(start(*state, outputs, messages).outcome, PlotStart::BatchFailed);
 }
 
 void TestPlotStart::interpolationCarriesOverUnlessChosen() {
     auto state = smallPlot();
-    Recording hmf;
     FakeBatchOutputs outputs;
+    RecordingSink messages;
     const struct {
         int code;
         int interpolation;
@@ -152,7 +153,7 @@ void TestPlotStart::interpolationCarriesOverUnlessChosen() {
                   {0, IDM_INTERP_LINE}};
     for (const auto& next : starts) {
         state->op_code = next.code;
-        start(*state, hmf, outputs);
+        start(*state, outputs, messages);
         QCOMPARE(state->interpolation, next.interpolation);
     }
 }

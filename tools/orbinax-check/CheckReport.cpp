@@ -1,9 +1,9 @@
 #include "tools/orbinax-check/CheckReport.h"
 
 #include "app/reader/DataReader.h"
-#include "platform/win/WinServices.h"
+#include "plot/MessageSink.h"
 #include "plot/PlotState.h"
-#include "plot/render/autoscale.h"
+#include "plot/window/core/PlotPreparation.h"
 #include "tools/orbinax-check/CheckOptions.h"
 #include "tools/orbinax-check/JsonWriter.h"
 
@@ -15,35 +15,10 @@
 
 namespace {
 
-struct ShownMessage {
-    std::string title;
-    std::string text;
-    int line; // 0: no single line
-};
-
-// Records every message box shown while it lives, with the line the reader is on.
-class MessageLog {
-  public:
-    explicit MessageLog(const DataReader& reader) {
-        m_previous = setMessageBoxHandler([this, &reader](std::string_view text, std::string_view title,
-                                                          unsigned long) {
-            messages.push_back({std::string(title), std::string(text), m_reading ? reader.currentLine() : 0});
-        });
-    }
-    ~MessageLog() { setMessageBoxHandler(std::move(m_previous)); }
-    void readingDone() { m_reading = false; }
-
-    std::vector<ShownMessage> messages;
-
-  private:
-    MessageBoxHandler m_previous;
-    bool m_reading = true;
-};
-
-void writeMessages(JsonWriter& json, const std::vector<ShownMessage>& messages) {
+void writeMessages(JsonWriter& json, const std::vector<RecordingSink::Message>& messages) {
     json.key("messages");
     json.beginArray();
-    for (const ShownMessage& message : messages) {
+    for (const RecordingSink::Message& message : messages) {
         json.beginObject();
         json.key("title");
         json.value(message.title);
@@ -133,23 +108,22 @@ void writeScale(JsonWriter& json, const PlotState& s) {
 int checkDataFile(const CheckOptions& options, std::string& out, std::string& error) {
     const auto reader = std::make_unique<DataReader>();
     const auto state = std::make_unique<PlotState>();
-    MessageLog log(*reader);
+    RecordingSink log;
 
     errno = 0;
-    const ReadResult result = reader->readFile(*state, options.file.c_str());
+    const ReadResult result = reader->readFile(*state, options.file.c_str(), log);
     if (result.unreadable) {
         error = "cannot read " + options.file + ": " + std::strerror(errno ? errno : EIO);
         return kCheckFailed;
     }
-    log.readingDone();
     if (result.accepted) {
-        state->nsets = result.nsets;
-        state->xlog = options.xlog;
-        state->ylog = options.ylog;
         state->x_offset = options.x_offset;
         state->y_offset = options.y_offset;
         state->y_offset1 = options.y_offset1;
-        autoscale(*state);
+        PlotChoices axes;
+        axes.xlog = options.xlog;
+        axes.ylog = options.ylog;
+        preparePlot(*state, result.nsets, axes, log);
     }
 
     JsonWriter json;

@@ -157,7 +157,7 @@ void ClientWndProc::on_command(int id) {
     }
 
     const CommandSteps steps = command_steps(id);
-    if (steps.rescale) autoscale(state);
+    if (steps.rescale) autoscale(state, boxes);
     if (steps.rerecord) rerecord();
     if (steps.repaint) host.invalidate();
 }

@@ -6,6 +6,7 @@
 // and invalidates the client; the paint only replays. A paint never scales or records.
 #pragma once
 
+#include "plot/window/core/MessageBoxSink.h"
 #include "plot/window/core/WindowHost.h"
 
 #include <cstdint>
@@ -41,6 +42,7 @@ struct ClientWndProc {
     std::uint32_t errorsev = 0;  // and its high 16 bits
     long ok = 0;                 // result of the last playback
     long recording_count = 0;    // recordings made since the window opened
+    MessageBoxSink boxes;        // where the scaling of a command shows its messages
 
     void on_create(const RECTL& client);  // WM_CREATE
     void on_size(const RECTL& client);    // WM_SIZE: new size, whole client invalidated

@@ -7,6 +7,7 @@
 
 #include <string>
 
+class MessageSink;
 struct PlotState;
 
 // The outputs a batch run makes without a window.
@@ -26,5 +27,12 @@ enum class PlotStart {
     OpenWindow,  // open the plot window with `hmf`
 };
 
-PlotStart start_plot(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
-                     Recording& hmf, BatchOutputs& outputs);
+// What the start makes: its outcome and, unless the data were rejected, the first recording.
+struct PlotStartResult {
+    PlotStart outcome = PlotStart::Rejected;
+    Recording hmf;
+};
+
+// Scaling messages go to `messages`.
+PlotStartResult start_plot(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
+                           BatchOutputs& outputs, MessageSink& messages);
