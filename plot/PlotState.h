@@ -10,37 +10,24 @@
 #include <cstdint>
 #include <string>
 
-constexpr int kMaxSets = 64;         // sets accepted in one file
-constexpr int kSetSlots = 65;        // records in the table
-constexpr int kMaxPoints = 1249;     // points accepted in one set
-constexpr int kPointSlots = 1250;    // places in one set, and in the point list
-constexpr int kTextField = 150;      // caption and annotation fields, terminator included
+constexpr int kMaxSets = 64;      // sets accepted in one file
+constexpr int kSetSlots = 65;     // records in the table
+constexpr int kMaxPoints = 1249;  // points accepted in one set
+constexpr int kPointSlots = 1250; // places in one set, and in the point list
+constexpr int kTextField = 150;   // caption and annotation fields, terminator included
 constexpr int kAnnotations = 10;
 constexpr int kModifyFields = 14;
-constexpr int kModifyField = 15;     // entry texts of the Modify Plot Values dialog
-constexpr int kLabelField = 48;      // tick label buffer: every label format fits whole
+constexpr int kModifyField = 15; // entry texts of the Modify Plot Values dialog
+constexpr int kLabelField = 48;  // tick label buffer: every label format fits whole
 
 // One data set.
 struct plotdata {
-    std::int32_t npoints = 0;               // points in use, 0..1249 in an accepted file
-    std::int32_t y_axis_no = 0;             // 0 left (Y1) axis, 1 right (Y2) axis; others are not drawn
-    std::int32_t no_filtered = 0;           // reserved; always 0
-    float x[kPointSlots] = {};              // data units, as read (after the X wrap)
-    float y[kPointSlots] = {};              // data units, as read
+    std::int32_t npoints = 0;                   // points in use, 0..1249 in an accepted file
+    std::int32_t y_axis_no = 0;                 // 0 left (Y1) axis, 1 right (Y2) axis; others are not drawn
+    std::int32_t no_filtered = 0;               // reserved; always 0
+    float x[kPointSlots] = {};                  // data units, as read (after the X wrap)
+    float y[kPointSlots] = {};                  // data units, as read
     std::int32_t filter_flag[kPointSlots] = {}; // 1 = filtered out: not drawn, scaled or saved
-};
-
-// Scratch values of the renderer that persist between calls; they never change the picture.
-struct RendererStatics {
-    float log_xscale = 0;   // decades spanned by a logarithmic X axis
-    float log_yscale = 0;   // decades spanned by a logarithmic Y1 axis
-    int n_pts = 0;          // points of the current set in ptarray
-    int r_axis = 0;         // 1 if the last placed point lay on the Y2 axis
-    int n_lines = 0;        // entries of the current grid pass
-    float tmp = 0;          // current grid value or polar angle
-    float tmp1 = 0;         // whole moduli of a tick label
-    POINTL txtbox[5];       // last queried text box, page units
-    POINTL temp_start_point; // start of an annotation's baseline, page units
 };
 
 struct PlotState {
@@ -50,12 +37,11 @@ struct PlotState {
 
     // Captions and texts.
     char label[4][kTextField] = {}; // 0 X caption, 1 Y1 caption, 2 title, 3 Y2 caption
-    const char* xlabel = label[0];     // the captions the renderer draws
+    const char* xlabel = label[0];  // the captions the renderer draws
     const char* ylabel = label[1];
     const char* plot_title = label[2];
     char anno_msg[kAnnotations][kTextField] = {}; // empty text = free slot
     char mod_msg[kModifyFields][kModifyField] = {};
-    char labstr[kLabelField] = {};
     char szTitle[64] = {};
 
     // Annotation boxes, page units; Start == End means no size yet.
@@ -83,14 +69,14 @@ struct PlotState {
     float ygrid1 = 1.0f;                   // Y2 grid step
     int n_y1_grid = 1;                     // Y1 grid lines, when the Y2 axis is in use
     int rt_axis = 0;                       // 1 = the Y2 axis is in use
-    float xscale = 0, yscale = 0;          // page units per axis unit
-    float yscale1 = 0;                     // page units per Y2 unit
+    float xscale = 0, yscale = 0;          // page units per axis unit; set by every drawing
+    float yscale1 = 0;                     // page units per Y2 unit; set by every drawing
 
     // Data adjustments, applied when drawing and saving; never stored into dat.
-    float x_offset = 0;        // added to every X value
-    float y_offset = 0;        // added to every Y1 value
-    float y_offset1 = 0;       // added to every Y2 value
-    float x_plot_modulus = 0;  // tick labels as moduli plus remainder when its integer part is not 0
+    float x_offset = 0;       // added to every X value
+    float y_offset = 0;       // added to every Y1 value
+    float y_offset1 = 0;      // added to every Y2 value
+    float x_plot_modulus = 0; // tick labels as moduli plus remainder when its integer part is not 0
     float y_plot_modulus = 0;
     float x_full_polar = 360.0f; // X units of one full turn in a polar plot
     float x_modulus = 0;         // X wrap modulus of the block being read
@@ -101,21 +87,13 @@ struct PlotState {
     static constexpr POINTL ptl{50, 50};
     static constexpr POINTL ptl2{450, 350};
 
-    // Scratch of the renderer and the mouse code.
-    POINTL ptarray[kPointSlots];
-    POINTL ptltxt;
-    POINTL centre;
-    SIZEF sizebox;
-    int pix_offs = 0;
-    RendererStatics render;
-
     // Output requests and run control.
-    int op_code = 0;           // option code from the command line
-    int action_code = 0;       // its sixth digit; 1 = batch mode
-    std::string output_name;   // output file from the command line, else empty
+    int op_code = 0;         // option code from the command line
+    int action_code = 0;     // its sixth digit; 1 = batch mode
+    std::string output_name; // output file from the command line, else empty
     std::uint32_t Copy_Meta = 0, Save_Meta = 0, Copy_Bitmap = 0, Save_Bitmap = 0;
-    int return_value = 0;      // 1 = read another file, 0 = end
-    int err_flag = 0;          // set by ErrorMsg
+    int return_value = 0; // 1 = read another file, 0 = end
+    int err_flag = 0;     // set by ErrorMsg
 
     PlotState() { resetAnnotationBoxes(); }
     PlotState(const PlotState&) = delete; // captions point into the struct itself
@@ -127,6 +105,7 @@ struct PlotState {
         ptlBoxStart[i] = ptlBoxEnd[i] = POINTL{5, 5 + ((2 * i * 614400) >> 16)};
     }
     void resetAnnotationBoxes() {
-        for (int i = 0; i < kAnnotations; ++i) resetAnnotationBox(i);
+        for (int i = 0; i < kAnnotations; ++i)
+            resetAnnotationBox(i);
     }
 };

@@ -39,17 +39,17 @@ FIXED stretched(std::int64_t span, FIXED base, std::int32_t measured) {
         std::clamp<std::int64_t>(size, std::numeric_limits<FIXED>::min(), std::numeric_limits<FIXED>::max()));
 }
 
-void drawAnnotation(PlotState& ps, HPS hps, int i) {
+void drawAnnotation(PlotState& ps, RendererStatics& statics, HPS hps, int i) {
     const char* text = ps.anno_msg[i];
     const long length = text_length(text);
     if (length == 0) return;
 
-    std::fill(std::begin(ps.render.txtbox), std::end(ps.render.txtbox), POINTL{});
-    ps.sizebox = ps.charbox[i];
-    GpiSetCharBox(hps, ps.sizebox);
-    GpiQueryTextBox(hps, length, text, TXTBOX_COUNT, ps.render.txtbox);
-    const std::int32_t width = ps.render.txtbox[TXTBOX_TOPRIGHT].x - ps.render.txtbox[TXTBOX_TOPLEFT].x;
-    const std::int32_t height = ps.render.txtbox[TXTBOX_TOPRIGHT].y - ps.render.txtbox[TXTBOX_BOTTOMRIGHT].y;
+    std::fill(std::begin(statics.txtbox), std::end(statics.txtbox), POINTL{});
+    statics.sizebox = ps.charbox[i];
+    GpiSetCharBox(hps, statics.sizebox);
+    GpiQueryTextBox(hps, length, text, TXTBOX_COUNT, statics.txtbox);
+    const std::int32_t width = statics.txtbox[TXTBOX_TOPRIGHT].x - statics.txtbox[TXTBOX_TOPLEFT].x;
+    const std::int32_t height = statics.txtbox[TXTBOX_TOPRIGHT].y - statics.txtbox[TXTBOX_BOTTOMRIGHT].y;
 
     POINTL& start = ps.ptlBoxStart[i];
     POINTL& end = ps.ptlBoxEnd[i];
@@ -61,15 +61,15 @@ void drawAnnotation(PlotState& ps, HPS hps, int i) {
         origin = {std::min(start.x, end.x), std::min(start.y, end.y)};
         const std::int64_t spanX = std::abs(static_cast<std::int64_t>(end.x) - start.x);
         const std::int64_t spanY = std::abs(static_cast<std::int64_t>(end.y) - start.y);
-        ps.sizebox.cy = stretched(spanY, ps.charbox[i].cy, height);
-        ps.sizebox.cx = stretched(spanX, ps.charbox[i].cx, width);
+        statics.sizebox.cy = stretched(spanY, ps.charbox[i].cy, height);
+        statics.sizebox.cx = stretched(spanX, ps.charbox[i].cx, width);
     }
-    GpiSetCharBox(hps, ps.sizebox);
+    GpiSetCharBox(hps, statics.sizebox);
     FONTMETRICS f_metrics;
     GpiQueryFontMetrics(hps, &f_metrics);
     // Raised by the largest descender less one unit: descenders end just below the box's lower edge.
-    ps.render.temp_start_point = {origin.x, origin.y + f_metrics.lMaxDescender - 1};
-    GpiCharStringAt(hps, ps.render.temp_start_point, length, text);
+    statics.temp_start_point = {origin.x, origin.y + f_metrics.lMaxDescender - 1};
+    GpiCharStringAt(hps, statics.temp_start_point, length, text);
 }
 
 } // namespace
@@ -78,7 +78,7 @@ long text_length(const char* text) {
     return text ? static_cast<long>(strnlen(text, kTextField)) : 0;
 }
 
-void draw_captions(PlotState& ps, HPS hps) {
+void draw_captions(const PlotState& ps, RendererStatics& statics, HPS hps) {
     GpiSetCharMode(hps, CM_MODE3);
     const std::int32_t across = PlotState::ptl.x + PlotState::ptl2.x; // twice the frame's centre x
     const std::int32_t along = PlotState::ptl.y + PlotState::ptl2.y;  // twice the frame's centre y
@@ -86,36 +86,36 @@ void draw_captions(PlotState& ps, HPS hps) {
     // Every estimate takes a character as half its box wide.
     const SIZEF xBox{(PlotState::xwidth / 24) * 65536, MAKEFIXED(12, 0)};
     const long xLength = text_length(ps.xlabel);
-    ps.sizebox = xBox;
-    ps.ptltxt = {truncate_to_page((across - xLength * (xBox.cx >> 17)) * 0.5),
-                 truncate_to_page(25 - (xBox.cx >> 16) * 0.5)};
-    drawCaption(hps, ps.xlabel, xLength, horiz, ps.sizebox, ps.ptltxt);
+    statics.sizebox = xBox;
+    statics.ptltxt = {truncate_to_page((across - xLength * (xBox.cx >> 17)) * 0.5),
+                      truncate_to_page(25 - (xBox.cx >> 16) * 0.5)};
+    drawCaption(hps, ps.xlabel, xLength, horiz, statics.sizebox, statics.ptltxt);
 
     const SIZEF sideBox{819200, PlotState::xwidth * 65536 / 24};
     const long yLength = text_length(ps.ylabel);
-    ps.sizebox = sideBox;
-    ps.ptltxt = {14, truncate_to_page((along - yLength * 0.5 * (sideBox.cx >> 16)) * 0.5)};
-    drawCaption(hps, ps.ylabel, yLength, up, ps.sizebox, ps.ptltxt);
+    statics.sizebox = sideBox;
+    statics.ptltxt = {14, truncate_to_page((along - yLength * 0.5 * (sideBox.cx >> 16)) * 0.5)};
+    drawCaption(hps, ps.ylabel, yLength, up, statics.sizebox, statics.ptltxt);
 
     if (ps.rt_axis != 0) {
         const long y2Length = text_length(ps.label[3]);
-        ps.ptltxt = {PlotState::ptl2.x + 35,
-                     truncate_to_page((along + y2Length * 0.5 * (sideBox.cx >> 16)) * 0.5)};
-        drawCaption(hps, ps.label[3], y2Length, down, ps.sizebox, ps.ptltxt);
+        statics.ptltxt = {PlotState::ptl2.x + 35,
+                          truncate_to_page((along + y2Length * 0.5 * (sideBox.cx >> 16)) * 0.5)};
+        drawCaption(hps, ps.label[3], y2Length, down, statics.sizebox, statics.ptltxt);
     }
 
     const SIZEF titleBox{static_cast<std::int32_t>(kTitleWidth) * 65536,
                          static_cast<std::int32_t>(kTitleHeight) * 65536};
     const long titleLength = text_length(ps.plot_title);
-    ps.sizebox = titleBox;
-    ps.ptltxt = {truncate_to_page((across - titleLength * (titleBox.cx >> 17)) * 0.5),
-                 PlotState::ptl2.y + (titleBox.cy >> 17)};
-    drawCaption(hps, ps.plot_title, titleLength, horiz, ps.sizebox, ps.ptltxt);
+    statics.sizebox = titleBox;
+    statics.ptltxt = {truncate_to_page((across - titleLength * (titleBox.cx >> 17)) * 0.5),
+                      PlotState::ptl2.y + (titleBox.cy >> 17)};
+    drawCaption(hps, ps.plot_title, titleLength, horiz, statics.sizebox, statics.ptltxt);
 }
 
-void draw_annotations(PlotState& ps, HPS hps) {
+void draw_annotations(PlotState& ps, RendererStatics& statics, HPS hps) {
     GpiSetColor(hps, CLR_BLACK);
     GpiSetCharAngle(hps, horiz);
     for (int i = 0; i < kAnnotations; ++i)
-        drawAnnotation(ps, hps, i);
+        drawAnnotation(ps, statics, hps, i);
 }

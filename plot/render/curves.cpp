@@ -39,7 +39,8 @@ template <typename Part> class XPartMemo {
 
 class CartesianPlacer {
   public:
-    explicit CartesianPlacer(const PlotState& ps) : m_map(ps), m_y2Allowed(ps.ylog == IDM_Y_LINEAR) {}
+    CartesianPlacer(const PlotState& ps, const RendererStatics& statics)
+        : m_map(ps, statics), m_y2Allowed(ps.ylog == IDM_Y_LINEAR) {}
     bool y1Placeable() const { return m_map.xMappable() && m_map.y1Mappable(); }
     // Y2 data are drawn only beside a linear Y1 axis.
     bool y2Placeable() const { return m_y2Allowed && m_map.xMappable() && m_map.y2Mappable(); }
@@ -58,7 +59,7 @@ class CartesianPlacer {
 // Only Y1 data have a place in a polar plot.
 class PolarPlacer {
   public:
-    explicit PolarPlacer(PlotState& ps) : m_map(ps) {}
+    PolarPlacer(PlotState& ps, RendererStatics& statics) : m_map(ps, statics) {}
     bool y1Placeable() const { return m_map.mappable(); }
     bool y2Placeable() const { return false; }
     POINTL y1Point(int k, float x, float y) {
@@ -72,37 +73,38 @@ class PolarPlacer {
 };
 
 // Maps the drawable points of `set` into ptarray, in their order.
-template <typename Placer> void placePoints(PlotState& ps, HPS hps, const plotdata& set, Placer& placer) {
+template <typename Placer>
+void placePoints(RendererStatics& statics, HPS hps, const plotdata& set, Placer& placer) {
     const int points = std::clamp(set.npoints, 0, kPointSlots);
     for (int k = 0; k < points; ++k) {
         if (set.filter_flag[k] != 0) continue;
         POINTL point;
         if (set.y_axis_no == 0 && placer.y1Placeable()) {
             point = placer.y1Point(k, set.x[k], set.y[k]);
-            ps.render.r_axis = 0;
+            statics.r_axis = 0;
         } else if (set.y_axis_no == 1 && placer.y2Placeable()) {
             point = placer.y2Point(k, set.x[k], set.y[k]);
-            ps.render.r_axis = 1;
+            statics.r_axis = 1;
             GpiSetMarker(hps, kRightAxisMarker);
         } else {
             continue;
         }
-        ps.ptarray[ps.render.n_pts++] = point;
+        statics.ptarray[statics.n_pts++] = point;
     }
 }
 
-void drawLine(PlotState& ps, HPS hps) {
-    const int n = ps.render.n_pts;
+void drawLine(const PlotState& ps, RendererStatics& statics, HPS hps) {
+    const int n = statics.n_pts;
     switch (ps.interpolation) {
     case IDM_INTERP_LINE:
-        GpiPolyLine(hps, n, ps.ptarray);
+        GpiPolyLine(hps, n, statics.ptarray);
         break;
     case IDM_INTERP_SMOOTH:
-        GpiPolyFillet(hps, n, ps.ptarray);
+        GpiPolyFillet(hps, n, statics.ptarray);
         break;
     case IDM_INTERP_SPLINE:
         // Whole groups of three (two control points and an end point); a remainder is not drawn.
-        GpiPolySpline(hps, 3 * (n / 3), ps.ptarray);
+        GpiPolySpline(hps, 3 * (n / 3), statics.ptarray);
         break;
     }
 }
@@ -129,32 +131,32 @@ std::int32_t curve_marker(int j) {
 
 namespace {
 
-template <typename Placer> void drawSets(PlotState& ps, HPS hps, Placer& placer) {
+template <typename Placer> void drawSets(PlotState& ps, RendererStatics& statics, HPS hps, Placer& placer) {
     const int sets = std::clamp(ps.nsets, 0, kSetSlots);
     for (int j = 0; j < sets; ++j) {
-        ps.render.n_pts = 0;
+        statics.n_pts = 0;
         GpiSetColor(hps, curve_color(ps.line_color, j));
         GpiSetLineWidth(hps, curve_line_width(ps.line_width));
         GpiSetMarker(hps, curve_marker(j));
-        placePoints(ps, hps, ps.dat[j], placer);
+        placePoints(statics, hps, ps.dat[j], placer);
 
         // Y2 sets always show their markers, whatever the marker option.
-        if (ps.markers_on == IDM_MARKERS_ON || ps.render.r_axis == 1)
-            GpiPolyMarker(hps, ps.render.n_pts, ps.ptarray);
-        GpiMove(hps, ps.ptarray[0]);
+        if (ps.markers_on == IDM_MARKERS_ON || statics.r_axis == 1)
+            GpiPolyMarker(hps, statics.n_pts, statics.ptarray);
+        GpiMove(hps, statics.ptarray[0]);
         GpiSetLineType(hps, curve_line_type(ps.line_type, j));
-        if (ps.line_vis == IDM_LINE_RESTORE) drawLine(ps, hps);
+        if (ps.line_vis == IDM_LINE_RESTORE) drawLine(ps, statics, hps);
     }
 }
 
 } // namespace
 
-void draw_curves(PlotState& ps, HPS hps) {
+void draw_curves(PlotState& ps, RendererStatics& statics, HPS hps) {
     if (isPolar(ps.ylog)) {
-        PolarPlacer placer(ps);
-        drawSets(ps, hps, placer);
+        PolarPlacer placer(ps, statics);
+        drawSets(ps, statics, hps, placer);
         return;
     }
-    CartesianPlacer placer(ps);
-    drawSets(ps, hps, placer);
+    CartesianPlacer placer(ps, statics);
+    drawSets(ps, statics, hps, placer);
 }

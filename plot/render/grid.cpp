@@ -45,20 +45,20 @@ float gridValue(const GridAxis& axis, int k) {
     return static_cast<float>(std::floor(min / step) * step + k * step);
 }
 
-std::int32_t xCoordinate(const PlotState& ps, float v) {
+std::int32_t xCoordinate(const PlotState& ps, const RendererStatics& statics, float v) {
     if (ps.xlog == IDM_X_LOG)
         return truncate_to_page(
             (std::log10(static_cast<double>(v)) - std::log10(static_cast<double>(ps.xmin))) /
-                ps.render.log_xscale * PlotState::xwidth +
+                statics.log_xscale * PlotState::xwidth +
             50);
     return truncate_to_page((static_cast<double>(v) - ps.xmin) * ps.xscale + 50);
 }
 
-std::int32_t yCoordinate(const PlotState& ps, float v) {
+std::int32_t yCoordinate(const PlotState& ps, const RendererStatics& statics, float v) {
     if (ps.ylog == IDM_Y_LOG)
         return truncate_to_page(
             (std::log10(static_cast<double>(v)) - std::log10(static_cast<double>(ps.ymin))) /
-                ps.render.log_yscale * 300 +
+                statics.log_yscale * 300 +
             50);
     return truncate_to_page((static_cast<double>(v) - ps.ymin) * ps.yscale + 50);
 }
@@ -69,69 +69,69 @@ int wholeUnitsOf(double factor, FIXED size) {
     return static_cast<std::int32_t>(factor * size) >> 16;
 }
 
-void drawLabel(PlotState& ps, HPS hps, const std::string& text, POINTL start) {
-    store_labstr(ps, text);
-    ps.ptltxt = start;
-    GpiCharStringAt(hps, ps.ptltxt, static_cast<long>(std::strlen(ps.labstr)), ps.labstr);
+void drawLabel(RendererStatics& statics, HPS hps, const std::string& text, POINTL start) {
+    store_labstr(statics, text);
+    statics.ptltxt = start;
+    GpiCharStringAt(hps, statics.ptltxt, static_cast<long>(std::strlen(statics.labstr)), statics.labstr);
 }
 
-void drawY1Pass(PlotState& ps, HPS hps) {
+void drawY1Pass(const PlotState& ps, RendererStatics& statics, HPS hps) {
     const GridAxis axis = y1Axis(ps);
     const int lines = gridLineCount(axis);
     if (lines == 0) return;
-    ps.render.n_lines = 2 * lines;
-    const int baselineDrop = static_cast<std::int32_t>(ps.sizebox.cy * 0.25) >> 16;
+    statics.n_lines = 2 * lines;
+    const int baselineDrop = static_cast<std::int32_t>(statics.sizebox.cy * 0.25) >> 16;
     for (int k = 0; k < lines; ++k) {
-        ps.render.tmp = gridValue(axis, k);
-        const std::int32_t y = yCoordinate(ps, ps.render.tmp);
-        ps.ptarray[2 * k] = {PlotState::ptl.x, y};
-        ps.ptarray[2 * k + 1] = {PlotState::ptl2.x, y};
+        statics.tmp = gridValue(axis, k);
+        const std::int32_t y = yCoordinate(ps, statics, statics.tmp);
+        statics.ptarray[2 * k] = {PlotState::ptl.x, y};
+        statics.ptarray[2 * k + 1] = {PlotState::ptl2.x, y};
 
-        const std::string label = axis_label(ps.labl_cnvt, ps.render.tmp, ps.y_plot_modulus, axis.decibel, k);
+        const std::string label = axis_label(ps.labl_cnvt, statics.tmp, ps.y_plot_modulus, axis.decibel, k);
         // Half a box per character plus a gap of 0.3 box: the label ends just left of the frame.
-        ps.pix_offs = wholeUnitsOf(label.size() * 0.5 + 0.3, ps.sizebox.cx);
-        drawLabel(ps, hps, label, {PlotState::ptl.x - ps.pix_offs, y - baselineDrop});
+        statics.pix_offs = wholeUnitsOf(label.size() * 0.5 + 0.3, statics.sizebox.cx);
+        drawLabel(statics, hps, label, {PlotState::ptl.x - statics.pix_offs, y - baselineDrop});
 
         if (ps.rt_axis != 0) {
             // The Y2 numbers stand at the Y1 lines; yscale1 places the Y2 data to match them.
             const float right =
                 static_cast<float>(static_cast<double>(ps.ymin1) + k * static_cast<double>(ps.ygrid1));
-            drawLabel(ps, hps, format_label(ps.labl_cnvt, right),
-                      {ps.ptarray[2 * k + 1].x, y - baselineDrop});
+            drawLabel(statics, hps, format_label(ps.labl_cnvt, right),
+                      {statics.ptarray[2 * k + 1].x, y - baselineDrop});
         }
     }
-    GpiPolyLineDisjoint(hps, ps.render.n_lines, ps.ptarray);
+    GpiPolyLineDisjoint(hps, statics.n_lines, statics.ptarray);
 }
 
-void drawXPass(PlotState& ps, HPS hps) {
+void drawXPass(const PlotState& ps, RendererStatics& statics, HPS hps) {
     const GridAxis axis = xAxis(ps);
     const int lines = gridLineCount(axis);
     if (lines == 0) return;
-    ps.render.n_lines = 2 * lines;
+    statics.n_lines = 2 * lines;
     for (int k = 0; k < lines; ++k) {
-        ps.render.tmp = gridValue(axis, k);
-        const std::int32_t x = xCoordinate(ps, ps.render.tmp);
-        ps.ptarray[2 * k] = {x, PlotState::ptl.y};
-        ps.ptarray[2 * k + 1] = {x, PlotState::ptl2.y};
+        statics.tmp = gridValue(axis, k);
+        const std::int32_t x = xCoordinate(ps, statics, statics.tmp);
+        statics.ptarray[2 * k] = {x, PlotState::ptl.y};
+        statics.ptarray[2 * k + 1] = {x, PlotState::ptl2.y};
         if (k % 2 != 0) continue; // every other line carries a number, starting with the first
 
-        const std::string label = axis_label(ps.labl_cnvt, ps.render.tmp, ps.x_plot_modulus, axis.decibel, k);
+        const std::string label = axis_label(ps.labl_cnvt, statics.tmp, ps.x_plot_modulus, axis.decibel, k);
         // Centred under the line, one box width below the frame.
-        ps.pix_offs = wholeUnitsOf(label.size() * 0.25, ps.sizebox.cx);
-        const std::int32_t labelX = x - ps.pix_offs;
-        ps.pix_offs = ps.sizebox.cx >> 16;
-        drawLabel(ps, hps, label, {labelX, PlotState::ptl.y - ps.pix_offs});
+        statics.pix_offs = wholeUnitsOf(label.size() * 0.25, statics.sizebox.cx);
+        const std::int32_t labelX = x - statics.pix_offs;
+        statics.pix_offs = statics.sizebox.cx >> 16;
+        drawLabel(statics, hps, label, {labelX, PlotState::ptl.y - statics.pix_offs});
     }
-    GpiPolyLineDisjoint(hps, ps.render.n_lines, ps.ptarray);
+    GpiPolyLineDisjoint(hps, statics.n_lines, statics.ptarray);
 }
 
 } // namespace
 
-void draw_cartesian_grid(PlotState& ps, HPS hps) {
+void draw_cartesian_grid(const PlotState& ps, RendererStatics& statics, HPS hps) {
     // One label box for both passes, set even when the Y1 pass draws nothing.
-    ps.sizebox = {PlotState::xwidth * 65536 / 55, MAKEFIXED(6, 0)};
+    statics.sizebox = {PlotState::xwidth * 65536 / 55, MAKEFIXED(6, 0)};
     GpiSetCharMode(hps, CM_MODE3);
-    GpiSetCharBox(hps, ps.sizebox);
-    drawY1Pass(ps, hps);
-    drawXPass(ps, hps);
+    GpiSetCharBox(hps, statics.sizebox);
+    drawY1Pass(ps, statics, hps);
+    drawXPass(ps, statics, hps);
 }

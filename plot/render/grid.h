@@ -9,11 +9,12 @@
 
 #include "platform/gpi/Gpi.h"
 #include "plot/PlotState.h"
+#include "plot/render/RendererStatics.h"
 
 // Largest number of lines one pass draws: two points each in ptarray.
 constexpr int kMaxGridLines = kPointSlots / 2;
 
 // Reads the limits, steps, axis kinds, label options and the scale values xscale, yscale,
-// render.log_xscale and render.log_yscale (set on entry to the renderer). Writes ptarray, labstr,
-// sizebox, pix_offs, ptltxt, render.n_lines and render.tmp.
-void draw_cartesian_grid(PlotState& ps, HPS hps);
+// log_xscale and log_yscale (set on entry to the renderer). Writes ptarray, labstr, sizebox,
+// pix_offs, ptltxt, n_lines and tmp.
+void draw_cartesian_grid(const PlotState& ps, RendererStatics& statics, HPS hps);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "plot/PlotState.h"
+#include "plot/render/RendererStatics.h"
 
 #include <cstdint>
 
@@ -16,15 +17,15 @@ constexpr int kFrameHeight = 300;
 // give no scale (equal, or not finite: values set by hand), and no axis with scale 0 places data.
 float page_scale(double length, float lo, float hi);
 
-// Sets xscale, yscale, yscale1 (with a Y2 axis), centre and, for a logarithmic axis, the decades
-// it spans (render.log_xscale, render.log_yscale), each stored in single precision.
-void set_scale_factors(PlotState& ps);
+// Sets xscale, yscale, yscale1 (with a Y2 axis), the polar centre and, for a logarithmic axis, the
+// decades it spans (log_xscale, log_yscale), each stored in single precision.
+void set_scale_factors(PlotState& ps, RendererStatics& statics);
 
 // The mapping of the three Cartesian axes as the scale factors left them, with the logarithms of
 // the minima taken once.
 class CartesianMapping {
   public:
-    explicit CartesianMapping(const PlotState& ps);
+    CartesianMapping(const PlotState& ps, const RendererStatics& statics);
 
     // Whether an axis can place data at all. Hand-set values can leave it without a scale: equal
     // limits, a logarithmic axis whose limits are not positive, values that are not finite. The
@@ -40,6 +41,7 @@ class CartesianMapping {
 
   private:
     const PlotState& m_ps;
+    const RendererStatics& m_statics;
     double m_logXmin;
     double m_logYmin;
     bool m_xMappable;

@@ -44,51 +44,53 @@ int circleCount(const PlotState& ps) {
     return static_cast<int>(lastIndex) + 1;
 }
 
-void drawCircles(PlotState& ps, HPS hps, int circles) {
-    const int wholeCx = ps.sizebox.cx >> 16;
-    const int wholeCy = ps.sizebox.cy >> 16;
+void drawCircles(const PlotState& ps, RendererStatics& statics, HPS hps, int circles) {
+    const int wholeCx = statics.sizebox.cx >> 16;
+    const int wholeCy = statics.sizebox.cy >> 16;
     for (int i = 0; i < circles; ++i) {
-        ps.render.tmp = static_cast<float>(i * static_cast<double>(ps.ygrid));
+        statics.tmp = static_cast<float>(i * static_cast<double>(ps.ygrid));
         for (int j = 0; j < kCirclePoints; ++j)
-            ps.ptarray[j] = onCircle(ps.centre, j * 15 * static_cast<double>(PlotState::deg_to_rad),
-                                     ps.render.tmp, ps.yscale);
-        store_labstr(
-            ps, format_label(ps.labl_cnvt, static_cast<float>(static_cast<double>(ps.ymin) + ps.render.tmp)));
-        GpiMove(hps, ps.ptarray[0]);
-        GpiPolyFillet(hps, kCirclePoints, ps.ptarray);
+            statics.ptarray[j] = onCircle(statics.centre, j * 15 * static_cast<double>(PlotState::deg_to_rad),
+                                          statics.tmp, ps.yscale);
+        store_labstr(statics, format_label(ps.labl_cnvt,
+                                           static_cast<float>(static_cast<double>(ps.ymin) + statics.tmp)));
+        GpiMove(hps, statics.ptarray[0]);
+        GpiPolyFillet(hps, kCirclePoints, statics.ptarray);
         if (i % 5 != 0) continue;
         // Centred on the circle's rightmost point, just below the horizontal axis.
-        const long length = text_length(ps.labstr);
-        ps.ptltxt = {truncate_to_page(ps.ptarray[0].x - length * 0.25 * wholeCx),
-                     truncate_to_page(ps.ptarray[0].y - wholeCy * 0.8)};
-        GpiCharStringAt(hps, ps.ptltxt, length, ps.labstr);
+        const long length = text_length(statics.labstr);
+        statics.ptltxt = {truncate_to_page(statics.ptarray[0].x - length * 0.25 * wholeCx),
+                          truncate_to_page(statics.ptarray[0].y - wholeCy * 0.8)};
+        GpiCharStringAt(hps, statics.ptltxt, length, statics.labstr);
     }
 }
 
 // Radials every 15 degrees to the outermost circle; the pair for 360 degrees is computed, not drawn.
-void placeRadials(PlotState& ps, float outerRho, float scale) {
+void placeRadials(RendererStatics& statics, float outerRho, float scale) {
     for (int i = 0; i <= kRadialEntries; i += 2) {
-        ps.ptarray[i] = ps.centre;
-        ps.ptarray[i + 1] =
-            onCircle(ps.centre, i * 7.5 * static_cast<double>(PlotState::deg_to_rad), outerRho, scale);
+        statics.ptarray[i] = statics.centre;
+        statics.ptarray[i + 1] =
+            onCircle(statics.centre, i * 7.5 * static_cast<double>(PlotState::deg_to_rad), outerRho, scale);
     }
 }
 
-void drawCaptionAndTitle(PlotState& ps, HPS hps) {
-    const int wholeCx = ps.sizebox.cx >> 16;
-    const int wholeCy = ps.sizebox.cy >> 16;
+void drawCaptionAndTitle(const PlotState& ps, RendererStatics& statics, HPS hps) {
+    const int wholeCx = statics.sizebox.cx >> 16;
+    const int wholeCy = statics.sizebox.cy >> 16;
     // Centred on the middle of the 345-degree radial's X extent, just below the horizontal axis.
     const long captionLength = text_length(ps.ylabel);
-    ps.ptltxt = {truncate_to_page(((ps.centre.x + ps.ptarray[47].x) - captionLength * 0.5 * wholeCx) * 0.5),
-                 truncate_to_page(ps.ptarray[0].y - wholeCy * 1.7)};
-    GpiCharStringAt(hps, ps.ptltxt, captionLength, ps.ylabel);
+    statics.ptltxt = {
+        truncate_to_page(((statics.centre.x + statics.ptarray[47].x) - captionLength * 0.5 * wholeCx) * 0.5),
+        truncate_to_page(statics.ptarray[0].y - wholeCy * 1.7)};
+    GpiCharStringAt(hps, statics.ptltxt, captionLength, ps.ylabel);
 
-    ps.sizebox = {static_cast<FIXED>(kTitleWidth) * 65536, static_cast<FIXED>(kTitleHeight) * 65536};
-    GpiSetCharBox(hps, ps.sizebox);
+    statics.sizebox = {static_cast<FIXED>(kTitleWidth) * 65536, static_cast<FIXED>(kTitleHeight) * 65536};
+    GpiSetCharBox(hps, statics.sizebox);
     const long titleLength = text_length(ps.plot_title);
-    ps.ptltxt = {truncate_to_page((PlotState::ptl2.x - titleLength * 0.5 * (ps.sizebox.cx >> 16)) * 0.5),
-                 ps.sizebox.cy >> 18};
-    GpiCharStringAt(hps, ps.ptltxt, titleLength, ps.plot_title);
+    statics.ptltxt = {
+        truncate_to_page((PlotState::ptl2.x - titleLength * 0.5 * (statics.sizebox.cx >> 16)) * 0.5),
+        statics.sizebox.cy >> 18};
+    GpiCharStringAt(hps, statics.ptltxt, titleLength, ps.plot_title);
 }
 
 } // namespace
@@ -97,9 +99,10 @@ float polar_scale(const PlotState& ps) {
     return page_scale(PlotState::ptl2.y * 0.5, ps.ymin, ps.ymax);
 }
 
-PolarMapping::PolarMapping(PlotState& ps)
-    : m_ps(ps), m_scale(polar_scale(ps)), m_mappable(finite(ps.ymin) && finite(m_scale) && m_scale != 0 &&
-                                                     finite(ps.x_full_polar) && ps.x_full_polar != 0) {}
+PolarMapping::PolarMapping(PlotState& ps, RendererStatics& statics)
+    : m_ps(ps), m_statics(statics), m_scale(polar_scale(ps)),
+      m_mappable(finite(ps.ymin) && finite(m_scale) && m_scale != 0 && finite(ps.x_full_polar) &&
+                 ps.x_full_polar != 0) {}
 
 PolarMapping::Angle PolarMapping::angle(float x) const {
     const float theta =
@@ -108,32 +111,33 @@ PolarMapping::Angle PolarMapping::angle(float x) const {
 }
 
 POINTL PolarMapping::place(const Angle& angle, float y) {
-    m_ps.render.tmp = angle.theta;
+    m_statics.tmp = angle.theta;
     m_ps.yscale = m_scale;
     const double r = (static_cast<double>(y) - m_ps.ymin + m_ps.y_offset) * m_ps.yscale;
     if (m_ps.ylog == IDM_POLAR_CW)
-        return {truncate_to_page(m_ps.centre.x + angle.sin * r),
-                truncate_to_page(m_ps.centre.y + angle.cos * r)};
-    return {truncate_to_page(m_ps.centre.x + angle.cos * r), truncate_to_page(m_ps.centre.y + angle.sin * r)};
+        return {truncate_to_page(m_statics.centre.x + angle.sin * r),
+                truncate_to_page(m_statics.centre.y + angle.cos * r)};
+    return {truncate_to_page(m_statics.centre.x + angle.cos * r),
+            truncate_to_page(m_statics.centre.y + angle.sin * r)};
 }
 
-void draw_polar_grid(PlotState& ps, HPS hps) {
-    ps.sizebox = {PlotState::xwidth * 65536 / 60, MAKEFIXED(6, 0)};
+void draw_polar_grid(const PlotState& ps, RendererStatics& statics, HPS hps) {
+    statics.sizebox = {PlotState::xwidth * 65536 / 60, MAKEFIXED(6, 0)};
     GpiSetCharMode(hps, CM_MODE3);
-    GpiSetCharBox(hps, ps.sizebox);
+    GpiSetCharBox(hps, statics.sizebox);
 
     const int circles = circleCount(ps);
-    ps.render.n_lines = circles;
-    drawCircles(ps, hps, circles);
+    statics.n_lines = circles;
+    drawCircles(ps, statics, hps, circles);
     // The radials end on the last circle drawn, whose radius value the circle pass left in tmp.
     // Without circles they collapse onto the centre, where the caption then centres itself.
     if (circles > 0)
-        placeRadials(ps, ps.render.tmp, ps.yscale);
+        placeRadials(statics, statics.tmp, ps.yscale);
     else
-        placeRadials(ps, 0.0f, 0.0f);
+        placeRadials(statics, 0.0f, 0.0f);
     if (circles > 0) {
-        GpiMove(hps, ps.ptarray[0]);
-        GpiPolyLineDisjoint(hps, kRadialEntries, ps.ptarray);
+        GpiMove(hps, statics.ptarray[0]);
+        GpiPolyLineDisjoint(hps, kRadialEntries, statics.ptarray);
     }
-    drawCaptionAndTitle(ps, hps);
+    drawCaptionAndTitle(ps, statics, hps);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/gpi/Gpi.h"
 #include "plot/PlotState.h"
+#include "plot/render/RendererStatics.h"
 
 // Page units per radius unit: 175 / (ymax - ymin), so that the full range reaches the page top.
 float polar_scale(const PlotState& ps);
@@ -19,7 +20,7 @@ class PolarMapping {
         double sin;
     };
 
-    explicit PolarMapping(PlotState& ps);
+    PolarMapping(PlotState& ps, RendererStatics& statics);
 
     // Whether points can be placed: a finite, non-zero radius range and a finite, non-zero turn.
     bool mappable() const { return m_mappable; }
@@ -27,11 +28,12 @@ class PolarMapping {
     // The angle of an X value, x_offset added: x_full_polar units make one turn.
     Angle angle(float x) const;
     // The page point at `angle` for the radius value y. Sets yscale to the polar scale, which the
-    // grid then uses too, and leaves the angle in render.tmp.
+    // grid then uses too, and leaves the angle in tmp.
     POINTL place(const Angle& angle, float y);
 
   private:
     PlotState& m_ps;
+    RendererStatics& m_statics;
     float m_scale;
     bool m_mappable;
 };
@@ -43,4 +45,4 @@ class PolarMapping {
 // Circles need a positive, finite step, limits in order and a finite scale; without them the
 // circles and radials are left out and the caption and title still drawn. At most 625 circles
 // are drawn, as many as a Cartesian grid pass has lines; the radials reach the last one drawn.
-void draw_polar_grid(PlotState& ps, HPS hps);
+void draw_polar_grid(const PlotState& ps, RendererStatics& statics, HPS hps);

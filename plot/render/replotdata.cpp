@@ -38,16 +38,17 @@ void setGridAttributes(HPS hps) {
 } // namespace
 
 void replotdata(PlotState& ps, HPS hps) {
+    static RendererStatics statics; // about 10 KB; one pass at a time
     setUpTextAndMarkers(hps);
-    set_scale_factors(ps);
-    draw_curves(ps, hps);
+    set_scale_factors(ps, statics);
+    draw_curves(ps, statics, hps);
     setGridAttributes(hps);
     if (ps.ylog == IDM_POLAR_CCW || ps.ylog == IDM_POLAR_CW) {
-        draw_polar_grid(ps, hps);
+        draw_polar_grid(ps, statics, hps);
     } else {
-        draw_cartesian_grid(ps, hps);
+        draw_cartesian_grid(ps, statics, hps);
         draw_frame(hps);
-        draw_captions(ps, hps);
+        draw_captions(ps, statics, hps);
     }
-    draw_annotations(ps, hps);
+    draw_annotations(ps, statics, hps);
 }

@@ -14,7 +14,8 @@
 #include "platform/gpi/Gpi.h"
 #include "plot/PlotState.h"
 
-// Reads the data, options, scale values, offsets, moduli, captions and annotations. Writes the
-// renderer's working values (xscale, yscale, yscale1, centre, ptarray, ptltxt, sizebox, labstr,
-// pix_offs, render) and gives an annotation without a size yet its box (ptlBoxEnd).
+// Reads the data, options, scale values, offsets, moduli, captions and annotations. Writes back
+// only the scale factors xscale, yscale and yscale1, which the Modify Plot Values dialog shows, and
+// the box of an annotation that had no size yet (ptlBoxEnd), which the mouse then moves. Its
+// working storage is its own (RendererStatics).
 void replotdata(PlotState& ps, HPS hps);

@@ -54,8 +54,8 @@ std::string axis_label(int labl_cnvt, float value, float plot_modulus, bool deci
     return text;
 }
 
-void store_labstr(PlotState& ps, std::string_view text) {
-    const size_t length = std::min(text.size(), sizeof ps.labstr - 1);
-    std::memcpy(ps.labstr, text.data(), length);
-    ps.labstr[length] = '\0';
+void store_labstr(RendererStatics& statics, std::string_view text) {
+    const size_t length = std::min(text.size(), sizeof statics.labstr - 1);
+    std::memcpy(statics.labstr, text.data(), length);
+    statics.labstr[length] = '\0';
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "plot/PlotState.h"
+#include "plot/render/RendererStatics.h"
 
 #include <string>
 #include <string_view>
@@ -28,4 +29,4 @@ std::string axis_label(int labl_cnvt, float value, float plot_modulus, bool deci
 constexpr int kLongestTickLabel = 46;
 
 // Copies a label into `labstr`; the buffer holds every label whole, and a longer text is cut.
-void store_labstr(PlotState& ps, std::string_view text);
+void store_labstr(RendererStatics& statics, std::string_view text);

@@ -1,6 +1,8 @@
 // The curve pass: per-set colour, width, line type and marker, which points are drawn, markers
 // before lines, and the point lists handed to each interpolation.
+#include "plot/render/curves.h"
 #include "plot/render/makemetafile.h"
+#include "plot/render/mapping.h"
 #include "render_fixture.h"
 
 #include <QTest>
@@ -181,7 +183,11 @@ class TestCurves : public QObject {
         const CurveOps ops = curveOps(*s);
         QCOMPARE(ops.lines[0].points.size(), size_t(kPointSlots));
         QCOMPARE(ops.markers[0].points.size(), size_t(kPointSlots));
-        QCOMPARE(s->render.n_pts, kPointSlots);
+        auto statics = std::make_unique<RendererStatics>();
+        auto hps = GpiCreatePS({500, 375});
+        set_scale_factors(*s, *statics);
+        draw_curves(*s, *statics, hps.get());
+        QCOMPARE(statics->n_pts, kPointSlots);
     }
 };
 

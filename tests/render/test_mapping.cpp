@@ -1,6 +1,7 @@
 // Where data land on the page for every Cartesian axis kind, the scale factors set on entry, the
 // text and marker set-up, and the frame; asserted on the recorded picture.
 #include "plot/render/makemetafile.h"
+#include "plot/render/mapping.h"
 #include "render_fixture.h"
 
 #include <QTest>
@@ -108,12 +109,17 @@ class TestMapping : public QObject {
         makemetafile(*s);
         QCOMPARE(s->xscale, 4.0f);
         QCOMPARE(s->yscale, 30.0f);
-        QVERIFY((s->centre == POINTL{225, 200}));
+        auto statics = std::make_unique<RendererStatics>();
+        s->xscale = s->yscale = -1;
+        set_scale_factors(*s, *statics);
+        QCOMPARE(s->xscale, 4.0f);
+        QCOMPARE(s->yscale, 30.0f);
+        QVERIFY((statics->centre == POINTL{225, 200}));
         s->xlog = IDM_X_LOG;
         s->xmin = 1;
         s->xmax = 1000;
-        makemetafile(*s);
-        QCOMPARE(s->render.log_xscale, 3.0f);
+        set_scale_factors(*s, *statics);
+        QCOMPARE(statics->log_xscale, 3.0f);
     }
 
     void theRecordingOpensWithThePlotFont() {

@@ -28,19 +28,26 @@ std::unique_ptr<PlotState> plotWith(Axis x, Axis y) {
 }
 
 // The scale values the renderer computes on entry, before the grid.
-void applyScales(PlotState& ps) {
+void applyScales(PlotState& ps, RendererStatics& statics) {
     ps.yscale = static_cast<float>(300.0 / (static_cast<double>(ps.ymax) - ps.ymin));
     ps.xscale = static_cast<float>(PlotState::xwidth / (static_cast<double>(ps.xmax) - ps.xmin));
     if (ps.xlog == IDM_X_LOG)
-        ps.render.log_xscale = static_cast<float>(std::log10(ps.xmax) - std::log10(ps.xmin));
+        statics.log_xscale = static_cast<float>(std::log10(ps.xmax) - std::log10(ps.xmin));
     if (ps.ylog == IDM_Y_LOG)
-        ps.render.log_yscale = static_cast<float>(std::log10(ps.ymax) - std::log10(ps.ymin));
+        statics.log_yscale = static_cast<float>(std::log10(ps.ymax) - std::log10(ps.ymin));
+}
+
+// The renderer's working storage as the last drawGrid left it.
+RendererStatics& gridStatics() {
+    static RendererStatics statics;
+    return statics;
 }
 
 std::unique_ptr<PresentationSpace> drawGrid(PlotState& ps) {
-    applyScales(ps);
+    RendererStatics& statics = gridStatics();
+    applyScales(ps, statics);
     auto hps = GpiCreatePS({500, 375});
-    draw_cartesian_grid(ps, hps.get());
+    draw_cartesian_grid(ps, statics, hps.get());
     return hps;
 }
 
@@ -83,7 +90,7 @@ class TestGrid : public QObject {
             QCOMPARE(passes[0].points[2 * k], (POINTL{50, heights[k]}));
             QCOMPARE(passes[0].points[2 * k + 1], (POINTL{450, heights[k]}));
         }
-        QCOMPARE(ps->render.n_lines, 6); // the X pass: three lines
+        QCOMPARE(gridStatics().n_lines, 6); // the X pass: three lines
 
         const auto labels = textsWhere(*hps, onTheLeft);
         const char* texts[] = {"0", "2", "4", "6", "8", "10"};

@@ -75,18 +75,18 @@ class TestTickLabel : public QObject {
         QFETCH(QString, text);
         QFETCH(int, minLength);
         QVERIFY2(text.size() >= minLength && text.size() < kLongestTickLabel, qPrintable(text));
-        auto ps = std::make_unique<PlotState>();
-        store_labstr(*ps, text.toStdString());
-        QCOMPARE(QString(ps->labstr), text);
+        auto statics = std::make_unique<RendererStatics>();
+        store_labstr(*statics, text.toStdString());
+        QCOMPARE(QString(statics->labstr), text);
     }
 
     void storingCutsATextLongerThanTheBuffer() {
-        auto ps = std::make_unique<PlotState>();
+        auto statics = std::make_unique<RendererStatics>();
         const std::string longText(200, '7');
-        store_labstr(*ps, longText);
-        QCOMPARE(std::strlen(ps->labstr), sizeof ps->labstr - 1);
-        store_labstr(*ps, "12");
-        QCOMPARE(QString(ps->labstr), QString("12"));
+        store_labstr(*statics, longText);
+        QCOMPARE(std::strlen(statics->labstr), sizeof statics->labstr - 1);
+        store_labstr(*statics, "12");
+        QCOMPARE(QString(statics->labstr), QString("12"));
     }
 };
 
