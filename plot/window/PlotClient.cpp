@@ -2,6 +2,7 @@
 
 #include "plot/window/QPainterSurface.h"
 #include "plot/window/WindowDialogs.h"
+#include "plot/window/WindowOutputs.h"
 #include "plot/window/core/ClientWndProc.h"
 
 #include <QMouseEvent>
@@ -50,11 +51,12 @@ void PlotClient::paintPass() {
     const qreal ratio = devicePixelRatioF();
     QImage frame(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     frame.setDevicePixelRatio(ratio);
-    {
+    PaintOutputs outputs;
+    do {
         QPainter painter(&frame);
         QPainterSurface surface(painter, height());
-        m_proc->on_paint(surface);
-    }
+        outputs = m_proc->on_paint(surface);
+    } while (carryOutPaintOutputs(*m_proc, outputs));
     m_frame = std::move(frame);
     m_inPass = false;
     if (m_mouse) m_mouse->repainted();

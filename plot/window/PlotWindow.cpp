@@ -130,10 +130,6 @@ void PlotWindow::copyMetafile(const Recording& hmf) {
     ::CopyMetafile(hmf);
 }
 
-bool PlotWindow::captureBitmap(ClientWndProc& proc) {
-    return ::captureBitmap(proc);
-}
-
 void PlotWindow::saveMetafileAs(ClientWndProc& proc) {
     ::saveMetafileAs(proc);
 }

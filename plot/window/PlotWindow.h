@@ -31,7 +31,6 @@ class PlotWindow final : public QMainWindow, public WindowHost {
     void showAbout(const char* szTitle) override;
     void showHelp() override;
     void copyMetafile(const Recording& hmf) override;
-    bool captureBitmap(ClientWndProc& proc) override;
     void saveMetafileAs(ClientWndProc& proc) override;
     void saveModifiedData(bool transposed) override;
     void runAnnotateDialog() override;

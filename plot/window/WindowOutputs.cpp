@@ -64,18 +64,18 @@ void saveBitmapAs(const PlotState& state, const QImage& picture) {
 
 } // namespace
 
-bool captureBitmap(ClientWndProc& proc) {
-    PlotState& state = proc.state;
-    const QImage picture = capturePicture(proc);
+bool carryOutPaintOutputs(ClientWndProc& proc, const PaintOutputs& outputs) {
+    if (outputs.copyMetafile) CopyMetafile(proc.hmf);
+    if (!outputs.copyBitmap && !outputs.saveBitmap) return false;
 
-    if (state.Copy_Bitmap) {
+    const PlotState& state = proc.state;
+    const QImage picture = capturePicture(proc);
+    if (outputs.copyBitmap) {
         copyBitmapToClipboard(picture);
-        state.Copy_Bitmap = 0;
         if (state.action_code == 1) endBatchRun();
     }
-    if (!state.Save_Bitmap) return false;
+    if (!outputs.saveBitmap) return false;
     saveBitmapAs(state, picture);
-    state.Save_Bitmap = 0;
     if (state.action_code == 1) endBatchRun();
     return true;
 }

@@ -31,7 +31,6 @@ class QuietHost final : public WindowHost {
     void showAbout(const char*) override {}
     void showHelp() override {}
     void copyMetafile(const Recording&) override {}
-    bool captureBitmap(ClientWndProc&) override { return false; }
     void saveMetafileAs(ClientWndProc&) override {}
     void saveModifiedData(bool) override {}
     void runAnnotateDialog() override {}
@@ -100,7 +99,8 @@ class TestWindowOutputs : public QObject {
         Window window;
         Dialogs dialogs;
         window.state->Copy_Bitmap = 1;
-        QVERIFY(!captureBitmap(window.proc)); // no second drawing after a clipboard copy alone
+        QVERIFY(!carryOutPaintOutputs(
+            window.proc, window.proc.takePaintOutputs())); // no second drawing after a clipboard copy alone
         QCOMPARE(window.state->Copy_Bitmap, 0u);
         const QMimeData* held = QGuiApplication::clipboard()->mimeData();
         QVERIFY(held && held->hasImage());
@@ -134,7 +134,8 @@ class TestWindowOutputs : public QObject {
         Dialogs dialogs;
         if (!cancel) dialogs.answer = path.toStdString();
 
-        QVERIFY(captureBitmap(window.proc)); // the window is drawn once more
+        QVERIFY(carryOutPaintOutputs(window.proc,
+                                     window.proc.takePaintOutputs())); // the window is drawn once more
         QCOMPARE(window.state->Copy_Bitmap, 0u);
         QCOMPARE(window.state->Save_Bitmap, 0u);
         QCOMPARE(dialogs.shown.size(), size_t(1));
@@ -156,7 +157,7 @@ class TestWindowOutputs : public QObject {
         QVERIFY(QDir(dir.path()).mkdir("plot.bmp"));
         Dialogs dialogs;
         dialogs.answer = dir.filePath("plot.bmp").toStdString();
-        QVERIFY(captureBitmap(window.proc));
+        QVERIFY(carryOutPaintOutputs(window.proc, window.proc.takePaintOutputs()));
         QCOMPARE(dialogs.messages.size(), size_t(1));
         QVERIFY2(dialogs.messages[0].starts_with(std::string(kSaveErrorTitle) + ": ") &&
                      dialogs.messages[0].find("Is a directory") != std::string::npos,

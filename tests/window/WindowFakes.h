@@ -16,18 +16,12 @@ class FakeHost : public WindowHost {
   public:
     std::vector<std::string> calls;
     int invalidations = 0;
-    bool captureAnswer = false; // what captureBitmap returns; it clears both flags as the real one does
 
     void invalidate() override { ++invalidations; }
     void postQuit() override { calls.push_back("quit"); }
     void showAbout(const char* title) override { calls.push_back(std::string("about:") + title); }
     void showHelp() override { calls.push_back("help"); }
     void copyMetafile(const Recording&) override { calls.push_back("copyMetafile"); }
-    bool captureBitmap(ClientWndProc& proc) override {
-        calls.push_back("captureBitmap");
-        proc.state.Copy_Bitmap = proc.state.Save_Bitmap = 0;
-        return captureAnswer;
-    }
     void saveMetafileAs(ClientWndProc&) override { calls.push_back("saveMetafileAs"); }
     void saveModifiedData(bool transposed) override {
         calls.push_back(transposed ? "saveTransposed" : "saveData");

@@ -47,8 +47,8 @@ class TestClientWndProc : public QObject {
     void paintScalesToTheClient_data();
     void paintScalesToTheClient();
     void failedPlaybackIsReportedOnEveryPaint();
-    void pendingOutputsRunInThePaint();
-    void bitmapFileRequestDrawsTheWindowAgain();
+    void pendingOutputsLeaveWithThePaint();
+    void bitmapFileRequestLeavesWithThePaint();
 };
 
 // Every row of the command table: its own effect, then rescale, re-record and repaint.
@@ -262,32 +262,30 @@ void TestClientWndProc::failedPlaybackIsReportedOnEveryPaint() {
     QCOMPARE(f.proc.errormsg, std::string("Error playing Metafile.Code=0 Severity=0 return=1"));
 }
 
-void TestClientWndProc::pendingOutputsRunInThePaint() {
+void TestClientWndProc::pendingOutputsLeaveWithThePaint() {
     Fixture f;
     f.proc.on_size(RECTL{0, 0, 500, 375});
     f.state->Copy_Meta = 1;
     f.state->Copy_Bitmap = 1;
     FakeSurface surface;
-    f.proc.on_paint(surface);
-    QCOMPARE(f.host.calls, (std::vector<std::string>{"copyMetafile", "captureBitmap"}));
+    QCOMPARE(f.proc.on_paint(surface), (PaintOutputs{true, true, false}));
+    QVERIFY(f.host.calls.empty()); // carried out by the window, after the paint
     QCOMPARE(f.state->Copy_Meta, 0u);
+    QCOMPARE(f.state->Copy_Bitmap, 0u);
     QCOMPARE(surface.plays, 1);
 
-    f.host.calls.clear();
-    f.proc.on_paint(surface); // nothing pending any more
-    QVERIFY(f.host.calls.empty());
+    QCOMPARE(f.proc.on_paint(surface), PaintOutputs{}); // nothing pending any more
 }
 
-void TestClientWndProc::bitmapFileRequestDrawsTheWindowAgain() {
+void TestClientWndProc::bitmapFileRequestLeavesWithThePaint() {
     Fixture f;
     f.proc.on_size(RECTL{0, 0, 500, 375});
     f.state->Save_Bitmap = 1;
-    f.host.captureAnswer = true;
     FakeSurface surface;
-    f.proc.on_paint(surface);
-    QCOMPARE(surface.plays, 2);
-    QCOMPARE(surface.fills.size(), size_t(2));
-    QCOMPARE(f.host.calls, (std::vector<std::string>{"captureBitmap"}));
+    QCOMPARE(f.proc.on_paint(surface), (PaintOutputs{false, false, true}));
+    QCOMPARE(f.state->Save_Bitmap, 0u);
+    QCOMPARE(surface.plays, 1);
+    QCOMPARE(surface.fills.size(), size_t(1));
 }
 
 QTEST_APPLESS_MAIN(TestClientWndProc)

@@ -8,44 +8,120 @@
 #include <cstdio>
 #include <utility>
 
+namespace {
+
+// One row per menu command: its id, its own effect, and the steps that follow it.
+struct CommandRow {
+    int id;
+    void (*effect)(ClientWndProc& proc, int id);
+    CommandSteps steps;
+};
+
+constexpr CommandSteps kNoSteps{};
+constexpr CommandSteps kRepaint{false, false, true}; // the next paint makes the bitmap
+constexpr CommandSteps kRedraw{false, true, true};
+constexpr CommandSteps kRescale{true, true, true};
+
+void setLabels(ClientWndProc& proc, int id) {
+    proc.state.labl_cnvt = id;
+}
+void setInterpolation(ClientWndProc& proc, int id) {
+    proc.state.interpolation = id;
+}
+void setMarkers(ClientWndProc& proc, int id) {
+    proc.state.markers_on = id;
+}
+void setLineType(ClientWndProc& proc, int id) {
+    proc.state.line_type = id;
+}
+void setLineColor(ClientWndProc& proc, int id) {
+    proc.state.line_color = id;
+}
+void setLineWidth(ClientWndProc& proc, int id) {
+    proc.state.line_width = id;
+}
+void setXAxis(ClientWndProc& proc, int id) {
+    proc.state.xlog = id;
+}
+void setYAxis(ClientWndProc& proc, int id) {
+    proc.state.ylog = id;
+}
+void setPolar(ClientWndProc& proc, int id) {
+    proc.state.xlog = IDM_X_LINEAR;
+    proc.state.ylog = id;
+}
+
+const CommandRow kCommands[] = {
+    {IDM_ABOUT, [](ClientWndProc& p, int) { p.host.showAbout(p.state.szTitle); }, kNoSteps},
+    {IDM_HELP, [](ClientWndProc& p, int) { p.host.showHelp(); }, kNoSteps},
+    {IDM_FILE_ANOTHER,
+     [](ClientWndProc& p, int) {
+         p.state.return_value = 1;
+         p.host.postQuit();
+     },
+     kNoSteps},
+    {IDM_EXIT,
+     [](ClientWndProc& p, int) {
+         p.state.return_value = 0;
+         p.host.postQuit();
+     },
+     kNoSteps},
+    {IDM_SAVE_DATA, [](ClientWndProc& p, int) { p.host.saveModifiedData(false); }, kNoSteps},
+    {IDM_SAVE_TRANSPOSED, [](ClientWndProc& p, int) { p.host.saveModifiedData(true); }, kNoSteps},
+    {IDM_SAVE_META, [](ClientWndProc& p, int) { p.host.saveMetafileAs(p); }, kNoSteps},
+    {IDM_COPY_META, [](ClientWndProc& p, int) { p.host.copyMetafile(p.hmf); }, kNoSteps},
+    {IDM_COPY_BITMAP, [](ClientWndProc& p, int) { p.state.Copy_Bitmap = 1; }, kRepaint},
+    {IDM_SAVE_BITMAP, [](ClientWndProc& p, int) { p.state.Save_Bitmap = 1; }, kRepaint},
+    {IDM_ANNOTATE, [](ClientWndProc& p, int) { p.host.runAnnotateDialog(); }, kRedraw},
+    {IDM_MODIFY, [](ClientWndProc& p, int) { p.host.runModifyDialog(); }, kRedraw},
+    {IDM_LABEL_AUTO, setLabels, kRedraw},
+    {IDM_LABEL_SCI, setLabels, kRedraw},
+    {IDM_LABEL_FIXED, setLabels, kRedraw},
+    {IDM_LABEL_NONE, setLabels, kRedraw},
+    {IDM_INTERP_LINE, setInterpolation, kRedraw},
+    {IDM_INTERP_SMOOTH, setInterpolation, kRedraw},
+    {IDM_INTERP_SPLINE, setInterpolation, kRedraw},
+    {IDM_MARKERS_ON, setMarkers, kRedraw},
+    {IDM_MARKERS_OFF, setMarkers, kRedraw},
+    {IDM_LINE_NONE,
+     [](ClientWndProc& p, int) {
+         p.state.line_vis = IDM_LINE_NONE;
+         p.state.markers_on = IDM_MARKERS_ON;
+     },
+     kRedraw},
+    {IDM_LINE_RESTORE,
+     [](ClientWndProc& p, int) {
+         p.state.line_vis = IDM_LINE_RESTORE;
+         p.state.markers_on = IDM_MARKERS_OFF;
+     },
+     kRedraw},
+    {IDM_LINE_SOLID, setLineType, kRedraw},
+    {IDM_LINE_AUTO, setLineType, kRedraw},
+    {IDM_COLOR_AUTO, setLineColor, kRedraw},
+    {IDM_COLOR_BLACK, setLineColor, kRedraw},
+    {IDM_WIDTH_THICK, setLineWidth, kRedraw},
+    {IDM_WIDTH_THIN, setLineWidth, kRedraw},
+    {IDM_X_LINEAR, setXAxis, kRescale},
+    {IDM_X_LOG, setXAxis, kRescale},
+    {IDM_X_DB, setXAxis, kRescale},
+    {IDM_Y_LINEAR, setYAxis, kRescale},
+    {IDM_Y_LOG, setYAxis, kRescale},
+    {IDM_Y_DB, setYAxis, kRescale},
+    {IDM_POLAR_CCW, setPolar, kRescale},
+    {IDM_POLAR_CW, setPolar, kRescale},
+};
+
+const CommandRow* findCommand(int id) {
+    for (const CommandRow& row : kCommands)
+        if (row.id == id) return &row;
+    return nullptr;
+}
+
+} // namespace
+
 CommandSteps command_steps(int id) {
-    constexpr CommandSteps redraw{false, true, true};
-    switch (id) {
-    case IDM_COPY_BITMAP:
-    case IDM_SAVE_BITMAP:
-        return {false, false, true}; // the next paint makes the bitmap
-    case IDM_ANNOTATE:
-    case IDM_MODIFY:
-    case IDM_LABEL_AUTO:
-    case IDM_LABEL_SCI:
-    case IDM_LABEL_FIXED:
-    case IDM_LABEL_NONE:
-    case IDM_INTERP_LINE:
-    case IDM_INTERP_SMOOTH:
-    case IDM_INTERP_SPLINE:
-    case IDM_MARKERS_ON:
-    case IDM_MARKERS_OFF:
-    case IDM_LINE_SOLID:
-    case IDM_LINE_AUTO:
-    case IDM_COLOR_AUTO:
-    case IDM_COLOR_BLACK:
-    case IDM_LINE_NONE:
-    case IDM_LINE_RESTORE:
-    case IDM_WIDTH_THICK:
-    case IDM_WIDTH_THIN:
-        return redraw;
-    case IDM_X_LINEAR:
-    case IDM_X_LOG:
-    case IDM_X_DB:
-    case IDM_Y_LINEAR:
-    case IDM_Y_LOG:
-    case IDM_Y_DB:
-    case IDM_POLAR_CCW:
-    case IDM_POLAR_CW:
-        return {true, true, true};
-    default:
-        return {};
-    }
+    const CommandRow* row = findCommand(id);
+    return row ? row->steps : kNoSteps;
 }
 
 ClientWndProc::ClientWndProc(PlotState& state, WindowHost& host, Recording hmf)
@@ -63,103 +139,12 @@ void ClientWndProc::on_size(const RECTL& client) {
 }
 
 void ClientWndProc::on_command(int id) {
-    switch (id) {
-    case IDM_ABOUT:
-        host.showAbout(state.szTitle);
-        break;
-    case IDM_COPY_META:
-        host.copyMetafile(hmf);
-        break;
-    case IDM_COPY_BITMAP:
-        state.Copy_Bitmap = 1;
-        break;
-    case IDM_SAVE_BITMAP:
-        state.Save_Bitmap = 1;
-        break;
-    case IDM_ANNOTATE:
-        host.runAnnotateDialog();
-        break;
-    case IDM_MODIFY:
-        host.runModifyDialog();
-        break;
-    case IDM_LABEL_AUTO:
-    case IDM_LABEL_SCI:
-    case IDM_LABEL_FIXED:
-    case IDM_LABEL_NONE:
-        state.labl_cnvt = id;
-        break;
-    case IDM_INTERP_LINE:
-    case IDM_INTERP_SMOOTH:
-    case IDM_INTERP_SPLINE:
-        state.interpolation = id;
-        break;
-    case IDM_MARKERS_ON:
-    case IDM_MARKERS_OFF:
-        state.markers_on = id;
-        break;
-    case IDM_FILE_ANOTHER:
-        state.return_value = 1;
-        host.postQuit();
-        break;
-    case IDM_EXIT:
-        state.return_value = 0;
-        host.postQuit();
-        break;
-    case IDM_SAVE_DATA:
-        host.saveModifiedData(false);
-        break;
-    case IDM_SAVE_TRANSPOSED:
-        host.saveModifiedData(true);
-        break;
-    case IDM_SAVE_META:
-        host.saveMetafileAs(*this);
-        break;
-    case IDM_LINE_SOLID:
-    case IDM_LINE_AUTO:
-        state.line_type = id;
-        break;
-    case IDM_COLOR_AUTO:
-    case IDM_COLOR_BLACK:
-        state.line_color = id;
-        break;
-    case IDM_LINE_NONE:
-        state.line_vis = IDM_LINE_NONE;
-        state.markers_on = IDM_MARKERS_ON;
-        break;
-    case IDM_LINE_RESTORE:
-        state.line_vis = IDM_LINE_RESTORE;
-        state.markers_on = IDM_MARKERS_OFF;
-        break;
-    case IDM_WIDTH_THICK:
-    case IDM_WIDTH_THIN:
-        state.line_width = id;
-        break;
-    case IDM_X_LINEAR:
-    case IDM_X_LOG:
-    case IDM_X_DB:
-        state.xlog = id;
-        break;
-    case IDM_Y_LINEAR:
-    case IDM_Y_LOG:
-    case IDM_Y_DB:
-        state.ylog = id;
-        break;
-    case IDM_POLAR_CCW:
-    case IDM_POLAR_CW:
-        state.xlog = IDM_X_LINEAR;
-        state.ylog = id;
-        break;
-    case IDM_HELP:
-        host.showHelp();
-        break;
-    default:
-        return;
-    }
-
-    const CommandSteps steps = command_steps(id);
-    if (steps.rescale) autoscale(state, boxes);
-    if (steps.rerecord) rerecord();
-    if (steps.repaint) host.invalidate();
+    const CommandRow* row = findCommand(id);
+    if (!row) return;
+    row->effect(*this, id);
+    if (row->steps.rescale) autoscale(state, boxes);
+    if (row->steps.rerecord) rerecord();
+    if (row->steps.repaint) host.invalidate();
 }
 
 void ClientWndProc::paint_picture(PaintSurface& surface) {
@@ -177,18 +162,15 @@ void ClientWndProc::paint_picture(PaintSurface& surface) {
     if (ok == 0) WinMessageBox(errormsg, "ORBINAX/2", MB_OK);
 }
 
-void ClientWndProc::on_paint(PaintSurface& surface) {
-    auto draw = [&] {
-        paint_picture(surface);
-        if (state.Copy_Meta) {
-            host.copyMetafile(hmf);
-            state.Copy_Meta = 0;
-        }
-    };
-    draw();
-    // A bitmap file request (written or cancelled) leaves the flags clear and the window is
-    // drawn once more; a clipboard copy alone does not need that.
-    if ((state.Copy_Bitmap || state.Save_Bitmap) && host.captureBitmap(*this)) draw();
+PaintOutputs ClientWndProc::on_paint(PaintSurface& surface) {
+    paint_picture(surface);
+    return takePaintOutputs();
+}
+
+PaintOutputs ClientWndProc::takePaintOutputs() {
+    const PaintOutputs outputs{state.Copy_Meta != 0, state.Copy_Bitmap != 0, state.Save_Bitmap != 0};
+    state.Copy_Meta = state.Copy_Bitmap = state.Save_Bitmap = 0;
+    return outputs;
 }
 
 void ClientWndProc::rerecord() {

@@ -3,7 +3,8 @@
 // a paint draws on a PaintSurface, so all of it runs without a display.
 //
 // A command sets its option codes, rescales when an axis kind changed, records the picture anew
-// and invalidates the client; the paint only replays. A paint never scales or records.
+// and invalidates the client; the paint only replays, and hands the output requests pending in the
+// plot state to the window, which carries them out after it. A paint never scales or records.
 #pragma once
 
 #include "plot/window/core/MessageBoxSink.h"
@@ -25,6 +26,14 @@ struct CommandSteps {
 // The steps that follow command `id`; ids outside the table do nothing.
 CommandSteps command_steps(int id);
 
+// The output requests a paint hands to the window, to be carried out after it in this order.
+struct PaintOutputs {
+    bool copyMetafile = false; // Copy_Meta: the recording to the clipboard
+    bool copyBitmap = false;   // Copy_Bitmap: the picture as a bitmap to the clipboard
+    bool saveBitmap = false;   // Save_Bitmap: the picture into a bitmap file
+    friend bool operator==(const PaintOutputs&, const PaintOutputs&) = default;
+};
+
 struct ClientWndProc {
     ClientWndProc(PlotState& state, WindowHost& host, Recording hmf);
 
@@ -44,14 +53,17 @@ struct ClientWndProc {
     long recording_count = 0;    // recordings made since the window opened
     MessageBoxSink boxes;        // where the scaling of a command shows its messages
 
-    void on_create(const RECTL& client);  // WM_CREATE
-    void on_size(const RECTL& client);    // WM_SIZE: new size, whole client invalidated
-    void on_command(int id);              // WM_COMMAND
-    void on_paint(PaintSurface& surface); // WM_PAINT: replay, then the pending outputs
+    void on_create(const RECTL& client);          // WM_CREATE
+    void on_size(const RECTL& client);            // WM_SIZE: new size, whole client invalidated
+    void on_command(int id);                      // WM_COMMAND
+    PaintOutputs on_paint(PaintSurface& surface); // WM_PAINT: replays; returns the pending outputs
 
     // Scales to the client, fills it white and plays the recording; a failed playback is reported
     // in a message box. Also the drawing of a bitmap capture.
     void paint_picture(PaintSurface& surface);
+
+    // The output requests of the plot state, cleared there: they are the caller's to carry out.
+    PaintOutputs takePaintOutputs();
 
     void rerecord();             // hmf from the current plot state
     void rerecord_and_repaint(); // after a dialog, a command or the end of a drag

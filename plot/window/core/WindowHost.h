@@ -18,8 +18,6 @@ class WindowHost {
 
     // Picture and data outputs.
     virtual void copyMetafile(const Recording& hmf) = 0;  // the picture to the clipboard
-    virtual bool captureBitmap(ClientWndProc& proc) = 0;  // paint step for Copy_Bitmap/Save_Bitmap;
-                                                          // true: draw the window once more
     virtual void saveMetafileAs(ClientWndProc& proc) = 0; // asks for a name, writes, re-records
     virtual void saveModifiedData(bool transposed) = 0;   // asks for a name, writes the data
 
