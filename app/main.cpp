@@ -2,6 +2,7 @@
 // and the plot stage.
 #include "app/reader/DataReader.h"
 #include "app/startup/DisplayPlatform.h"
+#include "app/startup/ProgramCommandLine.h"
 #include "app/startup/StartupLoop.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/widgets/ProgramIcon.h"
@@ -40,6 +41,13 @@ int main(int argc, char** argv) {
     // A picture put on the clipboard by a run that has ended is served by a process of its own.
     if (argc > 1 && std::strcmp(argv[1], kServeClipboardOption) == 0) return serveClipboard(argc, argv);
 
+    const ProgramCommandLine commandLine = readProgramCommandLine(
+        std::vector<std::string>(argv + std::min(argc, 1), argv + argc), stdout, stderr);
+    if (commandLine.exitStatus) return *commandLine.exitStatus;
+    // A picture run shows nothing: the same picture with or without a display, messages on
+    // standard error.
+    if (commandLine.pictureRun()) qputenv("QT_QPA_PLATFORM", "offscreen");
+
     const bool headless = choose_headless_platform();
     QApplication application(argc, argv);
     // Qt takes the user's locale for the C library; data files, tick labels and the dialogs'
@@ -53,10 +61,12 @@ int main(int argc, char** argv) {
         installQtWinServices();
     }
 
-    const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
     auto state = std::make_unique<PlotState>();
     FILEDLG filedlg = initial_file_dialog();
     ProgramServices services;
-    if (run_startup_loop(*state, args, services, filedlg) == StartupEnd::Cancelled) abnormal_termination();
+    const StartupEnd end = commandLine.named
+                               ? run_startup_loop(*state, *commandLine.named, services, filedlg)
+                               : run_startup_loop(*state, commandLine.positional, services, filedlg);
+    if (end != StartupEnd::Normal) abnormal_termination();
     return 0;
 }

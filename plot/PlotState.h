@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/gpi/GpiTypes.h"
+#include "plot/StartOptions.h"
 #include "resources/ResourceIds.h"
 
 #include <cstdint>
@@ -88,9 +89,10 @@ struct PlotState {
     static constexpr POINTL ptl2{450, 350};
 
     // Output requests and run control.
-    int op_code = 0;         // option code from the command line
-    int action_code = 0;     // its sixth digit; 1 = batch mode
-    std::string output_name; // output file from the command line, else empty
+    int op_code = 0;            // option code from the command line
+    int action_code = 0;        // its sixth digit; 1 = batch mode
+    std::string output_name;    // output file from the command line, else empty
+    StartOptions start_options; // the named command line's options of the first plot
     std::uint32_t Copy_Meta = 0, Save_Meta = 0, Copy_Bitmap = 0, Save_Bitmap = 0;
     int return_value = 0; // 1 = read another file, 0 = end
     int err_flag = 0;     // set by ErrorMsg

@@ -4,7 +4,7 @@ file(GLOB orbinax_check_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/or
 list(REMOVE_ITEM orbinax_check_sources ${CMAKE_CURRENT_SOURCE_DIR}/orbinax-check/main.cpp)
 add_library(orbinax_check STATIC ${orbinax_check_sources})
 orbinax_expose_headers(orbinax_check PUBLIC tools/orbinax-check)
-target_link_libraries(orbinax_check PUBLIC orbinax_reader orbinax_render orbinax_windowcore orbinax_gpi)
+target_link_libraries(orbinax_check PUBLIC orbinax_cmdline orbinax_reader orbinax_render orbinax_windowcore orbinax_gpi)
 
 add_executable(orbinax-check orbinax-check/main.cpp)
 target_link_libraries(orbinax-check PRIVATE orbinax_check)

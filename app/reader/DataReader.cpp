@@ -2,6 +2,7 @@
 #include "app/reader/DataReader.h"
 
 #include "app/reader/ErrorMsg.h"
+#include "app/reader/StandardInput.h"
 #include "platform/text/NumberScanner.h"
 #include "plot/PlotState.h"
 
@@ -27,6 +28,14 @@ int incremented(int count) {
 ReadResult DataReader::readFile(PlotState& state, const char* path, MessageSink& messages) {
     m_messages = &messages;
     m_currentLine = 0;
+    if (isStandardInputName(path)) {
+        const std::string* text = standardInputText();
+        if (!text) {
+            error(state, "File Access Error", "Can't open input data file");
+            return {false, true, 0};
+        }
+        return readText(state, *text, messages);
+    }
     // Binary mode: the line source does the text-mode translation itself, the same on every system.
     std::FILE* file = std::fopen(path, "rb");
     if (!file) {

@@ -10,7 +10,7 @@
 //       `state.nsets` is left for the plot stage to set from `nsets`.
 //
 //   DataReader reader;            // about 270 KB: static storage or the heap, never the stack
-//   reader.readFile(state, path, messages)  // the same, with a ReadResult
+//   reader.readFile(state, path, messages)  // the same, with a ReadResult; "-" reads standard input
 //   reader.readText(state, text, messages)  // the same, for the text of a file already in memory
 //
 // Beyond the plain rules, the reader keeps every input inside its storage: texts longer than their

@@ -1,11 +1,15 @@
 #include "app/startup/StartupLoop.h"
 
+#include "app/cmdline/NamedOptions.h"
+#include "app/reader/StandardInput.h"
+#include "app/startup/NamedCommandLine.h"
 #include "plot/PlotState.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -35,6 +39,7 @@ void take_command_line(PlotState& state, const std::vector<std::string>& args) {
     state.x_plot_modulus = arg(6) ? to_float(*arg(6)) : 0.0f;
     state.y_plot_modulus = arg(7) ? to_float(*arg(7)) : 0.0f;
     state.output_name = arg(8) ? *arg(8) : std::string();
+    state.start_options = {};
 }
 
 FILEDLG initial_file_dialog() {
@@ -43,11 +48,20 @@ FILEDLG initial_file_dialog() {
     return dialog;
 }
 
-StartupEnd run_startup_loop(PlotState& state, const std::vector<std::string>& args, StartupServices& services,
-                            FILEDLG& filedlg) {
-    std::vector<std::string> pass = args;
+namespace {
+
+// What the first pass takes from the command line; later passes see only a file name.
+struct FirstPass {
+    std::string input_file;                     // empty: the file dialog
+    std::function<void(PlotState&)> takeValues; // the command line's values
+    bool pictureRun = false;                    // a refused file ends the run
+};
+
+StartupEnd runLoop(PlotState& state, const FirstPass& first, StartupServices& services, FILEDLG& filedlg) {
+    std::vector<std::string> pass;
+    if (!first.input_file.empty()) pass = {first.input_file};
     bool ask = pass.empty();
-    for (;;) {
+    for (bool firstPass = true;; firstPass = false) {
         if (ask) {
             filedlg.fl = FDS_CENTER | FDS_OPEN_DIALOG;
             filedlg.pszTitle = "Select data file";
@@ -60,13 +74,36 @@ StartupEnd run_startup_loop(PlotState& state, const std::vector<std::string>& ar
         }
         ask = true;
 
-        take_command_line(state, pass);
+        if (firstPass)
+            first.takeValues(state);
+        else
+            take_command_line(state, pass);
         const std::string input_file = pass.front();
         int nset = 0;
-        if (!services.read_file(state, input_file.c_str(), nset)) continue;
-        if (services.plotter(state, nset, state.label[0], state.label[1], state.label[2],
-                             input_file.c_str()) == 1)
-            continue;
-        return StartupEnd::Normal;
+        bool plotted = services.read_file(state, input_file.c_str(), nset);
+        if (plotted)
+            plotted = services.plotter(state, nset, state.label[0], state.label[1], state.label[2],
+                                       dataFileTitle(input_file.c_str())) != 1;
+        if (plotted) return StartupEnd::Normal;
+        if (firstPass && first.pictureRun) return StartupEnd::Refused;
     }
+}
+
+} // namespace
+
+StartupEnd run_startup_loop(PlotState& state, const std::vector<std::string>& args, StartupServices& services,
+                            FILEDLG& filedlg) {
+    FirstPass first;
+    if (!args.empty()) first.input_file = args.front();
+    first.takeValues = [&args](PlotState& s) { take_command_line(s, args); };
+    return runLoop(state, first, services, filedlg);
+}
+
+StartupEnd run_startup_loop(PlotState& state, const NamedOptions& options, StartupServices& services,
+                            FILEDLG& filedlg) {
+    FirstPass first;
+    first.input_file = options.dataFile;
+    first.takeValues = [&options](PlotState& s) { takeNamedCommandLine(s, options); };
+    first.pictureRun = !options.output.empty();
+    return runLoop(state, first, services, filedlg);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+struct NamedOptions;
 struct PlotState;
 
 class StartupServices {
@@ -24,6 +25,7 @@ class StartupServices {
 enum class StartupEnd {
     Normal,    // the plot stage ended the program: exit status 0
     Cancelled, // Cancel in the file dialog: the program's abnormal end
+    Refused,   // a picture run (-o) could not plot its file: the abnormal end, no file dialog
 };
 
 // Sets op_code, x_full_polar, x_offset, y_offset, the plot moduli and output_name from `args`
@@ -34,6 +36,12 @@ void take_command_line(PlotState& state, const std::vector<std::string>& args);
 // `args` as take_command_line has them; an empty list starts with the file dialog. `filedlg` is
 // the dialog record kept for the whole run, so every dialog opens with the last chosen file.
 StartupEnd run_startup_loop(PlotState& state, const std::vector<std::string>& args, StartupServices& services,
+                            FILEDLG& filedlg);
+
+// The same for the named form: its values on the first pass (also when the file dialog gives the
+// file), the positional defaults on every later pass. A picture run (-o) never shows the file
+// dialog again: a file that the reader or the plot stage refuses ends it with Refused.
+StartupEnd run_startup_loop(PlotState& state, const NamedOptions& options, StartupServices& services,
                             FILEDLG& filedlg);
 
 // The record as it is at program start: a centred Open dialog with the pattern "*.dat".

@@ -1,12 +1,16 @@
 #include "plot/window/HelpWindow.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QTextBrowser>
 
 QString helpLibraryPath() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Orbinax2.hlp");
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QString beside = programDir + QStringLiteral("/Orbinax2.hlp");
+    const QString installed = programDir + QStringLiteral("/" ORBINAX_HELP_FROM_BIN "/Orbinax2.hlp");
+    return !QFile::exists(beside) && QFile::exists(installed) ? QDir::cleanPath(installed) : beside;
 }
 
 void showHelpContents(QWidget* owner) {

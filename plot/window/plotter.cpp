@@ -1,7 +1,7 @@
 #include "plot/window/plotter.h"
 
 #include "platform/qt/Clipboard.h"
-#include "platform/qt/MetafileFile.h"
+#include "platform/qt/PictureFile.h"
 #include "platform/win/WinServices.h"
 #include "plot/PlotState.h"
 #include "plot/window/PlotWindow.h"
@@ -21,7 +21,7 @@ class QtBatchOutputs final : public BatchOutputs {
   public:
     bool CopyMetafile(const Recording& hmf) override { return ::CopyMetafile(hmf); }
     bool saveMetafile(const Recording& hmf, const std::string& path, std::string& error) override {
-        return ::saveMetafile(hmf, path, error);
+        return savePicture(hmf, path, error);
     }
 };
 

@@ -1,10 +1,10 @@
 #include "tools/orbinax-check/CheckOptions.h"
 
-#include <cerrno>
-#include <cfloat>
-#include <cmath>
-#include <cstdlib>
-#include <string_view>
+#include "app/cmdline/OptionTable.h"
+#include "app/cmdline/OptionValues.h"
+
+#include <algorithm>
+#include <vector>
 
 const char* const kCheckUsage = "usage: orbinax-check FILE [--points] [--x-axis linear|log|db] "
                                 "[--y-axis linear|log|db|polar-ccw|polar-cw] [--x-offset V] [--y-offset V] "
@@ -12,92 +12,65 @@ const char* const kCheckUsage = "usage: orbinax-check FILE [--points] [--x-axis 
 
 namespace {
 
-struct AxisKind {
-    std::string_view name;
-    int code;
-    bool forX;
+constexpr OptionSpec kCheckOptions[] = {
+    {"--points", "", "", "list the x, y and filter mark of every point"},
+    {"--x-axis", "", "linear|log|db", "kind of the X axis the scale is computed for"},
+    {"--y-axis", "", "linear|log|db|polar-ccw|polar-cw", "kind of the Y axis, or a polar plot"},
+    {"--x-offset", "", "V", "added to every X value before scaling"},
+    {"--y-offset", "", "V", "added to every left-axis value before scaling"},
+    {"--y2-offset", "", "V", "added to every right-axis value before scaling"},
+    {"--help", "-h", "", "print this help and end"},
+    {"--version", "", "", "print the version and end"},
 };
 
-constexpr AxisKind kAxisKinds[] = {
-    {"linear", IDM_X_LINEAR, true},      {"log", IDM_X_LOG, true},          {"db", IDM_X_DB, true},
-    {"linear", IDM_Y_LINEAR, false},     {"log", IDM_Y_LOG, false},         {"db", IDM_Y_DB, false},
-    {"polar-ccw", IDM_POLAR_CCW, false}, {"polar-cw", IDM_POLAR_CW, false},
-};
-
-bool parseAxis(std::string_view text, bool forX, int& code) {
-    for (const AxisKind& kind : kAxisKinds) {
-        if (kind.forX == forX && kind.name == text) {
-            code = kind.code;
-            return true;
-        }
-    }
-    return false;
-}
-
-// An offset: a whole decimal number that fits a float.
-bool parseOffset(const char* text, float& value) {
-    errno = 0;
-    char* end = nullptr;
-    const double number = std::strtod(text, &end);
-    if (end == text || *end != '\0' || errno == ERANGE || !std::isfinite(number) ||
-        std::fabs(number) > FLT_MAX)
-        return false;
-    value = static_cast<float>(number);
+// Sets what `option` stands for; false when its value is not one it takes.
+bool takeOption(const ParsedOption& option, CheckOptions& options) {
+    const std::string_view name = option.spec->name;
+    if (name == "--x-axis") return parseChoice(option.value, kXAxisKinds, options.xlog);
+    if (name == "--y-axis") return parseChoice(option.value, kYAxisKinds, options.ylog);
+    if (name == "--x-offset") return parseNumber(option.value, options.x_offset);
+    if (name == "--y-offset") return parseNumber(option.value, options.y_offset);
+    if (name == "--y2-offset") return parseNumber(option.value, options.y_offset1);
+    if (name == "--points") options.points = true;
+    if (name == "--help" && options.action == CheckOptions::Action::Check)
+        options.action = CheckOptions::Action::Help;
+    if (name == "--version" && options.action == CheckOptions::Action::Check)
+        options.action = CheckOptions::Action::Version;
     return true;
 }
 
 } // namespace
 
 bool parseCheckOptions(int argc, const char* const* argv, CheckOptions& options, std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--points") {
-            options.points = true;
-            continue;
-        }
-        if (arg.size() > 2 && arg.substr(0, 2) == "--") {
-            if (i + 1 >= argc) {
-                error = "option " + std::string(arg) + " needs a value";
-                return false;
-            }
-            const char* value = argv[++i];
-            bool valid = false;
-            if (arg == "--x-axis")
-                valid = parseAxis(value, true, options.xlog);
-            else if (arg == "--y-axis")
-                valid = parseAxis(value, false, options.ylog);
-            else if (arg == "--x-offset")
-                valid = parseOffset(value, options.x_offset);
-            else if (arg == "--y-offset")
-                valid = parseOffset(value, options.y_offset);
-            else if (arg == "--y2-offset")
-                valid = parseOffset(value, options.y_offset1);
-            else {
-                error = "unknown option " + std::string(arg);
-                return false;
-            }
-            if (!valid) {
-                error = "invalid value '" + std::string(value) + "' for " + std::string(arg);
-                return false;
-            }
-            continue;
-        }
-        if (!options.file.empty()) {
-            error = "more than one file given";
+    const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+    ParsedCommandLine parsed;
+    if (!parseCommandLine(args, kCheckOptions, parsed, error)) return false;
+    for (const ParsedOption& option : parsed.options) {
+        if (!takeOption(option, options)) {
+            error = invalidValue(option);
             return false;
         }
-        options.file = arg;
     }
-    if (options.file.empty()) {
+    if (options.action != CheckOptions::Action::Check) return true;
+    if (parsed.operands.size() > 1) {
+        error = "more than one file given";
+        return false;
+    }
+    if (parsed.operands.empty()) {
         error = "no data file given";
         return false;
     }
+    options.file = parsed.operands.front();
     return true;
 }
 
-const char* axisKindName(int code) {
-    for (const AxisKind& kind : kAxisKinds) {
-        if (kind.code == code) return kind.name.data();
-    }
-    return "unknown";
+std::string checkOptionsHelp() {
+    std::string text = kCheckUsage;
+    text +=
+        "\n       orbinax-check --help | --version\n\n"
+        "Reads FILE (\"-\": standard input) with the program's reader and prints what the program makes\n"
+        "of it as one JSON object. Exit status: 0 accepted, 1 rejected, 2 usage error or unreadable file.\n\n"
+        "Options:\n";
+    text += optionHelpLines(kCheckOptions);
+    return text;
 }

@@ -1,7 +1,8 @@
-// The command line of orbinax-check:
+// The command line of orbinax-check, read with the program's option table reader:
 //   orbinax-check FILE [--points] [--x-axis linear|log|db]
 //                      [--y-axis linear|log|db|polar-ccw|polar-cw]
 //                      [--x-offset V] [--y-offset V] [--y2-offset V]
+//   orbinax-check --help | --version
 #pragma once
 
 #include "resources/ResourceIds.h"
@@ -9,7 +10,9 @@
 #include <string>
 
 struct CheckOptions {
-    std::string file;
+    enum class Action { Check, Help, Version };
+    Action action = Action::Check;
+    std::string file;        // "-": standard input
     bool points = false;     // list every point's x, y and filter_flag
     int xlog = IDM_X_LINEAR; // X axis kind for the scale
     int ylog = IDM_Y_LINEAR; // Y axis kind for the scale
@@ -23,5 +26,5 @@ extern const char* const kCheckUsage;
 // False with a one-line reason in `error` when the command line is not a valid one.
 bool parseCheckOptions(int argc, const char* const* argv, CheckOptions& options, std::string& error);
 
-// The option's name of an axis kind ("linear", "log", "db", "polar-ccw", "polar-cw").
-const char* axisKindName(int code);
+// The text of --help: the synopsis and one line per option.
+std::string checkOptionsHelp();

@@ -1,5 +1,7 @@
 #include "tools/orbinax-check/CheckReport.h"
 
+#include "app/cmdline/OptionValues.h"
+#include "app/cmdline/Version.h"
 #include "app/reader/DataReader.h"
 #include "plot/MessageSink.h"
 #include "plot/PlotState.h"
@@ -148,6 +150,14 @@ int runOrbinaxCheck(int argc, const char* const* argv, std::string& out, std::st
         error += "; ";
         error += kCheckUsage;
         return kCheckFailed;
+    }
+    if (options.action == CheckOptions::Action::Help) {
+        out = checkOptionsHelp();
+        return kCheckAccepted;
+    }
+    if (options.action == CheckOptions::Action::Version) {
+        out = std::string("orbinax-check ") + programVersion() + "\n";
+        return kCheckAccepted;
     }
     return checkDataFile(options, out, error);
 }

@@ -11,7 +11,8 @@
 // the autoscaling's results for the chosen axis kinds and offsets).
 //
 // Exit status: 0 accepted, 1 rejected, 2 usage error or unreadable file (a one-line message on
-// standard error and no report).
+// standard error and no report). --help and --version print their text instead of a report, with
+// status 0.
 #pragma once
 
 #include <string>

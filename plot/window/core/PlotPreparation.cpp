@@ -2,6 +2,7 @@
 
 #include "plot/PlotState.h"
 #include "plot/render/autoscale.h"
+#include "plot/window/core/ApplyStartOptions.h"
 #include "plot/window/core/OptionCode.h"
 
 bool preparePlot(PlotState& state, int nsets, const PlotChoices& choices, MessageSink& messages) {
@@ -21,6 +22,7 @@ bool preparePlot(PlotState& state, int nsets, const PlotChoices& choices, Messag
     state.line_width = choices.line_width.value_or(state.line_width);
 
     state.labl_cnvt = IDM_LABEL_AUTO;
+    applyStartOptions(state);
     autoscale(state, messages);
     return state.return_value != 1;
 }

@@ -16,7 +16,8 @@ class BatchOutputs {
     virtual ~BatchOutputs() = default;
     // The picture to the clipboard as a metafile; false when the clipboard refused it.
     virtual bool CopyMetafile(const Recording& hmf) = 0;
-    // The picture into a vector file (SVG, or PDF by the name), replacing it whole or not at all.
+    // The picture into a file in the format its extension names (SVG for any other), replacing it
+    // whole or not at all.
     virtual bool saveMetafile(const Recording& hmf, const std::string& path, std::string& error) = 0;
 };
 

@@ -1,0 +1,45 @@
+// A command line of named options read against a table, shared by the program and its tools:
+// "--name VALUE" or "--name=VALUE" for an option with a value, "--name" for a flag, a short alias
+// such as "-o" (with its value as the next argument), "--" ending the options, and everything else
+// an operand. "-" alone is an operand (standard input); any other argument that starts with "-"
+// and is in no row is an unknown option. What an option's value means is the caller's.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct OptionSpec {
+    std::string_view name;  // "--x-axis"
+    std::string_view alias; // "-o", or empty
+    std::string_view value; // the value as the synopsis shows it ("linear|log|db", "V"); empty: a flag
+    std::string_view help;  // one line of --help
+};
+
+struct ParsedOption {
+    const OptionSpec* spec = nullptr; // the table's row
+    std::string name;                 // as given: the name or the alias
+    std::string value;                // empty for a flag
+};
+
+struct ParsedCommandLine {
+    std::vector<ParsedOption> options; // in the order given
+    std::vector<std::string> operands; // in the order given
+};
+
+// `args` without the program's name. False with a one-line reason in `error` ("unknown option
+// --z", "option --x-axis needs a value", "option --markers takes no value") when an argument fits
+// no row.
+bool parseCommandLine(const std::vector<std::string>& args, std::span<const OptionSpec> table,
+                      ParsedCommandLine& parsed, std::string& error);
+
+// "invalid value 'VALUE' for --NAME": the reason for a value the caller cannot take.
+std::string invalidValue(const ParsedOption& option);
+
+// One line per row for --help: the names and the value, then the help text in a column.
+std::string optionHelpLines(std::span<const OptionSpec> table);
+
+// The rows as a synopsis, "[-o FILE] [--x-axis linear|log|db] ...", broken into lines that fit
+// `width` columns, each further line indented by `indent` blanks.
+std::string optionSynopsis(std::span<const OptionSpec> table, size_t indent, size_t width);

@@ -1,0 +1,57 @@
+#include "app/cmdline/OptionValues.h"
+
+#include "resources/ResourceIds.h"
+
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+const Choice kXAxisKinds[3] = {{"linear", IDM_X_LINEAR}, {"log", IDM_X_LOG}, {"db", IDM_X_DB}};
+const Choice kYAxisKinds[5] = {{"linear", IDM_Y_LINEAR},
+                               {"log", IDM_Y_LOG},
+                               {"db", IDM_Y_DB},
+                               {"polar-ccw", IDM_POLAR_CCW},
+                               {"polar-cw", IDM_POLAR_CW}};
+const Choice kInterpolations[4] = {{"straight", IDM_INTERP_LINE},
+                                   {"smoothed", IDM_INTERP_SMOOTH},
+                                   {"spline", IDM_INTERP_SPLINE},
+                                   {"none", IDM_LINE_NONE}};
+const Choice kLineTypes[2] = {{"auto", IDM_LINE_AUTO}, {"solid", IDM_LINE_SOLID}};
+const Choice kColours[2] = {{"auto", IDM_COLOR_AUTO}, {"black", IDM_COLOR_BLACK}};
+const Choice kWidths[2] = {{"thick", IDM_WIDTH_THICK}, {"thin", IDM_WIDTH_THIN}};
+const Choice kLabelFormats[4] = {{"automatic", IDM_LABEL_AUTO},
+                                 {"scientific", IDM_LABEL_SCI},
+                                 {"fixed", IDM_LABEL_FIXED},
+                                 {"none", IDM_LABEL_NONE}};
+
+bool parseChoice(std::string_view text, std::span<const Choice> choices, int& code) {
+    for (const Choice& choice : choices) {
+        if (choice.name == text) {
+            code = choice.code;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool parseNumber(std::string_view text, float& value) {
+    const std::string copy(text); // strtod needs the terminator
+    errno = 0;
+    char* end = nullptr;
+    const double number = std::strtod(copy.c_str(), &end);
+    if (end == copy.c_str() || *end != '\0' || errno == ERANGE || !std::isfinite(number) ||
+        std::fabs(number) > FLT_MAX)
+        return false;
+    value = static_cast<float>(number);
+    return true;
+}
+
+const char* axisKindName(int code) {
+    for (std::span<const Choice> kinds :
+         {std::span<const Choice>(kXAxisKinds), std::span<const Choice>(kYAxisKinds)})
+        for (const Choice& kind : kinds)
+            if (kind.code == code) return kind.name.data();
+    return "unknown";
+}

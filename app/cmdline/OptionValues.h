@@ -1,0 +1,30 @@
+// The values the named options take, shared by the program and its tools: the names of the axis
+// kinds and the other choices, and numbers.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// A value by name and the option code it selects (a menu command id).
+struct Choice {
+    std::string_view name;
+    int code;
+};
+
+extern const Choice kXAxisKinds[3];     // linear, log, db
+extern const Choice kYAxisKinds[5];     // linear, log, db, polar-ccw, polar-cw
+extern const Choice kInterpolations[4]; // straight, smoothed, spline, none (markers only)
+extern const Choice kLineTypes[2];      // auto, solid
+extern const Choice kColours[2];        // auto, black
+extern const Choice kWidths[2];         // thick, thin
+extern const Choice kLabelFormats[4];   // automatic, scientific, fixed, none
+
+// The code of the choice named `text`; false when no choice has that name.
+bool parseChoice(std::string_view text, std::span<const Choice> choices, int& code);
+
+// A whole decimal number that fits a float: no trailing text, no infinity or NaN.
+bool parseNumber(std::string_view text, float& value);
+
+// The option's name of an axis kind ("linear", "log", "db", "polar-ccw", "polar-cw"); "unknown"
+// for a code that is none.
+const char* axisKindName(int code);

@@ -1,0 +1,5 @@
+#include "app/cmdline/Version.h"
+
+const char* programVersion() {
+    return ORBINAX_VERSION;
+}

@@ -1,0 +1,37 @@
+#include "app/reader/StandardInput.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+bool isStandardInputName(std::string_view path) {
+    return path == "-";
+}
+
+const std::string* standardInputText() {
+    static std::unique_ptr<std::string> text;
+    static int readError = 0;
+    if (text) return text.get();
+    if (readError) {
+        errno = readError;
+        return nullptr;
+    }
+    auto read = std::make_unique<std::string>();
+    char chunk[64 * 1024];
+    while (read->size() < kStandardInputLimit) {
+        const std::size_t got = std::fread(chunk, 1, sizeof chunk, stdin);
+        read->append(chunk, got);
+        if (got < sizeof chunk) break;
+    }
+    if (std::ferror(stdin)) {
+        readError = errno ? errno : EIO;
+        errno = readError;
+        return nullptr;
+    }
+    text = std::move(read);
+    return text.get();
+}
+
+const char* dataFileTitle(const char* path) {
+    return isStandardInputName(path) ? "(standard input)" : path;
+}

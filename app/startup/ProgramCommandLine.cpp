@@ -1,0 +1,31 @@
+#include "app/startup/ProgramCommandLine.h"
+
+ProgramCommandLine readProgramCommandLine(const std::vector<std::string>& args, std::FILE* out,
+                                          std::FILE* err) {
+    ProgramCommandLine commandLine;
+    if (!isNamedForm(args)) {
+        commandLine.positional = args;
+        return commandLine;
+    }
+    NamedOptions options;
+    std::string error;
+    if (!parseNamedOptions(args, options, error)) {
+        std::fprintf(err, "orbinax: %s; try 'orbinax --help'\n", error.c_str());
+        commandLine.exitStatus = kUsageErrorStatus;
+        return commandLine;
+    }
+    switch (options.action) {
+    case NamedOptions::Action::Help:
+        std::fputs(namedOptionsHelp().c_str(), out);
+        commandLine.exitStatus = 0;
+        break;
+    case NamedOptions::Action::Version:
+        std::fprintf(out, "%s\n", programVersionLine().c_str());
+        commandLine.exitStatus = 0;
+        break;
+    case NamedOptions::Action::Plot:
+        commandLine.named = std::move(options);
+        break;
+    }
+    return commandLine;
+}

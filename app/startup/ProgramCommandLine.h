@@ -1,0 +1,26 @@
+// The program's command line in the form it is written in: positional, or named (see
+// NamedOptions.h). --help and --version print their text and end the program, and so does a usage
+// error of the named form, with one line on standard error.
+#pragma once
+
+#include "app/cmdline/NamedOptions.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ProgramCommandLine {
+    std::optional<int> exitStatus;       // set: end at once with this status
+    std::vector<std::string> positional; // the positional form's arguments
+    std::optional<NamedOptions> named;   // the named form, read
+
+    // A named run that writes its picture (-o) and ends: no window, no dialog, no display needed.
+    bool pictureRun() const { return named && !named->output.empty(); }
+};
+
+constexpr int kUsageErrorStatus = 2;
+
+// `args` without the program's name; help and version go to `out`, a usage error to `err`.
+ProgramCommandLine readProgramCommandLine(const std::vector<std::string>& args, std::FILE* out,
+                                          std::FILE* err);

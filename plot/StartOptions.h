@@ -1,0 +1,16 @@
+// What the named command line sets for the first plot beyond the positional values: option codes
+// applied after the option code, as the menu commands of the same ids set them, and how the window
+// opens. Every later plot starts without them, as it starts with option code 0.
+#pragma once
+
+struct StartOptions {
+    int xlog = 0;          // IDM_X_LINEAR, IDM_X_LOG, IDM_X_DB; 0: as the option code left it
+    int ylog = 0;          // IDM_Y_LINEAR ... IDM_POLAR_CW; 0: as the option code left it
+    int interpolation = 0; // IDM_INTERP_LINE ... IDM_INTERP_SPLINE, or IDM_LINE_NONE (markers only)
+    bool markers = false;  // IDM_MARKERS_ON
+    int line_type = 0;     // IDM_LINE_AUTO, IDM_LINE_SOLID
+    int line_color = 0;    // IDM_COLOR_AUTO, IDM_COLOR_BLACK
+    int line_width = 0;    // IDM_WIDTH_THICK, IDM_WIDTH_THIN
+    int labl_cnvt = 0;     // IDM_LABEL_AUTO ... IDM_LABEL_NONE
+    bool watch = false;    // the window opens with Reload on Change on
+};

@@ -1,0 +1,11 @@
+// The named command line's options at the start of a plot: after the option code's digits and
+// before the scaling, each sets its option codes as the menu command of the same id does, so that
+// an axis kind the data do not allow is refused by `autoscale` as from the menu.
+#pragma once
+
+struct PlotState;
+
+// Applies state.start_options: the Y kind before the X kind (a polar form puts X back to linear,
+// so both given kinds hold), then interpolation or markers only, markers, line type, colour, width
+// and label format. Options not given (0) leave their option codes alone.
+void applyStartOptions(PlotState& state);

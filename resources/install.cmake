@@ -1,0 +1,40 @@
+# What `cmake --install` puts under the prefix, and the Debian package `cpack -G DEB` makes of it:
+#   bin/orbinax, bin/orbinax-check
+#   share/orbinax/Orbinax2.hlp                  the help library, where the installed program looks
+#   share/applications/orbinax.desktop          the desktop menu entry
+#   share/icons/hicolor/scalable/apps/orbinax.svg
+#   share/man/man1/orbinax.1, orbinax-check.1
+include(GNUInstallDirs)
+
+# The help library goes to share/orbinax; the program looks for it there from its own folder when
+# it is not beside it, as in the build folder.
+set(help_install_dir ${CMAKE_INSTALL_DATADIR}/orbinax)
+file(RELATIVE_PATH help_from_bin /${CMAKE_INSTALL_BINDIR} /${help_install_dir})
+target_compile_definitions(orbinax_window PRIVATE ORBINAX_HELP_FROM_BIN="${help_from_bin}")
+
+install(TARGETS orbinax orbinax-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/resources/help/Orbinax2.hlp DESTINATION ${help_install_dir})
+install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/orbinax.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/resources/orbinax.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${CMAKE_SOURCE_DIR}/resources/man/orbinax.1 ${CMAKE_SOURCE_DIR}/resources/man/orbinax-check.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(CPACK_PACKAGE_NAME orbinax)
+set(CPACK_PACKAGE_VENDOR "Orbinax")
+set(CPACK_PACKAGE_CONTACT "Orbinax developers <orbinax@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "plots numeric XY data from plain-text data files")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Orbinax plots up to 64 data sets from a plain-text data file against a left and a right axis, \
+on linear, logarithmic or decibel axes or as a polar plot, with a numbered grid, captions and \
+annotations. It saves the picture as SVG, PDF or a bitmap, and can do so without a window or a \
+display from the command line. orbinax-check reports what the program makes of a data file.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+# The libraries the programs link are found by dpkg-shlibdeps. What Qt loads at run time is not
+# linked and is named here: the icon's SVG engine and the outline face the plot texts are drawn in.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-urw-base35")
+include(CPack)
