@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     FILEDLG filedlg = initial_file_dialog();
     ProgramServices services;
     const StartupEnd end = commandLine.named
-                               ? run_startup_loop(*state, *commandLine.named, services, filedlg)
+                               ? runNamedStartupLoop(*state, *commandLine.named, services, filedlg)
                                : run_startup_loop(*state, commandLine.positional, services, filedlg);
     if (end != StartupEnd::Normal) abnormal_termination();
     return 0;

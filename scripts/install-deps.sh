@@ -8,6 +8,7 @@ packages=(
   libbenchmark-dev
   fonts-urw-base35 fonts-dejavu-core
   xvfb xauth x11-utils xdotool xclip imagemagick
+  dpkg-dev file desktop-file-utils groff-base
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite: every test in a normal build,
+# an install into a temporary prefix with the installed program run once and the package made,
 # the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded fuzz
 # run of the data-file reader. Exits non-zero on any failure or sanitizer report.
 set -euo pipefail
@@ -7,6 +8,9 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j2
+
+# The installed program and the Debian package.
+scripts/test-install.sh build
 
 # Sanitizers: the headless unit tests only.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DORBINAX_SANITIZE=ON -DORBINAX_BENCH=OFF >/dev/null

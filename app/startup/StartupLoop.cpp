@@ -99,8 +99,8 @@ StartupEnd run_startup_loop(PlotState& state, const std::vector<std::string>& ar
     return runLoop(state, first, services, filedlg);
 }
 
-StartupEnd run_startup_loop(PlotState& state, const NamedOptions& options, StartupServices& services,
-                            FILEDLG& filedlg) {
+StartupEnd runNamedStartupLoop(PlotState& state, const NamedOptions& options, StartupServices& services,
+                               FILEDLG& filedlg) {
     FirstPass first;
     first.input_file = options.dataFile;
     first.takeValues = [&options](PlotState& s) { takeNamedCommandLine(s, options); };

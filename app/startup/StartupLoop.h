@@ -41,8 +41,8 @@ StartupEnd run_startup_loop(PlotState& state, const std::vector<std::string>& ar
 // The same for the named form: its values on the first pass (also when the file dialog gives the
 // file), the positional defaults on every later pass. A picture run (-o) never shows the file
 // dialog again: a file that the reader or the plot stage refuses ends it with Refused.
-StartupEnd run_startup_loop(PlotState& state, const NamedOptions& options, StartupServices& services,
-                            FILEDLG& filedlg);
+StartupEnd runNamedStartupLoop(PlotState& state, const NamedOptions& options, StartupServices& services,
+                               FILEDLG& filedlg);
 
 // The record as it is at program start: a centred Open dialog with the pattern "*.dat".
 FILEDLG initial_file_dialog();

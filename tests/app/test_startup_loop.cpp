@@ -1,6 +1,8 @@
 // The start-up loop: command-line values, the file dialog and its record, the reader and the plot
 // stage, and the way back to the file dialog.
 #include "app/startup/DisplayPlatform.h"
+#include "app/startup/NamedCommandLine.h"
+#include "app/startup/ProgramCommandLine.h"
 #include "app/startup/StartupLoop.h"
 #include "plot/PlotState.h"
 
@@ -21,6 +23,8 @@ class FakeServices final : public StartupServices {
     std::vector<int> opCodes;       // op_code each plot stage saw
     std::vector<float> polars;      // x_full_polar each plot stage saw
     std::vector<std::string> outputs;
+    std::vector<float> xOffsets;       // x_offset each plot stage saw
+    std::vector<StartOptions> starts;  // start_options each plot stage saw
     std::vector<std::string> rejected; // files the reader rejects
     std::vector<int> plotResults;      // returned in turn; 0 when used up
     std::string captionsSeen;
@@ -42,6 +46,8 @@ class FakeServices final : public StartupServices {
         opCodes.push_back(state.op_code);
         polars.push_back(state.x_full_polar);
         outputs.push_back(state.output_name);
+        xOffsets.push_back(state.x_offset);
+        starts.push_back(state.start_options);
         captionsSeen = xlab;
         if (nset != 3) return -1;
         if (plotResults.empty()) return 0;
@@ -87,6 +93,11 @@ class TestStartupLoop : public QObject {
     void anotherFileStartsWithDefaults();
     void rejectedFileLeadsToTheDialog();
     void headlessWithoutDisplay();
+    void namedValuesOnTheFirstPassOnly();
+    void namedFormWithoutFileAsksForOne();
+    void pictureRunNeverAsksAgain();
+    void standardInputIsTitledSo();
+    void commandLineForms();
 };
 
 void TestStartupLoop::commandLine_data() {
@@ -225,6 +236,126 @@ void TestStartupLoop::headlessWithoutDisplay() {
     restore("DISPLAY", display);
     restore("WAYLAND_DISPLAY", wayland);
     restore("QT_QPA_PLATFORM", platform);
+}
+
+void TestStartupLoop::namedValuesOnTheFirstPassOnly() {
+    auto state = std::make_unique<PlotState>();
+    DialogScript dialogs;
+    dialogs.state = state.get();
+    dialogs.answers = {"/data/second.dat"};
+    FakeServices services;
+    services.plotResults = {1, 0}; // another file, then the end
+    FILEDLG record = initial_file_dialog();
+    NamedOptions options;
+    options.dataFile = "first.dat";
+    options.polarTurn = 6.25f;
+    options.xOffset = 1.5f;
+    options.start.xlog = IDM_X_LOG;
+    options.start.watch = true;
+
+    QCOMPARE(runNamedStartupLoop(*state, options, services, record), StartupEnd::Normal);
+    QCOMPARE(services.plots, (std::vector<std::string>{"first.dat", "/data/second.dat"}));
+    QCOMPARE(services.opCodes, (std::vector<int>{0, 0}));
+    QCOMPARE(services.polars, (std::vector<float>{6.25f, 360.0f}));
+    QCOMPARE(services.xOffsets, (std::vector<float>{1.5f, 0.0f}));
+    QCOMPARE(services.starts[0].xlog, int(IDM_X_LOG));
+    QVERIFY(services.starts[0].watch);
+    // The next file starts as the positional form's later passes do: without start options.
+    QCOMPARE(services.starts[1].xlog, 0);
+    QVERIFY(!services.starts[1].watch);
+}
+
+void TestStartupLoop::namedFormWithoutFileAsksForOne() {
+    auto state = std::make_unique<PlotState>();
+    DialogScript dialogs;
+    dialogs.state = state.get();
+    dialogs.answers = {"/data/chosen.dat"};
+    FakeServices services;
+    FILEDLG record = initial_file_dialog();
+    NamedOptions options;
+    options.start.labl_cnvt = IDM_LABEL_SCI;
+
+    QCOMPARE(runNamedStartupLoop(*state, options, services, record), StartupEnd::Normal);
+    QCOMPARE(dialogs.shown.size(), size_t(1));
+    QCOMPARE(services.plots, (std::vector<std::string>{"/data/chosen.dat"}));
+    QCOMPARE(services.starts[0].labl_cnvt, int(IDM_LABEL_SCI));
+}
+
+// A picture run ends without a dialog whether the reader or the plot stage refuses the file, and
+// writes its picture as a batch run of the metafile digit does.
+void TestStartupLoop::pictureRunNeverAsksAgain() {
+    for (const bool readerRefuses : {true, false}) {
+        auto state = std::make_unique<PlotState>();
+        DialogScript dialogs;
+        dialogs.state = state.get();
+        dialogs.answers = {"/data/other.dat"};
+        FakeServices services;
+        if (readerRefuses) services.rejected = {"bad.dat"};
+        services.plotResults = {1};
+        FILEDLG record = initial_file_dialog();
+        NamedOptions options;
+        options.dataFile = "bad.dat";
+        options.output = "bad.svg";
+
+        QCOMPARE(runNamedStartupLoop(*state, options, services, record), StartupEnd::Refused);
+        QVERIFY(dialogs.shown.empty());
+        QCOMPARE(services.reads, (std::vector<std::string>{"bad.dat"}));
+        if (!readerRefuses) {
+            QCOMPARE(services.opCodes, (std::vector<int>{110000}));
+            QCOMPARE(services.outputs, (std::vector<std::string>{"bad.svg"}));
+        }
+    }
+}
+
+void TestStartupLoop::standardInputIsTitledSo() {
+    auto state = std::make_unique<PlotState>();
+    FakeServices services;
+    FILEDLG record = initial_file_dialog();
+    QCOMPARE(run_startup_loop(*state, {"-", "70"}, services, record), StartupEnd::Normal);
+    QCOMPARE(services.reads, (std::vector<std::string>{"-"}));
+    QCOMPARE(services.plots, (std::vector<std::string>{"(standard input)"}));
+    QCOMPARE(services.opCodes, (std::vector<int>{70}));
+}
+
+// The form decides the way: positional values untouched, help and version printed, a usage error
+// as one line with status 2.
+void TestStartupLoop::commandLineForms() {
+    struct Row {
+        std::vector<std::string> args;
+        std::optional<int> exitStatus;
+        bool named;
+        const char* out; // start of standard output
+        const char* err; // standard error
+    };
+    const Row rows[] = {
+        {{"a.dat", "-5", "-1"}, std::nullopt, false, "", ""},
+        {{"-", "--markers"}, std::nullopt, true, "", ""},
+        {{"--version"}, 0, false, "orbinax ", ""},
+        {{"-h"}, 0, false, "usage: orbinax [DATAFILE|-] [-o FILE]", ""},
+        {{"a.dat", "--width", "wide"},
+         kUsageErrorStatus,
+         false,
+         "",
+         "orbinax: invalid value 'wide' for --width; try 'orbinax --help'\n"},
+    };
+    for (const Row& row : rows) {
+        char* outText = nullptr;
+        char* errText = nullptr;
+        size_t outSize = 0, errSize = 0;
+        std::FILE* out = open_memstream(&outText, &outSize);
+        std::FILE* err = open_memstream(&errText, &errSize);
+        const ProgramCommandLine commandLine = readProgramCommandLine(row.args, out, err);
+        std::fclose(out);
+        std::fclose(err);
+        const std::string outString(outText, outSize), errString(errText, errSize);
+        std::free(outText);
+        std::free(errText);
+        QCOMPARE(commandLine.exitStatus, row.exitStatus);
+        QCOMPARE(commandLine.named.has_value(), row.named);
+        if (!row.named && !row.exitStatus) QCOMPARE(commandLine.positional, row.args);
+        QVERIFY2(outString.rfind(row.out, 0) == 0, outString.c_str());
+        QCOMPARE(errString, std::string(row.err));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestStartupLoop)

@@ -1,0 +1,243 @@
+// The named command line: which form a command line is, what each option sets, every usage error,
+// and the help text and manual page that must name every option.
+#include "app/cmdline/NamedOptions.h"
+#include "app/cmdline/OptionTable.h"
+#include "resources/ResourceIds.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+std::vector<std::string> toArgs(const QStringList& list) {
+    std::vector<std::string> args;
+    for (const QString& arg : list)
+        args.push_back(arg.toStdString());
+    return args;
+}
+
+// Every option of the synopsis, as --help and the manual page must show it.
+const char* const kOptionNames[] = {
+    "-o",         "--output",    "--x-axis",    "--y-axis",        "--polar-turn", "--x-offset",
+    "--y-offset", "--x-modulus", "--y-modulus", "--interpolation", "--markers",    "--line-type",
+    "--colour",   "--width",     "--labels",    "--watch",         "--help",       "--version"};
+
+} // namespace
+
+class TestNamedOptions : public QObject {
+    Q_OBJECT
+  private slots:
+    void whichForm_data();
+    void whichForm();
+    void eachOptionSetsItsValue();
+    void valueForms();
+    void usageErrors_data();
+    void usageErrors();
+    void helpAndVersion();
+    void helpAndManualPageNameEveryOption();
+};
+
+void TestNamedOptions::whichForm_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("no arguments") << QStringList{} << false;
+    QTest::newRow("positional") << QStringList{"a.dat", "110000", "360", "0", "0", "0", "0", "a.svg"}
+                                << false;
+    QTest::newRow("negative values stay positional") << QStringList{"a.dat", "0", "-1", "-2.5"} << false;
+    QTest::newRow("standard input stays positional") << QStringList{"-", "70"} << false;
+    QTest::newRow("a long option") << QStringList{"a.dat", "--markers"} << true;
+    QTest::newRow("-o") << QStringList{"a.dat", "-o", "a.svg"} << true;
+    QTest::newRow("-h") << QStringList{"-h"} << true;
+    QTest::newRow("-- alone") << QStringList{"--", "a.dat"} << true;
+    QTest::newRow("an unknown long option") << QStringList{"--nonsense"} << true;
+}
+
+void TestNamedOptions::whichForm() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, named);
+    QCOMPARE(isNamedForm(toArgs(args)), named);
+}
+
+void TestNamedOptions::eachOptionSetsItsValue() {
+    // One row per option value; the expected values are the menu command ids of the same meaning.
+    struct Row {
+        QStringList args;
+        std::function<bool(const NamedOptions&)> holds;
+    };
+    using O = const NamedOptions&;
+    const Row rows[] = {
+        {{"-o", "p.svg"}, [](O o) { return o.output == "p.svg"; }},
+        {{"--output", "P.PNG"}, [](O o) { return o.output == "P.PNG"; }},
+        {{"-o", "p.pdf"}, [](O o) { return o.output == "p.pdf"; }},
+        {{"-o", "p.Bmp"}, [](O o) { return o.output == "p.Bmp"; }},
+        {{"--x-axis", "linear"}, [](O o) { return o.start.xlog == IDM_X_LINEAR; }},
+        {{"--x-axis", "log"}, [](O o) { return o.start.xlog == IDM_X_LOG; }},
+        {{"--x-axis", "db"}, [](O o) { return o.start.xlog == IDM_X_DB; }},
+        {{"--y-axis", "linear"}, [](O o) { return o.start.ylog == IDM_Y_LINEAR; }},
+        {{"--y-axis", "log"}, [](O o) { return o.start.ylog == IDM_Y_LOG; }},
+        {{"--y-axis", "db"}, [](O o) { return o.start.ylog == IDM_Y_DB; }},
+        {{"--y-axis", "polar-ccw"}, [](O o) { return o.start.ylog == IDM_POLAR_CCW; }},
+        {{"--y-axis", "polar-cw"}, [](O o) { return o.start.ylog == IDM_POLAR_CW; }},
+        {{"--polar-turn", "6.2832"}, [](O o) { return o.polarTurn == 6.2832f; }},
+        {{"--x-offset", "-1.5"}, [](O o) { return o.xOffset == -1.5f; }},
+        {{"--y-offset", "1e3"}, [](O o) { return o.yOffset == 1000.0f; }},
+        {{"--x-modulus", "360"}, [](O o) { return o.xModulus == 360.0f; }},
+        {{"--y-modulus", "0.1"}, [](O o) { return o.yModulus == 0.1f; }},
+        {{"--interpolation", "straight"}, [](O o) { return o.start.interpolation == IDM_INTERP_LINE; }},
+        {{"--interpolation", "smoothed"}, [](O o) { return o.start.interpolation == IDM_INTERP_SMOOTH; }},
+        {{"--interpolation", "spline"}, [](O o) { return o.start.interpolation == IDM_INTERP_SPLINE; }},
+        {{"--interpolation", "none"}, [](O o) { return o.start.interpolation == IDM_LINE_NONE; }},
+        {{"--markers"}, [](O o) { return o.start.markers; }},
+        {{"--line-type", "auto"}, [](O o) { return o.start.line_type == IDM_LINE_AUTO; }},
+        {{"--line-type", "solid"}, [](O o) { return o.start.line_type == IDM_LINE_SOLID; }},
+        {{"--colour", "auto"}, [](O o) { return o.start.line_color == IDM_COLOR_AUTO; }},
+        {{"--colour", "black"}, [](O o) { return o.start.line_color == IDM_COLOR_BLACK; }},
+        {{"--width", "thick"}, [](O o) { return o.start.line_width == IDM_WIDTH_THICK; }},
+        {{"--width", "thin"}, [](O o) { return o.start.line_width == IDM_WIDTH_THIN; }},
+        {{"--labels", "automatic"}, [](O o) { return o.start.labl_cnvt == IDM_LABEL_AUTO; }},
+        {{"--labels", "scientific"}, [](O o) { return o.start.labl_cnvt == IDM_LABEL_SCI; }},
+        {{"--labels", "fixed"}, [](O o) { return o.start.labl_cnvt == IDM_LABEL_FIXED; }},
+        {{"--labels", "none"}, [](O o) { return o.start.labl_cnvt == IDM_LABEL_NONE; }},
+        {{"--watch"}, [](O o) { return o.start.watch; }},
+    };
+    for (const Row& row : rows) {
+        NamedOptions options;
+        std::string error;
+        const QStringList args = QStringList{"data.dat"} + row.args;
+        QVERIFY2(parseNamedOptions(toArgs(args), options, error), qPrintable(args.join(' ')));
+        QVERIFY2(row.holds(options), qPrintable(args.join(' ')));
+        QCOMPARE(options.dataFile, std::string("data.dat"));
+        QVERIFY(options.action == NamedOptions::Action::Plot);
+    }
+
+    // Nothing given: the defaults of the positional form, and no option code of the first plot.
+    NamedOptions options;
+    std::string error;
+    QVERIFY(parseNamedOptions(toArgs({"--"}), options, error));
+    QVERIFY(options.dataFile.empty());
+    QVERIFY(options.output.empty());
+    QCOMPARE(options.polarTurn, 360.0f);
+    QCOMPARE(options.xOffset, 0.0f);
+    QCOMPARE(options.yModulus, 0.0f);
+    QCOMPARE(options.start.xlog + options.start.ylog + options.start.interpolation + options.start.line_type +
+                 options.start.line_color + options.start.line_width + options.start.labl_cnvt,
+             0);
+    QVERIFY(!options.start.markers && !options.start.watch);
+}
+
+void TestNamedOptions::valueForms() {
+    struct Row {
+        QStringList args;
+        std::string dataFile;
+        int xlog;
+    };
+    const Row rows[] = {
+        {{"--x-axis=log", "a.dat"}, "a.dat", IDM_X_LOG},                     // the value after "="
+        {{"-", "--x-axis", "db"}, "-", IDM_X_DB},                            // "-" is standard input
+        {{"--x-axis", "log", "--x-axis", "db", "a.dat"}, "a.dat", IDM_X_DB}, // the last one holds
+        {{"--", "--x-axis"}, "--x-axis", 0},                                 // after "--" only operands
+    };
+    for (const Row& row : rows) {
+        NamedOptions options;
+        std::string error;
+        QVERIFY2(parseNamedOptions(toArgs(row.args), options, error), error.c_str());
+        QCOMPARE(options.dataFile, row.dataFile);
+        QCOMPARE(options.start.xlog, row.xlog);
+    }
+}
+
+void TestNamedOptions::usageErrors_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("unknown option") << QStringList{"a.dat", "--z-axis", "log"} << "unknown option --z-axis";
+    QTest::newRow("unknown short option") << QStringList{"a.dat", "-x", "-o", "a.svg"} << "unknown option -x";
+    QTest::newRow("missing value") << QStringList{"a.dat", "--x-offset"} << "option --x-offset needs a value";
+    QTest::newRow("missing output name") << QStringList{"a.dat", "-o"} << "option -o needs a value";
+    QTest::newRow("value for a flag")
+        << QStringList{"a.dat", "--markers=yes"} << "option --markers takes no value";
+    QTest::newRow("bad axis kind") << QStringList{"a.dat", "--x-axis", "polar-cw"}
+                                   << "invalid value 'polar-cw' for --x-axis";
+    QTest::newRow("bad choice") << QStringList{"a.dat", "--colour", "red"}
+                                << "invalid value 'red' for --colour";
+    QTest::newRow("choice in another case")
+        << QStringList{"a.dat", "--width", "THIN"} << "invalid value 'THIN' for --width";
+    QTest::newRow("text for a number")
+        << QStringList{"a.dat", "--x-offset", "abc"} << "invalid value 'abc' for --x-offset";
+    QTest::newRow("number with trailing text")
+        << QStringList{"a.dat", "--y-offset", "1.5x"} << "invalid value '1.5x' for --y-offset";
+    QTest::newRow("number beyond a float")
+        << QStringList{"a.dat", "--x-modulus", "1e99"} << "invalid value '1e99' for --x-modulus";
+    QTest::newRow("not a number") << QStringList{"a.dat", "--y-modulus", "nan"}
+                                  << "invalid value 'nan' for --y-modulus";
+    QTest::newRow("polar turn of 0") << QStringList{"a.dat", "--polar-turn", "0"}
+                                     << "invalid value '0' for --polar-turn";
+    QTest::newRow("negative polar turn")
+        << QStringList{"a.dat", "--polar-turn=-90"} << "invalid value '-90' for --polar-turn";
+    QTest::newRow("output of another format")
+        << QStringList{"a.dat", "-o", "a.txt"}
+        << "invalid value 'a.txt' for -o: the name must end in .svg, .pdf, "
+           ".png or .bmp";
+    QTest::newRow("output without extension")
+        << QStringList{"a.dat", "--output", "svg"} << "invalid value 'svg' for --output: the name must end in .svg, .pdf, .png or .bmp";
+    QTest::newRow("two data files") << QStringList{"a.dat", "b.dat", "--markers"}
+                                    << "more than one data file given ('a.dat', 'b.dat')";
+    QTest::newRow("output without data file")
+        << QStringList{"-o", "a.svg"} << "a picture file (-o) needs a data file";
+}
+
+void TestNamedOptions::usageErrors() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, error);
+    NamedOptions options;
+    std::string message;
+    QVERIFY(!parseNamedOptions(toArgs(args), options, message));
+    QCOMPARE(QString::fromStdString(message), error);
+}
+
+void TestNamedOptions::helpAndVersion() {
+    struct Row {
+        QStringList args;
+        NamedOptions::Action action;
+    };
+    const Row rows[] = {
+        {{"--help"}, NamedOptions::Action::Help},
+        {{"-h", "a.dat", "b.dat"}, NamedOptions::Action::Help}, // no data file is needed
+        {{"--version"}, NamedOptions::Action::Version},
+        {{"--version", "--help"}, NamedOptions::Action::Version}, // the first one given
+    };
+    for (const Row& row : rows) {
+        NamedOptions options;
+        std::string error;
+        QVERIFY(parseNamedOptions(toArgs(row.args), options, error));
+        QVERIFY(options.action == row.action);
+    }
+    QCOMPARE(QString::fromStdString(programVersionLine()), QStringLiteral("orbinax " ORBINAX_VERSION));
+}
+
+void TestNamedOptions::helpAndManualPageNameEveryOption() {
+    const QString help = QString::fromStdString(namedOptionsHelp());
+    QFile page(QStringLiteral(ORBINAX_SOURCE_DIR "/resources/man/orbinax.1"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString manual =
+        QString::fromUtf8(page.readAll()).replace(QLatin1String("\\-"), QLatin1String("-"));
+    for (const char* name : kOptionNames) {
+        // One line of its own in the help, and a paragraph of its own in the manual page.
+        QVERIFY2(help.contains(QRegularExpression(
+                     QStringLiteral("\\n  (-[a-z], )?%1[ ,]").arg(QRegularExpression::escape(name)))) ||
+                     std::string_view(name) == "-o",
+                 name);
+        QVERIFY2(manual.contains(QRegularExpression(
+                     QStringLiteral("\\n\\.[A-Z]+ [^\\n]*%1\\b").arg(QRegularExpression::escape(name)))),
+                 name);
+    }
+    QVERIFY(help.contains(
+        QLatin1String("orbinax [DATAFILE [OPTIONCODE [POLAR [XOFF [YOFF [XMOD [YMOD [OUTPUT]]]]]]]]")));
+    const QString examples = help.section(QLatin1String("\nExamples:\n"), 1);
+    QCOMPARE(examples.count(QLatin1String("orbinax ")), 2);
+}
+
+QTEST_APPLESS_MAIN(TestNamedOptions)
+#include "test_named_options.moc"

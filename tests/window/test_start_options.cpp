@@ -1,0 +1,150 @@
+// The named command line's options at the start of a plot: each leaves the plot state, the scale
+// and the picture exactly as the menu command of the same meaning leaves them after a default
+// start, refusals of a logarithmic axis included.
+#include "WindowFakes.h"
+
+#include "platform/win/WinServices.h"
+#include "plot/render/makemetafile.h"
+#include "plot/window/core/PlotStart.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(StartOptions)
+
+namespace {
+
+class NoBatchOutputs final : public BatchOutputs {
+  public:
+    bool CopyMetafile(const Recording&) override { return false; }
+    bool saveMetafile(const Recording&, const std::string&, std::string&) override { return false; }
+};
+
+struct Messages {
+    std::vector<std::string> texts;
+    MessageBoxHandler old;
+    Messages() {
+        old = setMessageBoxHandler(
+            [this](std::string_view text, std::string_view, unsigned long) { texts.emplace_back(text); });
+    }
+    ~Messages() { setMessageBoxHandler(old); }
+};
+
+struct Started {
+    std::unique_ptr<PlotState> state;
+    Recording hmf;
+    std::vector<std::string> messages;
+};
+
+// The fixture's plot started with `options`, its first set's first Y value set to `firstY`.
+Started startWith(const StartOptions& options, float firstY) {
+    Started started{smallPlot(), {}, {}};
+    started.state->dat[0].y[0] = firstY;
+    started.state->start_options = options;
+    NoBatchOutputs outputs;
+    Messages messages;
+    PlotState& s = *started.state;
+    if (start_plot(s, s.nsets, s.label[0], s.label[1], s.label[2], started.hmf, outputs) !=
+        PlotStart::OpenWindow)
+        qFatal("the fixture did not start");
+    started.messages = messages.texts;
+    return started;
+}
+
+// The same plot started with defaults, then the menu commands `ids` in this order.
+Started startThenCommand(const std::vector<int>& ids, float firstY) {
+    Started started = startWith({}, firstY);
+    FakeHost host;
+    ClientWndProc proc(*started.state, host, std::move(started.hmf));
+    Messages messages;
+    for (int id : ids)
+        proc.on_command(id);
+    started.hmf = proc.hmf;
+    started.messages = messages.texts;
+    return started;
+}
+
+} // namespace
+
+class TestStartOptions : public QObject {
+    Q_OBJECT
+  private slots:
+    void eachOptionActsAsItsMenuCommand_data();
+    void eachOptionActsAsItsMenuCommand();
+    void nothingGivenChangesNothing();
+};
+
+void TestStartOptions::eachOptionActsAsItsMenuCommand_data() {
+    QTest::addColumn<StartOptions>("options");
+    QTest::addColumn<std::vector<int>>("commands");
+    QTest::addColumn<float>("firstY"); // the fixture's values are positive; a negative one refuses log Y
+    auto row = [](const char* name, StartOptions options, std::vector<int> commands, float firstY = 2.0f) {
+        QTest::newRow(name) << options << commands << firstY;
+    };
+    row("x log", {.xlog = IDM_X_LOG}, {IDM_X_LOG});
+    row("x dB", {.xlog = IDM_X_DB}, {IDM_X_DB});
+    row("x linear", {.xlog = IDM_X_LINEAR}, {IDM_X_LINEAR});
+    row("y log", {.ylog = IDM_Y_LOG}, {IDM_Y_LOG});
+    row("y dB", {.ylog = IDM_Y_DB}, {IDM_Y_DB});
+    row("x log and y dB", {.xlog = IDM_X_LOG, .ylog = IDM_Y_DB}, {IDM_X_LOG, IDM_Y_DB});
+    row("polar ccw", {.ylog = IDM_POLAR_CCW}, {IDM_POLAR_CCW});
+    row("polar cw", {.ylog = IDM_POLAR_CW}, {IDM_POLAR_CW});
+    row("polar with x log: both hold", {.xlog = IDM_X_LOG, .ylog = IDM_POLAR_CCW},
+        {IDM_POLAR_CCW, IDM_X_LOG});
+    row("y log refused for a negative value", {.ylog = IDM_Y_LOG}, {IDM_Y_LOG}, -5.0f);
+    row("y dB refused for a negative value", {.xlog = IDM_X_DB, .ylog = IDM_Y_DB}, {IDM_X_DB, IDM_Y_DB},
+        -5.0f);
+    row("straight", {.interpolation = IDM_INTERP_LINE}, {IDM_INTERP_LINE});
+    row("smoothed", {.interpolation = IDM_INTERP_SMOOTH}, {IDM_INTERP_SMOOTH});
+    row("spline", {.interpolation = IDM_INTERP_SPLINE}, {IDM_INTERP_SPLINE});
+    row("none: markers only", {.interpolation = IDM_LINE_NONE}, {IDM_LINE_NONE});
+    row("markers", {.markers = true}, {IDM_MARKERS_ON});
+    row("spline with markers", {.interpolation = IDM_INTERP_SPLINE, .markers = true},
+        {IDM_INTERP_SPLINE, IDM_MARKERS_ON});
+    row("solid lines", {.line_type = IDM_LINE_SOLID}, {IDM_LINE_SOLID});
+    row("black", {.line_color = IDM_COLOR_BLACK}, {IDM_COLOR_BLACK});
+    row("thin", {.line_width = IDM_WIDTH_THIN}, {IDM_WIDTH_THIN});
+    row("scientific labels", {.labl_cnvt = IDM_LABEL_SCI}, {IDM_LABEL_SCI});
+    row("fixed labels", {.labl_cnvt = IDM_LABEL_FIXED}, {IDM_LABEL_FIXED});
+    row("no labels", {.labl_cnvt = IDM_LABEL_NONE}, {IDM_LABEL_NONE});
+    row("all at once",
+        {.xlog = IDM_X_DB,
+         .ylog = IDM_Y_LOG,
+         .interpolation = IDM_INTERP_SMOOTH,
+         .markers = true,
+         .line_type = IDM_LINE_SOLID,
+         .line_color = IDM_COLOR_BLACK,
+         .line_width = IDM_WIDTH_THIN,
+         .labl_cnvt = IDM_LABEL_FIXED},
+        {IDM_Y_LOG, IDM_X_DB, IDM_INTERP_SMOOTH, IDM_MARKERS_ON, IDM_LINE_SOLID, IDM_COLOR_BLACK,
+         IDM_WIDTH_THIN, IDM_LABEL_FIXED});
+}
+
+void TestStartOptions::eachOptionActsAsItsMenuCommand() {
+    QFETCH(StartOptions, options);
+    QFETCH(std::vector<int>, commands);
+    QFETCH(float, firstY);
+    const Started named = startWith(options, firstY);
+    const Started menu = startThenCommand(commands, firstY);
+    const PlotState& a = *named.state;
+    const PlotState& b = *menu.state;
+    for (int PlotState::*code : {&PlotState::xlog, &PlotState::ylog, &PlotState::interpolation,
+                                 &PlotState::markers_on, &PlotState::line_vis, &PlotState::line_type,
+                                 &PlotState::line_color, &PlotState::line_width, &PlotState::labl_cnvt})
+        QCOMPARE(a.*code, b.*code);
+    for (float PlotState::*limit : {&PlotState::xmin, &PlotState::xmax, &PlotState::ymin, &PlotState::ymax,
+                                    &PlotState::xgrid, &PlotState::ygrid})
+        QCOMPARE(a.*limit, b.*limit);
+    QCOMPARE(named.messages, menu.messages);
+    QVERIFY(named.hmf == menu.hmf);
+}
+
+void TestStartOptions::nothingGivenChangesNothing() {
+    const Started named = startWith({}, 2.0f);
+    const Started plain = startThenCommand({}, 2.0f);
+    QVERIFY(named.hmf == plain.hmf);
+    QCOMPARE(named.state->xlog, int(IDM_X_LINEAR));
+    QCOMPARE(named.state->markers_on, int(IDM_MARKERS_OFF));
+}
+
+QTEST_APPLESS_MAIN(TestStartOptions)
+#include "test_start_options.moc"
