@@ -25,6 +25,27 @@ grep -q '>-10dB</text>' "$work/bode.svg" || fail "the installed program drew no 
 [[ $("$prefix/bin/orbinax" --version) == "orbinax "* ]] || fail "orbinax --version"
 "$prefix/bin/orbinax-check" examples/bode.dat --x-axis log >/dev/null || fail "the installed checker failed"
 
+# The installed program finds its help file in share/orbinax: F1 opens the help window.
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+  export DISPLAY=:$(head -n1 "$work/display")
+  "$prefix/bin/orbinax" examples/voltage.dat >/dev/null 2>&1 &
+  program=$!
+  window=$(timeout 20 xdotool search --sync --name '^examples/voltage.dat$' | head -n1)
+  help=
+  if [[ -n $window ]]; then
+    xdotool windowfocus --sync "$window" key F1
+    help=$(timeout 20 xdotool search --sync --name '^Orbinax/2 Help$' | head -n1)
+  fi
+  kill "$program" "$xvfb" 2>/dev/null
+  wait "$program" "$xvfb" 2>/dev/null || true
+  unset DISPLAY
+  [[ -n $window ]] || fail "the installed program showed no window"
+  [[ -n $help ]] || fail "the installed program found no help file"
+fi
+
 desktop-file-validate "$prefix/share/applications/orbinax.desktop" || fail "the desktop entry is not valid"
 for page in "$prefix"/share/man/man1/*.1; do
   warnings=$(LC_ALL=C.UTF-8 groff -ww -man -Tutf8 -z "$page" 2>&1)

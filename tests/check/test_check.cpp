@@ -215,6 +215,32 @@ class TestCheck : public QObject {
         }
     }
 
+    // --help and --version print their text instead of a report; "-" reads standard input.
+    void helpVersionAndStandardInput() {
+        const struct {
+            QStringList args;
+            QByteArray input;
+            QByteArray outStart;
+        } cases[] = {
+            {{"--help"}, {}, "usage: orbinax-check FILE [--points]"},
+            {{"-h", "two", "files"}, {}, "usage: orbinax-check FILE [--points]"},
+            {{"--version"}, {}, "orbinax-check " ORBINAX_VERSION "\n"},
+            {{"-", "--points"}, kSample, "{\n  \"accepted\": true"},
+        };
+        for (const auto& c : cases) {
+            QProcess process;
+            process.start(ORBINAX_CHECK_PROGRAM, c.args);
+            QVERIFY(process.waitForStarted(30000));
+            process.write(c.input);
+            process.closeWriteChannel();
+            QVERIFY(process.waitForFinished(30000));
+            QCOMPARE(process.exitCode(), 0);
+            const QByteArray out = process.readAllStandardOutput();
+            QVERIFY2(out.startsWith(c.outStart), out.constData());
+            QVERIFY(process.readAllStandardError().isEmpty());
+        }
+    }
+
     // The examples made for logarithmic, decibel and polar axes scale on them without falling back.
     void examplesSuitTheirAxes_data() {
         QTest::addColumn<QString>("name");
