@@ -40,10 +40,11 @@ run() { # run ARGS...: the program without a display; status in $status, standar
   status=$?
 }
 same() { cmp -s "$1" "$2"; }
-# The x positions of the vertical dotted grid lines of an SVG, one per line.
+# The x positions of the vertical grid lines of an SVG, one per line: the dashed path segments that
+# run straight up across the whole frame.
 grid_columns() {
-  grep -o '<path d="[^"]*" fill="none" stroke="#000000" stroke-width="1" stroke-dasharray="1 1"' "$1" |
-    grep -o 'M[0-9]* 325 L[0-9]* 25' | sed 's/^M\([0-9]*\) .*/\1/' | sort -n | uniq
+  grep '<path ' "$1" | grep 'stroke-dasharray' | grep -oE 'M ?[0-9.]+ [0-9.]+ ?L ?[0-9.]+ [0-9.]+' |
+    tr -d 'ML' | awk '$1 == $3 && ($2 - $4 > 250 || $4 - $2 > 250) { print $1 }' | sort -n | uniq
 }
 # True when the gaps between consecutive values on standard input are not all the same.
 uneven() { awk 'NR > 1 { gaps[$1 - last] = 1 } { last = $1 } END { n = 0; for (g in gaps) n++; exit !(n > 1) }'; }
