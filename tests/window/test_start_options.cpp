@@ -4,6 +4,7 @@
 #include "WindowFakes.h"
 
 #include "platform/win/WinServices.h"
+#include "plot/MessageSink.h"
 #include "plot/render/makemetafile.h"
 #include "plot/window/core/PlotStart.h"
 
@@ -19,6 +20,7 @@ class NoBatchOutputs final : public BatchOutputs {
     bool saveMetafile(const Recording&, const std::string&, std::string&) override { return false; }
 };
 
+// The message boxes of the window's commands.
 struct Messages {
     std::vector<std::string> texts;
     MessageBoxHandler old;
@@ -41,12 +43,13 @@ Started startWith(const StartOptions& options, float firstY) {
     started.state->dat[0].y[0] = firstY;
     started.state->start_options = options;
     NoBatchOutputs outputs;
-    Messages messages;
+    RecordingSink messages;
     PlotState& s = *started.state;
-    if (start_plot(s, s.nsets, s.label[0], s.label[1], s.label[2], started.hmf, outputs) !=
-        PlotStart::OpenWindow)
-        qFatal("the fixture did not start");
-    started.messages = messages.texts;
+    PlotStartResult result = start_plot(s, s.nsets, s.label[0], s.label[1], s.label[2], outputs, messages);
+    if (result.outcome != PlotStart::OpenWindow) qFatal("the fixture did not start");
+    started.hmf = std::move(result.hmf);
+    for (const RecordingSink::Message& message : messages.messages)
+        started.messages.push_back(message.text);
     return started;
 }
 
