@@ -1,9 +1,11 @@
 // The program: chooses the display platform, then runs the start-up loop with the data-file reader
 // and the plot stage.
+#include "ToolkitMessageFilter.h"
 #include "app/reader/DataReader.h"
 #include "app/startup/DisplayPlatform.h"
 #include "app/startup/ProgramCommandLine.h"
 #include "app/startup/StartupLoop.h"
+#include "platform/files/PlottedDataFile.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/widgets/ProgramIcon.h"
 #include "platform/widgets/QtWinServices.h"
@@ -24,7 +26,9 @@ namespace {
 class ProgramServices final : public StartupServices {
   public:
     bool read_file(PlotState& state, const char* input_file, int& nset) override {
-        return read_data_file(state, input_file, nset, m_boxes);
+        if (!read_data_file(state, input_file, nset, m_boxes)) return false;
+        setPlottedDataFile(input_file); // no picture output may replace it
+        return true;
     }
     int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
                 const char* bar_title) override {
@@ -41,6 +45,7 @@ int main(int argc, char** argv) {
     // A picture put on the clipboard by a run that has ended is served by a process of its own.
     if (argc > 1 && std::strcmp(argv[1], kServeClipboardOption) == 0) return serveClipboard(argc, argv);
 
+    installToolkitMessageFilter();
     const ProgramCommandLine commandLine = readProgramCommandLine(
         std::vector<std::string>(argv + std::min(argc, 1), argv + argc), stdout, stderr);
     if (commandLine.exitStatus) return *commandLine.exitStatus;
@@ -67,6 +72,7 @@ int main(int argc, char** argv) {
     const StartupEnd end = commandLine.named
                                ? runNamedStartupLoop(*state, *commandLine.named, services, filedlg)
                                : run_startup_loop(*state, commandLine.positional, services, filedlg);
+    keepClipboardAfterExit(); // a picture the user copied outlives the run
     if (end != StartupEnd::Normal) abnormal_termination();
     return 0;
 }

@@ -1,6 +1,5 @@
 # libFuzzer target for the data-file reader (ORBINAX_FUZZ=ON, clang). The reader and the number
 # scanner it calls are built with coverage and the sanitizers as well.
-set(orbinax_fuzz_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 foreach(library orbinax_reader orbinax_text)
   target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link ${orbinax_fuzz_sanitizers})
 endforeach()

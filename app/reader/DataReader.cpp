@@ -10,6 +10,7 @@
 #include <cfloat>
 #include <climits>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -38,6 +39,12 @@ ReadResult DataReader::readFile(PlotState& state, const char* path, MessageSink&
     }
     // Binary mode: the line source does the text-mode translation itself, the same on every system.
     std::FILE* file = std::fopen(path, "rb");
+    // A folder opens for reading on this system, but holds no data file.
+    struct stat info {};
+    if (file && ::fstat(::fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
+        std::fclose(file);
+        file = nullptr;
+    }
     if (!file) {
         error(state, "File Access Error", "Can't open input data file");
         return {false, true, 0};

@@ -12,6 +12,7 @@ void TextLineSource::openFile(std::FILE* file) {
     m_next = m_end = m_chunk;
     m_ended = m_readError = m_lineOpen = false;
     m_physicalLine = 0;
+    m_lineBytes = m_inputBytes = 0;
 }
 
 void TextLineSource::openText(std::string_view text) {
@@ -20,6 +21,7 @@ void TextLineSource::openText(std::string_view text) {
     m_end = text.data() + text.size();
     m_ended = m_readError = m_lineOpen = false;
     m_physicalLine = 0;
+    m_lineBytes = m_inputBytes = 0;
 }
 
 bool TextLineSource::refill() {
@@ -44,7 +46,9 @@ TextLineSource::Status TextLineSource::nextLine(char* line, int capacity, int& l
     const std::size_t limit = static_cast<std::size_t>(capacity - 1);
     std::size_t n = 0;
     bool complete = false;
-    while (!complete && n < limit && !m_ended) {
+    bool endless = false;
+    if (!m_lineOpen) m_lineBytes = 0;
+    while (!complete && n < limit && !m_ended && !endless) {
         if (m_next == m_end && !refill()) break;
         const std::size_t span = std::min(limit - n, static_cast<std::size_t>(m_end - m_next));
         const auto* lineFeed = static_cast<const char*>(std::memchr(m_next, '\n', span));
@@ -58,6 +62,9 @@ TextLineSource::Status TextLineSource::nextLine(char* line, int capacity, int& l
         char* run = line + n;
         std::memcpy(run, m_next, take);
         m_next += take;
+        m_lineBytes += take;
+        m_inputBytes += take;
+        endless = m_lineBytes > kLongestLine || m_inputBytes > kLongestInput;
         if (auto* cr = static_cast<char*>(std::memchr(run, '\r', take))) {
             char* kept = cr;
             for (const char* p = cr; p < run + take; ++p) {
@@ -68,6 +75,10 @@ TextLineSource::Status TextLineSource::nextLine(char* line, int capacity, int& l
         n += take;
     }
     if (m_readError) return Status::ReadError;
+    if (endless) {
+        m_ended = true;
+        return Status::Endless;
+    }
     if (n == 0) return Status::End;
     line[n] = '\0';
     length = static_cast<int>(n);

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -21,8 +22,11 @@ int to_int(const std::string& text) {
     return static_cast<int>(value);
 }
 
+// As atof converts, rounded to float; infinity and "not a number" are no values to plot with and
+// count as text that is no number.
 float to_float(const std::string& text) {
-    return static_cast<float>(std::atof(text.c_str()));
+    const auto value = static_cast<float>(std::atof(text.c_str()));
+    return std::isfinite(value) ? value : 0.0f;
 }
 
 } // namespace

@@ -1,15 +1,48 @@
 #include "platform/files/AtomicFile.h"
 
+#include "platform/files/PendingTemporaryFile.h"
+
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
+namespace {
+
+constexpr int kMostLinks = 40; // as the kernel follows them
+
+// The file `path` leads to once its symbolic links are followed, a relative link read from the
+// link's own folder. The file need not exist: a dangling link names the file to create.
+bool followLinks(std::string path, std::string& resolved) {
+    for (int links = 0; links <= kMostLinks; ++links) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            resolved = path;
+            return true;
+        }
+        std::string link(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
+        if (length < 0) return false;
+        link.resize(static_cast<size_t>(length));
+        const size_t slash = path.rfind('/');
+        if (link.empty() || link.front() != '/')
+            link = path.substr(0, slash == std::string::npos ? 0 : slash + 1) + link;
+        path = link;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+} // namespace
+
 AtomicFile::AtomicFile(std::string target) : m_target(std::move(target)) {}
 
-AtomicFile::~AtomicFile() { discard(); }
+AtomicFile::~AtomicFile() {
+    discard();
+}
 
 bool AtomicFile::fail(const std::string& what) {
     m_error = what + " \"" + m_target + "\": " + std::strerror(errno);
@@ -18,18 +51,41 @@ bool AtomicFile::fail(const std::string& what) {
 }
 
 bool AtomicFile::open() {
-    const size_t slash = m_target.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string(".") : m_target.substr(0, slash + 1);
-    m_temp = (slash == std::string::npos ? std::string() : folder) + ".orbinax-XXXXXX";
-    int fd = ::mkstemp(m_temp.data());
+    struct stat existing {};
+    if (::stat(m_target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) return openDirect();
+    if (!followLinks(m_target, m_replaced)) return fail("Cannot follow the links of");
+    return openTemporary(m_replaced);
+}
+
+// Devices and FIFOs take the bytes as they come; a folder refuses to be opened for writing.
+bool AtomicFile::openDirect() {
+    const int fd = ::open(m_target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return fail("Cannot write");
+    m_stream = ::fdopen(fd, "wb");
+    if (!m_stream) {
+        ::close(fd);
+        return fail("Cannot write");
+    }
+    return true;
+}
+
+bool AtomicFile::openTemporary(const std::string& replaced) {
+    const size_t slash = replaced.rfind('/');
+    m_temp = (slash == std::string::npos ? std::string() : replaced.substr(0, slash + 1)) + ".orbinax-XXXXXX";
+    const int fd = ::mkstemp(m_temp.data());
     if (fd < 0) {
         m_temp.clear();
         return fail("Cannot create a file in the folder of");
     }
-    // A replaced file keeps its permissions; a new one gets the usual ones.
+    markPendingTemporaryFile(m_temp.c_str());
+    // A replaced file keeps its owner and group where the process may give them (as root), then its
+    // permissions; a new one gets the usual ones.
     struct stat existing {};
     mode_t mode = 0666;
-    if (::stat(m_target.c_str(), &existing) == 0) {
+    if (::stat(replaced.c_str(), &existing) == 0) {
+        if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+            // Not permitted for another user's file: the new file is the writer's, as a new one is.
+        }
         mode = existing.st_mode & 07777;
     } else {
         mode_t mask = ::umask(0);
@@ -54,17 +110,22 @@ bool AtomicFile::write(const void* data, size_t size) {
 bool AtomicFile::commit() {
     if (!m_stream) return false;
     if (std::fflush(m_stream) != 0 || std::ferror(m_stream)) return fail("Cannot write");
-    if (::fsync(::fileno(m_stream)) != 0 && errno != EINVAL) return fail("Cannot write");
+    if (!m_temp.empty() && ::fsync(::fileno(m_stream)) != 0 && errno != EINVAL) return fail("Cannot write");
     std::FILE* stream = std::exchange(m_stream, nullptr);
     if (std::fclose(stream) != 0) return fail("Cannot write");
-    if (std::rename(m_temp.c_str(), m_target.c_str()) != 0) return fail("Cannot replace");
+    if (m_temp.empty()) return true; // written directly
+    if (std::rename(m_temp.c_str(), m_replaced.c_str()) != 0) return fail("Cannot replace");
+    clearPendingTemporaryFile();
     m_temp.clear();
     return true;
 }
 
 void AtomicFile::discard() {
     if (m_stream) std::fclose(std::exchange(m_stream, nullptr));
-    if (!m_temp.empty()) ::unlink(m_temp.c_str());
+    if (!m_temp.empty()) {
+        ::unlink(m_temp.c_str());
+        clearPendingTemporaryFile();
+    }
     m_temp.clear();
 }
 

@@ -2,30 +2,40 @@
 // complete: the bytes go to a temporary file in the same folder, which is renamed over the target
 // after it was flushed and closed. On any failure the old file stays as it was and error() says
 // what failed and why.
+//
+// The name is taken as the user means it. A symbolic link is followed: the file it points to gets
+// the new content and the link stays a link. A target that exists and is no regular file (a
+// character device, a FIFO, /dev/stdout) is written directly, with no temporary file and no
+// rename, so a device is never turned into a plain file. A replaced file keeps its permission
+// bits and, where the process may set them, its owner and group. While a temporary file exists, a
+// SIGINT, SIGTERM or SIGHUP that would end the process removes it first.
 #pragma once
 
 #include <cstdio>
 #include <string>
 
 class AtomicFile {
-public:
+  public:
     explicit AtomicFile(std::string target);
     ~AtomicFile(); // discards an uncommitted temporary file
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
-    bool open();                       // creates the temporary file
+    bool open(); // creates the temporary file, or opens a target that is no regular file
     std::FILE* stream() const { return m_stream; }
     bool write(const void* data, size_t size);
-    bool commit();                     // flush, sync, close, rename over the target
+    bool commit(); // flush, sync, close, rename over the target
     void discard();
     const std::string& error() const { return m_error; }
     const std::string& target() const { return m_target; }
 
-private:
+  private:
     bool fail(const std::string& what);
+    bool openDirect();
+    bool openTemporary(const std::string& replaced);
 
     std::string m_target;
+    std::string m_replaced; // the file the rename replaces: the target with its links followed
     std::string m_temp;
     std::FILE* m_stream = nullptr;
     std::string m_error;

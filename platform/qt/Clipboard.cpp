@@ -2,26 +2,24 @@
 
 #include "platform/gpi/Recording.h"
 #include "platform/gpi/SvgWriter.h"
+#include "platform/process/DetachedServer.h"
 #include "platform/win/WinServices.h"
 
 #include <QBuffer>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QProcess>
-#include <QTemporaryFile>
-#include <QThread>
 #include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -29,6 +27,8 @@ constexpr const char* kSvgMime = "image/svg+xml";
 constexpr const char* kPngMime = "image/png";
 constexpr int kHandOverWaitMs = 10000;               // how long the ending run waits for the server
 constexpr int kServeTimeoutMs = 24 * 60 * 60 * 1000; // a day
+constexpr std::size_t kLargestPicture = std::size_t{256} << 20; // far above any picture of a plot
+constexpr int kUsageStatus = 2;
 
 // What this process last put on the clipboard, kept to hand it on at the end.
 struct Offered {
@@ -121,52 +121,43 @@ void keepClipboardAfterExit() {
     const Offered& offered = lastOffered();
     if (!clipboard || !isX11() || offered.mime.isEmpty() || !clipboard->ownsClipboard()) return;
 
-    QTemporaryFile file(QDir::temp().filePath("orbinax-clipboard-XXXXXX"));
-    file.setAutoRemove(false);
-    if (!file.open() || file.write(encodedForServer(offered)) < 0 || !file.flush()) {
-        file.remove();
-        return;
-    }
-    file.close();
-
-    QProcess server;
-    server.setProgram(QCoreApplication::applicationFilePath());
-    server.setArguments({kServeClipboardOption, offered.mime, file.fileName()});
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    server.setProcessEnvironment(environment);
-    // The server outlives this run: it must not hold on to the run's output channels.
-    server.setStandardInputFile(QProcess::nullDevice());
-    server.setStandardOutputFile(QProcess::nullDevice());
-    server.setStandardErrorFile(QProcess::nullDevice());
-    if (!server.startDetached()) {
-        file.remove();
-        return;
-    }
-    // The server deletes the file once the clipboard is its own.
-    const QDeadlineTimer deadline(kHandOverWaitMs);
-    while (QFile::exists(file.fileName()) && !deadline.hasExpired())
-        QThread::msleep(20);
+    const QByteArray picture = encodedForServer(offered);
+    const std::string mime = offered.mime.toStdString();
+    const bool handedOver =
+        startDetachedServer(QCoreApplication::applicationFilePath().toStdString(),
+                            {"orbinax", kServeClipboardOption, mime}, {"QT_QPA_PLATFORM=xcb"},
+                            std::string_view(picture.constData(), size_t(picture.size())), kHandOverWaitMs);
+    // The server owns the clipboard now: nothing left to hand on.
+    if (handedOver) lastOffered() = {};
 }
 
 int serveClipboard(int argc, char** argv) {
-    if (argc < 4) return 2;
-    QGuiApplication app(argc, argv);
-    const QString mime = QString::fromLocal8Bit(argv[2]);
-    QFile file(QString::fromLocal8Bit(argv[3]));
-    if (!file.open(QIODevice::ReadOnly)) return 1;
-    const QByteArray bytes = file.readAll();
-    file.close();
+    const bool known =
+        argc == 3 && (std::strcmp(argv[2], kSvgMime) == 0 || std::strcmp(argv[2], kPngMime) == 0);
+    if (!known) {
+        std::fprintf(stderr,
+                     "usage: %s %s image/svg+xml|image/png\n"
+                     "Serves the picture on standard input on the clipboard; the program starts this "
+                     "itself when a run that copied a picture ends.\n",
+                     argc > 0 ? argv[0] : "orbinax", kServeClipboardOption);
+        return kUsageStatus;
+    }
+    closeInheritedDescriptors();
+    std::string bytes;
+    if (!readPayload(bytes, kLargestPicture) || bytes.empty()) return 1;
 
+    QGuiApplication app(argc, argv);
+    const QString mime = QString::fromLatin1(argv[2]);
     auto* data = new QMimeData;
+    const QByteArray picture = QByteArray::fromStdString(bytes);
     if (mime == QLatin1String(kPngMime))
-        data->setImageData(QImage::fromData(bytes, "png"));
+        data->setImageData(QImage::fromData(picture, "png"));
     else
-        data->setData(mime, bytes);
+        data->setData(mime, picture);
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setMimeData(data);
-    file.remove();
     if (!clipboard->ownsClipboard()) return 1;
+    reportTakenOverAndDetach();
     // Ending now lets the clipboard manager save the content.
     if (clipboardManagerRunning()) return 0;
 

@@ -2,11 +2,13 @@
 // a bitmap image, each copy replacing what the clipboard held. When the clipboard refuses, the user
 // is told "Error loading clipboard" in a box titled "PLOT".
 //
-// On X11 the clipboard's content lives in the process that offered it. A run that ends right after
-// a copy (batch mode) therefore hands the picture on before it ends: keepClipboardAfterExit()
-// starts the program again in a hidden serving mode (kServeClipboardOption), which takes the
-// clipboard over and then either lets a running clipboard manager save the picture and ends, or
-// keeps serving it until another program takes the clipboard or a day has passed.
+// On X11 the clipboard's content lives in the process that offered it. A run that ends while it
+// still owns what it copied (a batch run, or the user's last copy before Exit) therefore hands the
+// picture on: keepClipboardAfterExit() starts the program again in a hidden serving mode
+// (kServeClipboardOption) as a detached server (see DetachedServer.h) that reads the picture from
+// a pipe, takes the clipboard over and then either lets a running clipboard manager save the
+// picture and ends, or keeps serving it until another program takes the clipboard or a day has
+// passed.
 #pragma once
 
 #include <QImage>
@@ -25,8 +27,9 @@ bool copyBitmapToClipboard(const QImage& picture);
 // nothing on other platforms and when the clipboard has passed to another program.
 void keepClipboardAfterExit();
 
-// The hidden command-line mode: `orbinax --serve-clipboard MIME FILE` serves the bytes of FILE
-// (which it deletes once it owns the clipboard) as MIME; "image/png" is served as an image.
+// The hidden command-line mode: `orbinax --serve-clipboard MIME` serves the bytes on standard
+// input as MIME, "image/svg+xml" or "image/png" (served as an image). Any other use prints a usage
+// message and ends with status 2.
 inline constexpr const char* kServeClipboardOption = "--serve-clipboard";
 
 // Runs the serving mode with the program's own arguments; returns the process's exit status.

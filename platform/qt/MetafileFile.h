@@ -1,5 +1,6 @@
-// Saving the picture to a file: an SVG document of the recording, or a PDF of the same page when
-// the name ends in ".pdf" (any case). An existing file is replaced only by a complete new one.
+// Saving the picture to a file: an SVG document of the recording, or another picture format when
+// the name asks for one by its extension (see PictureFormat.h). An existing file is replaced only
+// by a complete new one, and never when it is the data file being plotted.
 #pragma once
 
 #include "platform/gpi/Recording.h"

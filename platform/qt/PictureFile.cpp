@@ -1,33 +1,44 @@
 #include "platform/qt/PictureFile.h"
 
-#include "platform/files/PictureFormat.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/PlottedDataFile.h"
+#include "platform/gpi/SvgWriter.h"
 #include "platform/qt/BitmapFile.h"
-#include "platform/qt/MetafileFile.h"
+#include "platform/qt/PdfWriter.h"
 #include "platform/qt/Playback.h"
 
-#include <QImage>
 #include <QPainter>
 
-namespace {
-
-// The picture on a white image of one pel per page unit.
-QImage pageImage(const Recording& recording) {
+QImage pictureAtPageSize(const Recording& recording) {
     const int width = recording.page.cx, height = recording.page.cy;
     QImage picture(width, height, QImage::Format_RGB32);
+    if (picture.isNull()) return picture;
     picture.fill(Qt::white);
     QPainter painter(&picture);
     GpiPlayMetaFile(painter, recording, viewingScale(width, width), viewingScale(height, height), height);
     return picture;
 }
 
-} // namespace
-
-bool savePicture(const Recording& recording, const std::string& path, std::string& error) {
-    switch (pictureFormatOf(path)) {
+bool savePictureFile(const Recording& recording, const QImage& shown, const std::string& path,
+                     PictureFormat fallback, std::string& error) {
+    if (isPlottedDataFile(path, error)) return false;
+    PictureFormat format = pictureFormatOf(path);
+    if (format == PictureFormat::Other) format = fallback;
+    switch (format) {
+    case PictureFormat::Pdf:
+        return writePdf(recording, path, error);
     case PictureFormat::Png:
     case PictureFormat::Bmp:
-        return saveBitmapFile(pageImage(recording), path, error);
-    default:
-        return saveMetafile(recording, path, error);
+        // The bitmap writer tells the two apart by the same name.
+        return saveBitmapFile(shown.isNull() ? pictureAtPageSize(recording) : shown, path, error);
+    case PictureFormat::Svg:
+    case PictureFormat::Other:
+        break;
     }
+    const std::string svg = recordingToSvg(recording);
+    return writeFileAtomically(path, svg.data(), svg.size(), error);
+}
+
+bool savePicture(const Recording& recording, const std::string& path, std::string& error) {
+    return savePictureFile(recording, QImage(), path, PictureFormat::Svg, error);
 }

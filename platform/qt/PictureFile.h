@@ -1,11 +1,23 @@
-// A picture file in the format its name asks for (see PictureFormat.h): PDF, PNG or the 8-bit
-// bitmap at the page's size of 500 x 375 pels, and SVG for ".svg" and any other name. An existing
-// file is replaced only by a complete new one.
+// A picture file in the format its name asks for (see PictureFormat.h): SVG or PDF of the
+// recording, or PNG or the 8-bit bitmap file of the picture as pels. An existing file is replaced
+// only by a complete new one, and never when it is the data file being plotted.
 #pragma once
 
+#include "platform/files/PictureFormat.h"
 #include "platform/gpi/Recording.h"
+
+#include <QImage>
 
 #include <string>
 
-// On failure the old file stays as it was and `error` says what failed and why.
+// `shown` is the picture as the window shows it, for the pel formats; a null image draws the
+// recording at its page size, one pel per page unit. A name that asks for no format gets
+// `fallback`. On failure the old file stays as it was and `error` says what failed and why.
+bool savePictureFile(const Recording& recording, const QImage& shown, const std::string& path,
+                     PictureFormat fallback, std::string& error);
+
+// The metafile output: the recording in the format its name asks for, SVG for any other name.
 bool savePicture(const Recording& recording, const std::string& path, std::string& error);
+
+// The recording drawn on white at its page size, one pel per page unit.
+QImage pictureAtPageSize(const Recording& recording);

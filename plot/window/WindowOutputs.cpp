@@ -1,12 +1,13 @@
 #include "plot/window/WindowOutputs.h"
 
-#include "platform/qt/BitmapFile.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/MetafileFile.h"
+#include "platform/qt/PictureFile.h"
 #include "platform/win/WinServices.h"
 #include "plot/PlotState.h"
 #include "plot/window/QPainterSurface.h"
 #include "plot/window/core/AbnormalTermination.h"
+#include "plot/window/core/BatchMessages.h"
 #include "plot/window/core/ClientWndProc.h"
 #include "plot/window/core/SaveData.h"
 
@@ -50,16 +51,19 @@ QImage capturePicture(ClientWndProc& proc) {
     return picture;
 }
 
-void saveBitmapAs(const PlotState& state, const QImage& picture) {
+void saveBitmapAs(ClientWndProc& proc, const QImage& picture) {
+    const PlotState& state = proc.state;
     FILEDLG pfdFiledlg = saveAsDialog(state, "*.bmp", "Select Bitmap O/P File");
     if (state.action_code != 1) {
         WinFileDlg(pfdFiledlg);
         if (pfdFiledlg.lReturn == DID_CANCEL) return;
     } else if (state.output_name.size() < 2) {
+        std::fprintf(stderr, "ORBINAX/2: %s\n", shortBitmapNameMessage(state.output_name).c_str());
         endBatchRun();
     }
     std::string error;
-    if (!saveBitmapFile(picture, pfdFiledlg.szFullFile, error)) reportWriteFailure(state, error);
+    if (!savePictureFile(proc.hmf, picture, pfdFiledlg.szFullFile, PictureFormat::Bmp, error))
+        reportWriteFailure(state, error);
 }
 
 } // namespace
@@ -75,7 +79,7 @@ bool carryOutPaintOutputs(ClientWndProc& proc, const PaintOutputs& outputs) {
         if (state.action_code == 1) endBatchRun();
     }
     if (!outputs.saveBitmap) return false;
-    saveBitmapAs(state, picture);
+    saveBitmapAs(proc, picture);
     if (state.action_code == 1) endBatchRun();
     return true;
 }

@@ -17,18 +17,19 @@
 
 namespace {
 
+bool runningHeadless() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
 class QtBatchOutputs final : public BatchOutputs {
   public:
     bool CopyMetafile(const Recording& hmf) override { return ::CopyMetafile(hmf); }
     bool saveMetafile(const Recording& hmf, const std::string& path, std::string& error) override {
         return savePicture(hmf, path, error);
     }
+    bool hasClipboard() const override { return !runningHeadless(); }
 };
-
-bool runningHeadless() {
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
-}
 
 } // namespace
 

@@ -125,6 +125,13 @@ void TestStartupLoop::commandLine_data() {
                                           << 10.0f << 0.0f << 0.0f << 0.0f << "";
     QTest::newRow("huge code held at the int range")
         << QStringList{"a.dat", "99999999999"} << 2147483647 << 360.0f << 0.0f << 0.0f << 0.0f << 0.0f << "";
+    // Infinity and "not a number" are no numbers to plot with: they count as text.
+    QTest::newRow("nan and inf count as text")
+        << QStringList{"a.dat", "0", "inf", "nan", "-inf", "NAN", "infinity"} << 0 << 360.0f << 0.0f << 0.0f
+        << 0.0f << 0.0f << "";
+    QTest::newRow("beyond the float range counts as text")
+        << QStringList{"a.dat", "0", "1e39", "1e400", "-1e39"} << 0 << 360.0f << 0.0f << 0.0f << 0.0f << 0.0f
+        << "";
     QTest::newRow("offset stored as float")
         << QStringList{"a.dat", "0", "360", "0.1"} << 0 << 360.0f << 0.1f << 0.0f << 0.0f << 0.0f << "";
 }

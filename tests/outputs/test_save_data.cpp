@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <bit>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -138,13 +140,80 @@ class TestSaveData : public QObject {
         QCOMPARE(QByteArray::fromStdString(modifiedDataText(*state, DataLayout(layout))), expected);
     }
 
-    void valuesKeepSixSignificantDigits() {
-        // Written with "%g": the sums of float values, shown as doubles.
+    void valuesAreWrittenShortButExact() {
+        // Written as "%g" writes them where that reads back as the same float, with more digits
+        // where it does not.
         auto state = std::make_unique<PlotState>();
         state->nsets = 1;
         setPoints(state->dat[0], {{3.14159265f, 1234567.0f}, {0.00001f, -0.5f}, {100000.0f, 1e6f}});
         const std::string text = modifiedDataText(*state, DataLayout::Columns);
-        QVERIFY(text.starts_with("3.14159\t1.23457e+06\r\n1e-05\t-0.5\r\n100000\t1e+06\r\n***\r\n"));
+        QVERIFY(text.starts_with("3.1415927\t1234567\r\n1e-05\t-0.5\r\n100000\t1e+06\r\n***\r\n"));
+    }
+
+    // Six digits where they read back as the same float, more only where they do not: X values that
+    // "%g" would all write as 1e+06, large and tiny values, offsets summed in double.
+    void valuesReadBackBitForBit_data() {
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<float>("offset");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("six digits suffice") << 3.5f << 0.0f << "3.5";
+        QTest::newRow("1000001") << 1000001.0f << 0.0f << "1000001";
+        QTest::newRow("1000005") << 1000005.0f << 0.0f << "1000005";
+        QTest::newRow("16777215") << 16777215.0f << 0.0f << "16777215";
+        QTest::newRow("pi as a float") << 3.14159265f << 0.0f << "3.1415927";
+        QTest::newRow("a tenth") << 0.1f << 0.0f << "0.1";
+        QTest::newRow("largest float") << 3.4028235e38f << 0.0f << "3.4028235e+38";
+        QTest::newRow("smallest normal") << 1.17549435e-38f << 0.0f << "1.1754944e-38";
+        QTest::newRow("with an offset") << 1000000.0f << 3.0f << "1000003";
+        QTest::newRow("sum between two floats") << 1.0000001f << 0.0000001f << "1.0000002";
+    }
+    void valuesReadBackBitForBit() {
+        QFETCH(float, stored);
+        QFETCH(float, offset);
+        QFETCH(QString, text);
+        auto state = std::make_unique<PlotState>();
+        state->nsets = 1;
+        state->x_offset = offset;
+        setPoints(state->dat[0], {{stored, 1}});
+        const std::string saved = modifiedDataText(*state, DataLayout::Columns);
+        QCOMPARE(QString::fromStdString(saved.substr(0, saved.find('\t'))), text);
+    }
+
+    // Every float, offsets or not, in both layouts: the saved file read back is the table that was
+    // plotted, bit for bit.
+    void saveAndReloadGiveTheSameTable() {
+        auto state = std::make_unique<PlotState>();
+        state->nsets = 2;
+        std::uint32_t bits = 0x3f800001;
+        for (int i = 0; i < 2; ++i) {
+            plotdata& set = state->dat[i];
+            set.npoints = kMaxPoints;
+            for (int n = 0; n < kMaxPoints; ++n) {
+                bits = bits * 1664525u + 1013904223u; // every exponent and mantissa, both signs
+                set.x[n] = 1000000.0f + float(n);
+                set.y[n] = std::bit_cast<float>((bits & 0x807fffffu) | (((bits >> 8) % 250 + 2) << 23));
+            }
+        }
+        for (const float offset : {0.0f, 0.1f}) {
+            state->x_offset = offset;
+            state->y_offset = offset;
+            for (const DataLayout layout : {DataLayout::Columns, DataLayout::Transposed}) {
+                auto back = std::make_unique<PlotState>();
+                auto reader = std::make_unique<DataReader>();
+                const ReadResult read = reader->readText(*back, modifiedDataText(*state, layout));
+                QVERIFY(read.accepted);
+                QCOMPARE(read.nsets, 2);
+                for (int i = 0; i < 2; ++i)
+                    for (int n = 0; n < kMaxPoints; ++n) {
+                        const double x = double(state->dat[i].x[n]) + double(offset);
+                        const double y = double(state->dat[i].y[n]) + double(offset);
+                        QCOMPARE(std::bit_cast<std::uint32_t>(back->dat[i].x[n]),
+                                 std::bit_cast<std::uint32_t>(float(x)));
+                        QCOMPARE(std::bit_cast<std::uint32_t>(back->dat[i].y[n]),
+                                 std::bit_cast<std::uint32_t>(float(y)));
+                    }
+            }
+        }
     }
 
     // A file with offsets, a filter, "n" and "r" columns and a wrapped X: plotted, saved in both

@@ -183,6 +183,26 @@ class TestReader : public QObject {
         QCOMPARE(run.messages, QStringList{kItemCount + QString("3")});
     }
 
+    // Input that never ends is cut off with the end-of-input message: a line longer than any
+    // legal line, and a stream that goes on without "###". A long line just below the bound is
+    // still read in pieces.
+    void endlessInputIsCutOff_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("endless");
+        const auto longest = int(TextLineSource::kLongestLine);
+        QTest::newRow("zero bytes") << QByteArray(longest + 1, '\0') << true;
+        QTest::newRow("carriage returns") << QByteArray(longest + 1, '\r') << true;
+        QTest::newRow("comment text") << QByteArray(longest + 1, 'c') + "\n0 1\n***\n###\n" << true;
+        QTest::newRow("just below the bound") << QByteArray(longest - 1, 'c') + "\n0 1\n***\n###\n" << false;
+    }
+    void endlessInputIsCutOff() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, endless);
+        const ReadRun run = readText(*m_reader, std::string_view(text.constData(), size_t(text.size())));
+        QCOMPARE(run.result.accepted, !endless);
+        QCOMPARE(run.messages, endless ? QStringList{kEof} : QStringList{});
+    }
+
     void aNewFileStartsFromAClearedTable() {
         const ReadRun first =
             readText(*m_reader, (columnBlock(5, 4) + "\"X\"\n\"Y\"\n\"T\"\n\"note\"\n###").toStdString());
@@ -248,7 +268,7 @@ class TestReader : public QObject {
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("missing file")
             << "missing.dat" << QStringList{"File Access Error|Can't open input data file|0"};
-        QTest::newRow("a folder") << "." << QStringList{kEof};
+        QTest::newRow("a folder") << "." << QStringList{"File Access Error|Can't open input data file|0"};
     }
     void unreadableFiles() {
         QFETCH(QString, name);

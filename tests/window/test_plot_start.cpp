@@ -8,12 +8,16 @@
 
 #include <QTest>
 
+#include <cstdlib>
+
 namespace {
 
 class FakeBatchOutputs final : public BatchOutputs {
   public:
     std::vector<std::string> calls;
     bool saveSucceeds = true;
+    bool clipboard = true;
+    bool hasClipboard() const override { return clipboard; }
     bool CopyMetafile(const Recording&) override {
         calls.push_back("copy");
         return true;
@@ -106,6 +110,13 @@ void TestPlotStart::batchOutputs() {
         std::vector<std::string> calls;
     };
     const Row rows[] = {
+        // Without a display there is no clipboard: the files are still written, the run fails.
+        {"headless 101000 fails", -101000, "", PlotStart::BatchFailed, {}},
+        {"headless 111000 writes, then fails", -111000, "a.svg", PlotStart::BatchFailed, {"save:a.svg"}},
+        {"headless 103000 fails before the window", -103000, "", PlotStart::BatchFailed, {}},
+        {"headless 113000 writes, then fails", -113000, "a.svg", PlotStart::BatchFailed, {"save:a.svg"}},
+        {"headless 110000 needs no clipboard", -110000, "a.svg", PlotStart::BatchDone, {"save:a.svg"}},
+        {"headless 130000 needs no clipboard", -130000, "b.bmp", PlotStart::OpenWindow, {}},
         {"110000 writes the metafile", 110000, "out.svg", PlotStart::BatchDone, {"save:out.svg"}},
         {"110000 without a name writes nothing", 110000, "", PlotStart::BatchDone, {}},
         {"101000 copies to the clipboard", 101000, "", PlotStart::BatchDone, {"copy"}},
@@ -118,9 +129,10 @@ void TestPlotStart::batchOutputs() {
     };
     for (const Row& row : rows) {
         auto state = smallPlot();
-        state->op_code = row.code;
+        state->op_code = std::abs(row.code); // a negative code in the table: no display
         state->output_name = row.output;
         FakeBatchOutputs outputs;
+        outputs.clipboard = row.code > 0;
         RecordingSink messages;
         const PlotStartResult started = start(*state, outputs, messages);
         QVERIFY2(started.outcome == row.result, row.name);

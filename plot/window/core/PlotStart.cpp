@@ -2,6 +2,7 @@
 
 #include "plot/PlotState.h"
 #include "plot/render/makemetafile.h"
+#include "plot/window/core/BatchMessages.h"
 #include "plot/window/core/PlotPreparation.h"
 
 #include <cstdio>
@@ -17,17 +18,23 @@ PlotStartResult start_plot(PlotState& state, int nset, const char* xlab, const c
     PlotStartResult result{PlotStart::OpenWindow, makemetafile(state)};
     if (state.action_code != 1) return result;
 
-    if (state.Copy_Meta) outputs.CopyMetafile(result.hmf);
+    // Nobody watches a batch run: what cannot be made is said on standard error and the run fails.
+    const bool clipboard = !(state.Copy_Meta || state.Copy_Bitmap) || outputs.hasClipboard();
+    if (!clipboard) std::fprintf(stderr, "ORBINAX/2: %s\n", kNoClipboardMessage);
+    if (state.Copy_Meta && clipboard) outputs.CopyMetafile(result.hmf);
     if (state.Save_Meta && !state.output_name.empty()) {
         std::string error;
         if (!outputs.saveMetafile(result.hmf, state.output_name, error)) {
-            // Nobody watches a batch run: the reason goes to standard error and the run fails.
             std::fprintf(stderr, "ORBINAX/2: %s\n", error.c_str());
             result.outcome = PlotStart::BatchFailed;
             return result;
         }
         // Writing the file leaves the recording as it was: nothing to record again.
     }
-    if (!state.Copy_Bitmap && !state.Save_Bitmap) result.outcome = PlotStart::BatchDone;
+    // A bitmap copy would have ended the run before its file: without a clipboard it ends here.
+    if (!clipboard)
+        result.outcome = PlotStart::BatchFailed;
+    else if (!state.Copy_Bitmap && !state.Save_Bitmap)
+        result.outcome = PlotStart::BatchDone;
     return result;
 }

@@ -19,12 +19,14 @@ class BatchOutputs {
     // The picture into a file in the format its extension names (SVG for any other), replacing it
     // whole or not at all.
     virtual bool saveMetafile(const Recording& hmf, const std::string& path, std::string& error) = 0;
+    // Whether there is a clipboard at all: none without a display.
+    virtual bool hasClipboard() const = 0;
 };
 
 enum class PlotStart {
     Rejected,    // the data cannot be scaled: ask for another file
     BatchDone,   // a batch run made its outputs; no window
-    BatchFailed, // a batch metafile could not be written; the reason went to standard error
+    BatchFailed, // a batch output could not be made; the reason went to standard error
     OpenWindow,  // open the plot window with `hmf`
 };
 

@@ -3,19 +3,12 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/win/WinServices.h"
 #include "plot/PlotState.h"
-
-#include <cstdio>
+#include "plot/window/core/FloatText.h"
 
 namespace {
 
 // Text mode turns every line feed into CR LF.
 constexpr const char* kLineEnd = "\r\n";
-
-void appendNumber(std::string& out, double value, const char* format) {
-    char buffer[64];
-    const int n = std::snprintf(buffer, sizeof buffer, format, value);
-    out.append(buffer, n > 0 ? static_cast<size_t>(n) : 0);
-}
 
 // The value written for point n: the sum of the stored float and its offset, taken as a double.
 double writtenX(const PlotState& state, const plotdata& set, int n) {
@@ -35,22 +28,29 @@ int storedPoints(const plotdata& set) {
 void appendColumnBlock(std::string& out, const PlotState& state, const plotdata& set) {
     for (int n = 0; n < storedPoints(set); ++n) {
         if (set.filter_flag[n] != 0) continue;
-        appendNumber(out, writtenX(state, set, n), "%g\t");
-        appendNumber(out, writtenY(state, set, n), "%g");
+        appendFloatText(out, writtenX(state, set, n));
+        out += '\t';
+        appendFloatText(out, writtenY(state, set, n));
         out += kLineEnd;
     }
     out += "***";
     out += kLineEnd;
 }
 
+// One value of a transposed line: each is followed by a tab, the last one too.
+void appendValue(std::string& out, double value) {
+    appendFloatText(out, value);
+    out += '\t';
+}
+
 void appendTransposedBlock(std::string& out, const PlotState& state, const plotdata& set) {
     out += "xytransposed";
     out += kLineEnd;
     for (int n = 0; n < storedPoints(set); ++n)
-        if (set.filter_flag[n] == 0) appendNumber(out, writtenX(state, set, n), "%g\t");
+        if (set.filter_flag[n] == 0) appendValue(out, writtenX(state, set, n));
     out += kLineEnd;
     for (int n = 0; n < storedPoints(set); ++n)
-        if (set.filter_flag[n] == 0) appendNumber(out, writtenY(state, set, n), "%g\t");
+        if (set.filter_flag[n] == 0) appendValue(out, writtenY(state, set, n));
     out += kLineEnd;
     out += "***";
     out += kLineEnd;

@@ -1,0 +1,12 @@
+// What a batch run says on standard error when it cannot make an output it was asked for. Nobody
+// watches a batch run, so a silent end would pass for success.
+#pragma once
+
+#include <string>
+
+// A batch clipboard output on a machine without a display.
+inline constexpr const char* kNoClipboardMessage =
+    "No display is reachable: there is no clipboard to copy the picture to";
+
+// A batch bitmap file whose output name is shorter than two characters: nothing is written.
+std::string shortBitmapNameMessage(const std::string& outputName);
