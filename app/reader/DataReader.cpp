@@ -7,6 +7,7 @@
 #include "plot/PlotState.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cstring>
@@ -44,6 +45,7 @@ ReadResult DataReader::readFile(PlotState& state, const char* path, MessageSink&
     if (file && ::fstat(::fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
         std::fclose(file);
         file = nullptr;
+        errno = EISDIR;
     }
     if (!file) {
         error(state, "File Access Error", "Can't open input data file");

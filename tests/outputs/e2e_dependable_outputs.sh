@@ -156,8 +156,10 @@ export DISPLAY=:$(head -n1 "$display_file")
 targets() { xclip -selection clipboard -t TARGETS -o 2>/dev/null; }
 has_target() { targets | grep -qx "$1"; }
 
+# The caller's pipe as standard output and as a further descriptor: the helper that goes on
+# serving the picture must hold neither, or `out=$(...)` waits for it.
 start=$SECONDS
-out=$(timeout 30 "$orbinax" "$data" 101000); status=$?
+timeout 30 bash -c 'out=$("$0" "$1" 101000 3>&1 2>&1)' "$orbinax" "$data"; status=$?
 check "a batch clipboard run inside \$(...) ends with 0" test "$status" -eq 0
 check "a batch clipboard run inside \$(...) ends at once" test $((SECONDS - start)) -lt 20
 check "the picture outlives the run" has_target image/svg+xml
