@@ -22,7 +22,8 @@ cp fuzz/corpus/reader/* "$work/reader/"
 awk 'BEGIN { for (i = 0; i < 1300; i++) print i, i % 7; print "***"; print "###" }' >"$work/reader/rows.dat"
 awk 'BEGIN { for (i = 0; i < 1300; i++) printf "%d ", i; print ""; print "***"; print "###" }' >"$work/reader/wide.dat"
 # The pipeline starts from files the reader accepts: its seeds and every example.
-cp fuzz/corpus/reader/* examples/*.dat "$work/picture/"
+cp fuzz/corpus/reader/* "$work/picture/"
+for example in examples/*.dat; do cp "$example" "$work/picture/example-${example##*/}"; done
 
 # run TARGET CORPUS SECONDS: -rss_limit_mb bounds a run on this small machine.
 run() {
