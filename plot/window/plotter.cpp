@@ -45,6 +45,7 @@ int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, cons
         keepClipboardAfterExit();
         return 0;
     case PlotStart::BatchFailed:
+        keepClipboardAfterExit(); // what was copied before the failure stays
         abnormal_termination();
     case PlotStart::OpenWindow:
         break;

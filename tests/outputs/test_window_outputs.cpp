@@ -1,5 +1,6 @@
 // The plot window's picture outputs in an interactive run: the bitmap capture of a paint, to the
 // clipboard and to a file, and Save Metafile As, with their dialogs and failures.
+#include "platform/files/PlottedDataFile.h"
 #include "platform/win/WinServices.h"
 #include "plot/MessageSink.h"
 #include "plot/PlotState.h"
@@ -170,6 +171,8 @@ class TestWindowOutputs : public QObject {
         QTest::addColumn<QByteArray>("start"); // of the written file
         QTest::newRow("svg") << "plot.met" << QByteArray("<?xml");
         QTest::newRow("pdf by name") << "plot.pdf" << QByteArray("%PDF");
+        QTest::newRow("png by name") << "plot.PNG" << QByteArray("\x89PNG");
+        QTest::newRow("bitmap by name") << "plot.bmp" << QByteArray("BM");
         QTest::newRow("cancelled") << "" << QByteArray();
     }
     void saveMetafileAs() {
@@ -199,6 +202,36 @@ class TestWindowOutputs : public QObject {
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QVERIFY(saved.readAll().startsWith(start));
+    }
+
+    // Interactively too, a picture never replaces the data file it shows: a box says why.
+    void dataFileBeingPlottedIsRefused() {
+        QTemporaryDir dir;
+        const QString data = dir.filePath("self.dat");
+        {
+            QFile file(data);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("0 1\n***\n###\n");
+        }
+        QVERIFY(QFile::link(data, dir.filePath("alias.svg")));
+        setPlottedDataFile(data.toStdString());
+        Window window;
+        Dialogs dialogs;
+        dialogs.answer = dir.filePath("alias.svg").toStdString();
+        ::saveMetafileAs(window.proc);
+        dialogs.answer = data.toStdString();
+        window.state->Save_Bitmap = 1;
+        QVERIFY(captureBitmap(window.proc));
+        setPlottedDataFile({});
+
+        QCOMPARE(dialogs.messages.size(), size_t(2));
+        for (const std::string& message : dialogs.messages)
+            QVERIFY2(message.starts_with(std::string(kSaveErrorTitle) + ": ") &&
+                         message.find("data file being plotted") != std::string::npos,
+                     message.c_str());
+        QFile file(data);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("0 1\n***\n###\n"));
     }
 
     void metafileThatCannotBeWrittenIsReported() {
