@@ -174,7 +174,7 @@ check "the helper without arguments ends with 2" test "$status" -eq 2
 
 # The user copies interactively (option code 1000: the first paint copies) and ends with File,
 # Exit.
-echo taken | xclip -selection clipboard
+echo taken | xclip -selection clipboard 2>/dev/null
 "$orbinax" "$data" 1000 >/dev/null 2>&1 &
 program=$!
 window=$(timeout 20 xdotool search --sync --name "^$data\$" 2>/dev/null | head -n1)
@@ -191,7 +191,7 @@ kill -0 "$program" 2>/dev/null && { kill "$program"; echo "FAIL: Exit did not en
 wait "$program"; status=$?
 check "Exit ends the interactive run with 0" test "$status" -eq 0
 check "the copied picture outlives the interactive run" has_target image/svg+xml
-echo taken | xclip -selection clipboard
+echo taken | xclip -selection clipboard 2>/dev/null
 
 echo "$passed passed, $failed failed"
 ((failed == 0))
