@@ -7,7 +7,7 @@
 
 #include "app/reader/DataReader.h"
 #include "platform/gpi/SvgWriter.h"
-#include "platform/win/WinServices.h"
+#include "plot/MessageSink.h"
 #include "plot/PlotState.h"
 #include "plot/render/autoscale.h"
 #include "plot/render/makemetafile.h"
@@ -75,13 +75,12 @@ void chooseOptions(PlotState& state, std::uint64_t hash) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static DataReader* reader = new DataReader;
     static PlotState* state = new PlotState;
-    static const bool quiet =
-        (setMessageBoxHandler([](std::string_view, std::string_view, unsigned long) {}), true);
-    (void)quiet;
+    static RecordingSink messages;
+    messages.messages.clear();
 
     std::memset(state->label, 0, sizeof state->label);
     state->err_flag = 0;
-    const ReadResult result = reader->readText(*state, {reinterpret_cast<const char*>(data), size});
+    const ReadResult result = reader->readText(*state, {reinterpret_cast<const char*>(data), size}, messages);
     if (!result.accepted) return 0;
 
     // As the plot stage starts a plot.
@@ -95,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         state->xlog = kinds.xlog;
         state->ylog = kinds.ylog;
         state->return_value = 0;
-        autoscale(*state);
+        autoscale(*state, messages);
         if (state->return_value == 1) continue; // refused with a message: no picture
         require(wellFormedSvg(recordingToSvg(makemetafile(*state))));
     }

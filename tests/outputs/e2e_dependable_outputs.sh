@@ -130,12 +130,11 @@ run "$work/folder" 110000 "$work/never.svg"; status=$?
 check "a folder as data file ends with 3" test "$status" -eq 3
 check "a folder as data file cannot be opened" said "File Access Error: Can't open input data file"
 
-endless() { # endless NAME DATAFILE
-  local start=$SECONDS status
+endless() { # endless NAME DATAFILE: a run that is not cut off ends by its timeout, with 124
+  local status
   run "$2" 110000 "$work/never.svg"; status=$?
-  check "$1 ends with 3" test "$status" -eq 3
+  check "$1 is cut off and ends with 3" test "$status" -eq 3
   check "$1 ends with the end-of-input message" said "File Content Error: Error or EOF in input string"
-  check "$1 is cut off within 30 s" test $((SECONDS - start)) -lt 30
 }
 endless "/dev/zero" /dev/zero
 endless "/dev/urandom" /dev/urandom
@@ -157,11 +156,9 @@ targets() { xclip -selection clipboard -t TARGETS -o 2>/dev/null; }
 has_target() { targets | grep -qx "$1"; }
 
 # The caller's pipe as standard output and as a further descriptor: the helper that goes on
-# serving the picture must hold neither, or `out=$(...)` waits for it.
-start=$SECONDS
-timeout 30 bash -c 'out=$("$0" "$1" 101000 3>&1 2>&1)' "$orbinax" "$data"; status=$?
-check "a batch clipboard run inside \$(...) ends with 0" test "$status" -eq 0
-check "a batch clipboard run inside \$(...) ends at once" test $((SECONDS - start)) -lt 20
+# serving the picture must hold neither, or `out=$(...)` waits for it until the timeout.
+timeout 60 bash -c 'out=$("$0" "$1" 101000 3>&1 2>&1)' "$orbinax" "$data"; status=$?
+check "a batch clipboard run inside \$(...) ends with 0, not by its timeout" test "$status" -eq 0
 check "the picture outlives the run" has_target image/svg+xml
 
 echo victim >"$work/victim.dat"

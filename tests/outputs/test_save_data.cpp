@@ -200,7 +200,8 @@ class TestSaveData : public QObject {
             for (const DataLayout layout : {DataLayout::Columns, DataLayout::Transposed}) {
                 auto back = std::make_unique<PlotState>();
                 auto reader = std::make_unique<DataReader>();
-                const ReadResult read = reader->readText(*back, modifiedDataText(*state, layout));
+                RecordingSink messages;
+                const ReadResult read = reader->readText(*back, modifiedDataText(*state, layout), messages);
                 QVERIFY(read.accepted);
                 QCOMPARE(read.nsets, 2);
                 for (int i = 0; i < 2; ++i)
