@@ -221,7 +221,7 @@ class TestWindowOutputs : public QObject {
         ::saveMetafileAs(window.proc);
         dialogs.answer = data.toStdString();
         window.state->Save_Bitmap = 1;
-        QVERIFY(captureBitmap(window.proc));
+        QVERIFY(carryOutPaintOutputs(window.proc, window.proc.takePaintOutputs()));
         setPlottedDataFile({});
 
         QCOMPARE(dialogs.messages.size(), size_t(2));
