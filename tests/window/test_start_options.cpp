@@ -18,6 +18,7 @@ class NoBatchOutputs final : public BatchOutputs {
   public:
     bool CopyMetafile(const Recording&) override { return false; }
     bool saveMetafile(const Recording&, const std::string&, std::string&) override { return false; }
+    bool hasClipboard() const override { return true; }
 };
 
 // The message boxes of the window's commands.
