@@ -1,5 +1,5 @@
 # libFuzzer target for the data-file reader (ORBINAX_FUZZ=ON, clang). The reader and the number
-# scanner it calls are built with coverage and the sanitizers as well.
+# scanner and text decoding it calls are built with coverage and the sanitizers as well.
 foreach(library orbinax_reader orbinax_text)
   target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link ${orbinax_fuzz_sanitizers})
 endforeach()

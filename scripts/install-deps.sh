@@ -7,7 +7,7 @@ packages=(
   libqt6svg6 libxcb1-dev
   libbenchmark-dev
   fonts-urw-base35 fonts-dejavu-core
-  xvfb xauth x11-utils xdotool xclip imagemagick
+  xvfb xauth x11-utils xdotool xclip imagemagick librsvg2-bin
   dpkg-dev file desktop-file-utils groff-base
 )
 missing=()

@@ -4,6 +4,7 @@
 #include "app/reader/ErrorMsg.h"
 #include "app/reader/StandardInput.h"
 #include "platform/text/NumberScanner.h"
+#include "platform/text/TextEncoding.h"
 #include "plot/PlotState.h"
 
 #include <algorithm>
@@ -152,8 +153,9 @@ DataReader::LineKind DataReader::takeMarkedLine(PlotState& state, int length) {
 // A text line holds its text between the first character and the last two (the closing double
 // quote and the line feed). Shorter lines give an empty text, longer texts are cut to the field.
 void DataReader::copyText(char* field, int length) const {
-    const int count = std::clamp(length - 3, 0, kTextField - 1);
-    std::memcpy(field, instring + 1, static_cast<std::size_t>(count));
+    const std::string_view text(instring + 1, static_cast<std::size_t>(std::max(length - 3, 0)));
+    const std::size_t count = textFieldLength(text, kTextField - 1);
+    std::memcpy(field, instring + 1, count);
     field[count] = '\0';
 }
 

@@ -3,6 +3,7 @@
 #include "app/reader/DataReader.h"
 
 #include "platform/text/NumberScanner.h"
+#include "platform/text/TextEncoding.h"
 #include "plot/PlotState.h"
 
 #include <algorithm>
@@ -37,9 +38,9 @@ void DataReader::readAxisMap(PlotState& state, int length) {
     if (quote) {
         const char* caption = quote + 1;
         const char* close = std::strchr(caption, '"');
-        const int count =
-            static_cast<int>(std::min<std::ptrdiff_t>((close ? close : lineEnd) - caption, kTextField - 1));
-        std::memcpy(state.label[3], caption, static_cast<std::size_t>(count));
+        const std::string_view text(caption, static_cast<std::size_t>((close ? close : lineEnd) - caption));
+        const std::size_t count = textFieldLength(text, kTextField - 1);
+        std::memcpy(state.label[3], caption, count);
         state.label[3][count] = '\0';
     }
 

@@ -11,6 +11,7 @@ void TextLineSource::openFile(std::FILE* file) {
     m_file = file;
     m_next = m_end = m_chunk;
     m_ended = m_readError = m_lineOpen = false;
+    m_atStart = true;
     m_physicalLine = 0;
     m_lineBytes = m_inputBytes = 0;
 }
@@ -20,6 +21,7 @@ void TextLineSource::openText(std::string_view text) {
     m_next = text.data();
     m_end = text.data() + text.size();
     m_ended = m_readError = m_lineOpen = false;
+    m_atStart = true;
     m_physicalLine = 0;
     m_lineBytes = m_inputBytes = 0;
 }
@@ -40,9 +42,19 @@ bool TextLineSource::refill() {
     return true;
 }
 
+// Editors on some systems start UTF-8 files with one; it would otherwise open the first caption.
+void TextLineSource::skipByteOrderMark() {
+    m_atStart = false;
+    if (m_next == m_end && !refill()) return;
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (std::string_view(m_next, static_cast<std::size_t>(m_end - m_next)).starts_with(kByteOrderMark))
+        m_next += kByteOrderMark.size();
+}
+
 // Takes whole runs of text at a time: up to the next line feed, the end of the chunk or the room
 // left, then cuts the run at a Ctrl-Z and squeezes out carriage returns.
 TextLineSource::Status TextLineSource::nextLine(char* line, int capacity, int& length) {
+    if (m_atStart) skipByteOrderMark();
     const std::size_t limit = static_cast<std::size_t>(capacity - 1);
     std::size_t n = 0;
     bool complete = false;

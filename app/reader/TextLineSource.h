@@ -1,8 +1,9 @@
 // Hands out the lines of a data file as a text-mode stream reads them: every carriage return is
 // dropped and a Ctrl-Z (code 26) ends the file, so CR LF and LF files read alike. A line is taken
 // at most `capacity - 1` characters at a time, its line feed counted; the rest of a longer line
-// comes as a further piece. The source reads from an open file through a fixed buffer, or from
-// text already in memory; it allocates nothing.
+// comes as a further piece. A UTF-8 byte order mark at the very start is not part of the first
+// line. The source reads from an open file through a fixed buffer, or from text already in memory;
+// it allocates nothing.
 //
 // Input that never ends (a device, a FIFO whose writer never stops) is cut off: the source ends
 // with Status::Endless as soon as one line runs past kLongestLine bytes, or the input past
@@ -32,6 +33,7 @@ class TextLineSource {
 
   private:
     bool refill();
+    void skipByteOrderMark();
 
     static constexpr std::size_t kChunk = 64 * 1024;
     std::FILE* m_file = nullptr;
@@ -42,6 +44,7 @@ class TextLineSource {
     bool m_lineOpen = false;      // the last piece handed out ended without a line feed
     std::size_t m_lineBytes = 0;  // bytes of the current line taken so far, carriage returns too
     std::size_t m_inputBytes = 0; // bytes taken so far
+    bool m_atStart = false;       // nothing handed out yet
     int m_physicalLine = 0;
     char m_chunk[kChunk];
 };

@@ -1,5 +1,7 @@
 #include "platform/gpi/PlotFont.h"
 
+#include "platform/text/TextEncoding.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -142,33 +144,13 @@ constexpr WideAdvance kWideAdvance[] = {
 // Characters the face lacks are drawn from a fallback face; they count as a digit's width.
 constexpr int kFallbackAdvance = 556;
 
-bool decodeUtf8(std::string_view bytes, std::u32string& out) {
-    out.clear();
-    for (size_t i = 0; i < bytes.size();) {
-        auto b = static_cast<unsigned char>(bytes[i]);
-        int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
-        if (extra < 0 || i + static_cast<size_t>(extra) > bytes.size() - 1) return false;
-        char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) {
-            auto cont = static_cast<unsigned char>(bytes[i + k]);
-            if ((cont & 0xC0) != 0x80) return false;
-            c = (c << 6) | (cont & 0x3F);
-        }
-        constexpr char32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
-        if (c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-        out.push_back(c);
-        i += extra + 1;
-    }
-    return true;
-}
-
 } // namespace
 
 std::u32string decodePlotText(std::string_view bytes) {
     std::u32string text;
     if (decodeUtf8(bytes, text)) return text;
     text.clear();
-    for (char b : bytes) text.push_back(static_cast<unsigned char>(b));
+    for (char b : bytes) text.push_back(codePage850ToUnicode(static_cast<unsigned char>(b)));
     return text;
 }
 
@@ -199,6 +181,10 @@ int plotFontAdvance(char32_t c) {
     const auto* it = std::lower_bound(std::begin(kWideAdvance), end, c,
                                       [](const WideAdvance& w, char32_t key) { return w.c < key; });
     return it != end && it->c == c ? it->advance : kFallbackAdvance;
+}
+
+std::size_t plotTextCharacters(std::string_view bytes) {
+    return decodePlotText(bytes).size();
 }
 
 long plotTextAdvance(std::string_view bytes) {

@@ -1,8 +1,10 @@
 // Metrics of the plot font, a Helvetica-metric outline face: advance widths in thousandths of the
 // em, and the ascender and descender used for text boxes. Texts are byte strings; they are shown
-// as UTF-8 where they are valid UTF-8 and as Latin-1 otherwise, and measured the same way.
+// as UTF-8 where they are valid UTF-8 and as code page 850 otherwise (TextEncoding.h), and measured
+// the same way.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,9 @@ constexpr int kPlotFontDescender = 207; // thousandths of the em, below the base
 
 // The characters a stored text stands for.
 std::u32string decodePlotText(std::string_view bytes);
+
+// How many characters a stored text shows: its code points when it is UTF-8, else its bytes.
+std::size_t plotTextCharacters(std::string_view bytes);
 
 // Appends `c` to `out` in UTF-8, the encoding every file and report the program writes uses.
 void appendUtf8(std::string& out, char32_t c);

@@ -17,6 +17,23 @@ namespace {
 // Marker symbols are defined once per code and marker box.
 using MarkerKey = std::tuple<std::int32_t, FIXED, FIXED>;
 
+// The directions of a figure's straight pieces. A line of an odd whole width along whole page units
+// lies on the border between two rows of pixels at 100 %, and every viewer shows it as two grey
+// rows. Moved half a unit across, it covers the one row whose lower left corner is its page point,
+// as the window and the bitmap draw it. Slanted pieces and curves keep their place.
+struct StraightPieces {
+    bool vertical = false;   // some piece runs up or down: moved half a unit right
+    bool horizontal = false; // some piece runs across: moved half a unit up the page
+    bool slanted = false;    // some piece is neither: nothing moves
+
+    void add(const POINTL& a, const POINTL& b) {
+        if (a.x == b.x && a.y == b.y) return;
+        vertical |= a.x == b.x;
+        horizontal |= a.y == b.y;
+        slanted |= a.x != b.x && a.y != b.y;
+    }
+};
+
 class SvgBuilder {
   public:
     explicit SvgBuilder(const Recording& recording) : m_rec(recording) {}
@@ -116,26 +133,34 @@ class SvgBuilder {
     void element(const gpiop::PolyLine& op) {
         m_out += "<polyline points=\"";
         pointPair(op.from);
+        StraightPieces pieces;
+        const POINTL* last = &op.from;
         for (const POINTL& p : op.points) {
             m_out += ' ';
             pointPair(p);
+            pieces.add(*last, p);
+            last = &p;
         }
         m_out += '"';
         stroke(op.attrs);
+        onPixelRows(op.attrs, pieces);
         m_out += "/>\n";
     }
 
     void element(const gpiop::PolyLineDisjoint& op) {
         m_out += "<path d=\"";
+        StraightPieces pieces;
         for (size_t i = 0; i + 1 < op.points.size(); i += 2) {
             if (i > 0) m_out += ' ';
             m_out += 'M';
             point(op.points[i]);
             m_out += " L";
             point(op.points[i + 1]);
+            pieces.add(op.points[i], op.points[i + 1]);
         }
         m_out += '"';
         stroke(op.attrs);
+        onPixelRows(op.attrs, pieces);
         m_out += "/>\n";
     }
 
@@ -197,10 +222,12 @@ class SvgBuilder {
             color(op.attrs.color);
             m_out += '"';
         }
-        if (outline)
+        if (outline) {
             stroke(op.attrs, !fill);
-        else
+            onPixelRows(op.attrs, StraightPieces{true, true, false});
+        } else {
             m_out += " stroke=\"none\"";
+        }
         m_out += "/>\n";
     }
 
@@ -337,6 +364,17 @@ class SvgBuilder {
             number(dashes[i] * width);
         }
         m_out += '"';
+    }
+
+    void onPixelRows(const GpiAttrs& a, const StraightPieces& pieces) {
+        if (pieces.slanted || !(pieces.vertical || pieces.horizontal) || !lineTypeIsVisible(a.lineType))
+            return;
+        const double width = lineWidthPixels(a.lineWidth);
+        if (width != std::trunc(width) || std::fmod(width, 2.0) == 0) return;
+        m_out += " transform=\"translate(";
+        m_out += pieces.vertical ? "0.5" : "0";
+        m_out += pieces.horizontal ? " -0.5" : " 0";
+        m_out += ")\"";
     }
 
     void color(std::int32_t index) {

@@ -8,9 +8,12 @@
 //   holding one <use class="marker"> per point whose x/y is that point;
 // - the marker symbols are defined once in <defs>, as outlines centred on the origin;
 // - colour, width and dash pattern are presentation attributes; texts name the plot face with
-//   fallbacks, start their baseline at x/y, and take any turn or stretch about that same point.
-// Texts that are not valid UTF-8 are read as Latin-1; the file is UTF-8, with control characters
-// left out.
+//   fallbacks, start their baseline at x/y, and take any turn or stretch about that same point;
+// - straight lines of an odd whole width that run only across or up and down (frame, grid) carry a
+//   half-unit translate, so that at 100 % each covers one row of pixels, the row whose lower left
+//   corner is its page point, instead of two grey ones; their coordinates stay as recorded.
+// Texts that are not valid UTF-8 are read as code page 850; the file is UTF-8, with control
+// characters left out.
 #pragma once
 
 #include "platform/gpi/Recording.h"

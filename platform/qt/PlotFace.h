@@ -14,6 +14,6 @@
 inline constexpr int kPlotFaceReferencePixels = 1000;
 QFont plotFace();
 
-// The characters a recorded text stands for (UTF-8 where valid, else Latin-1), without the
+// The characters a recorded text stands for (UTF-8 where valid, else code page 850), without the
 // control characters, which are not drawn.
 QString plotTextString(std::string_view bytes);

@@ -1,5 +1,6 @@
 #include "plot/render/captions.h"
 
+#include "platform/gpi/PlotFont.h"
 #include "plot/render/page_math.h"
 
 #include <algorithm>
@@ -78,6 +79,10 @@ long text_length(const char* text) {
     return text ? static_cast<long>(strnlen(text, kTextField)) : 0;
 }
 
+long textCharacters(const char* text) {
+    return static_cast<long>(plotTextCharacters(std::string_view(text ? text : "", text_length(text))));
+}
+
 void draw_captions(const PlotState& ps, RendererStatics& statics, HPS hps) {
     GpiSetCharMode(hps, CM_MODE3);
     const std::int32_t across = PlotState::ptl.x + PlotState::ptl2.x; // twice the frame's centre x
@@ -87,20 +92,22 @@ void draw_captions(const PlotState& ps, RendererStatics& statics, HPS hps) {
     const SIZEF xBox{(PlotState::xwidth / 24) * 65536, MAKEFIXED(12, 0)};
     const long xLength = text_length(ps.xlabel);
     statics.sizebox = xBox;
-    statics.ptltxt = {truncate_to_page((across - xLength * (xBox.cx >> 17)) * 0.5),
+    statics.ptltxt = {truncate_to_page((across - textCharacters(ps.xlabel) * (xBox.cx >> 17)) * 0.5),
                       truncate_to_page(25 - (xBox.cx >> 16) * 0.5)};
     drawCaption(hps, ps.xlabel, xLength, horiz, statics.sizebox, statics.ptltxt);
 
     const SIZEF sideBox{819200, PlotState::xwidth * 65536 / 24};
     const long yLength = text_length(ps.ylabel);
     statics.sizebox = sideBox;
-    statics.ptltxt = {14, truncate_to_page((along - yLength * 0.5 * (sideBox.cx >> 16)) * 0.5)};
+    statics.ptltxt = {14,
+                      truncate_to_page((along - textCharacters(ps.ylabel) * 0.5 * (sideBox.cx >> 16)) * 0.5)};
     drawCaption(hps, ps.ylabel, yLength, up, statics.sizebox, statics.ptltxt);
 
     if (ps.rt_axis != 0) {
         const long y2Length = text_length(ps.label[3]);
-        statics.ptltxt = {PlotState::ptl2.x + 35,
-                          truncate_to_page((along + y2Length * 0.5 * (sideBox.cx >> 16)) * 0.5)};
+        statics.ptltxt = {
+            PlotState::ptl2.x + 35,
+            truncate_to_page((along + textCharacters(ps.label[3]) * 0.5 * (sideBox.cx >> 16)) * 0.5)};
         drawCaption(hps, ps.label[3], y2Length, down, statics.sizebox, statics.ptltxt);
     }
 
@@ -108,7 +115,7 @@ void draw_captions(const PlotState& ps, RendererStatics& statics, HPS hps) {
                          static_cast<std::int32_t>(kTitleHeight) * 65536};
     const long titleLength = text_length(ps.plot_title);
     statics.sizebox = titleBox;
-    statics.ptltxt = {truncate_to_page((across - titleLength * (titleBox.cx >> 17)) * 0.5),
+    statics.ptltxt = {truncate_to_page((across - textCharacters(ps.plot_title) * (titleBox.cx >> 17)) * 0.5),
                       PlotState::ptl2.y + (titleBox.cy >> 17)};
     drawCaption(hps, ps.plot_title, titleLength, horiz, statics.sizebox, statics.ptltxt);
 }

@@ -7,8 +7,11 @@
 #include "plot/PlotState.h"
 #include "plot/render/RendererStatics.h"
 
-// Characters of a caption or label field: up to its terminator, at most the field's size, 0 for none.
+// Bytes of a caption or label field: up to its terminator, at most the field's size, 0 for none.
 long text_length(const char* text);
+
+// Characters a caption shows, which its centring counts: code points of a UTF-8 text, else bytes.
+long textCharacters(const char* text);
 
 // X caption below the frame, Y1 caption up the left side, Y2 caption (label[3]) down the right side
 // when rt_axis is set, and the title above the frame, each centred at half a box per character.

@@ -80,7 +80,8 @@ void drawCaptionAndTitle(const PlotState& ps, RendererStatics& statics, HPS hps)
     // Centred on the middle of the 345-degree radial's X extent, just below the horizontal axis.
     const long captionLength = text_length(ps.ylabel);
     statics.ptltxt = {
-        truncate_to_page(((statics.centre.x + statics.ptarray[47].x) - captionLength * 0.5 * wholeCx) * 0.5),
+        truncate_to_page(
+            ((statics.centre.x + statics.ptarray[47].x) - textCharacters(ps.ylabel) * 0.5 * wholeCx) * 0.5),
         truncate_to_page(statics.ptarray[0].y - wholeCy * 1.7)};
     GpiCharStringAt(hps, statics.ptltxt, captionLength, ps.ylabel);
 
@@ -88,7 +89,8 @@ void drawCaptionAndTitle(const PlotState& ps, RendererStatics& statics, HPS hps)
     GpiSetCharBox(hps, statics.sizebox);
     const long titleLength = text_length(ps.plot_title);
     statics.ptltxt = {
-        truncate_to_page((PlotState::ptl2.x - titleLength * 0.5 * (statics.sizebox.cx >> 16)) * 0.5),
+        truncate_to_page(
+            (PlotState::ptl2.x - textCharacters(ps.plot_title) * 0.5 * (statics.sizebox.cx >> 16)) * 0.5),
         statics.sizebox.cy >> 18};
     GpiCharStringAt(hps, statics.ptltxt, titleLength, ps.plot_title);
 }

@@ -43,7 +43,7 @@ struct MessageRecorder {
 std::unique_ptr<PlotState> plotWithAnnotations() {
     auto s = std::make_unique<PlotState>();
     std::strcpy(s->anno_msg[0], "Peak");
-    std::strcpy(s->anno_msg[3], "\xB5m"); // Latin-1, as a data file may hold it
+    std::strcpy(s->anno_msg[3], "\xE6m"); // code page 850, as a data file may hold it
     s->ptlBoxStart[0] = {100, 100}, s->ptlBoxEnd[0] = {140, 112};
     s->ptlBoxStart[3] = {200, 200}, s->ptlBoxEnd[3] = {220, 212};
     return s;
@@ -94,7 +94,7 @@ class TestDialogs : public QObject {
         QCOMPARE(s->anno_msg[0], "");
         QVERIFY((s->ptlBoxStart[0] == POINTL{5, 5} && s->ptlBoxEnd[0] == POINTL{5, 5}));
         QCOMPARE(s->anno_msg[5], "Threshold");
-        QCOMPARE(s->anno_msg[3], "\xB5m"); // untouched: the same bytes
+        QCOMPARE(s->anno_msg[3], "\xE6m"); // untouched: the same bytes
         QVERIFY((s->ptlBoxEnd[3] == POINTL{220, 212}));
     }
 
@@ -106,7 +106,7 @@ class TestDialogs : public QObject {
         QTest::mouseClick(button(dialog, "Cancel"), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(s->anno_msg[0], "Peak");
-        QCOMPARE(s->anno_msg[3], "\xB5m");
+        QCOMPARE(s->anno_msg[3], "\xE6m");
         QVERIFY((s->ptlBoxEnd[0] == POINTL{140, 112}));
     }
 

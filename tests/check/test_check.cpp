@@ -130,9 +130,10 @@ class TestCheck : public QObject {
                            {"sets/64/npoints", 1},
                            {"sets/65", QVariant()},
                            {"messages/0/text", "Too many data sets in a data file"}};
-        QTest::newRow("texts that are not UTF-8 are read as Latin-1")
-            << QByteArray("\"\xB5s\"\n\"\xC2\xB5V\"\n\"tab\tquote\\\"\x01\"\n###") << QStringList{} << 0
-            << QVariantMap{{"labels/0", QString::fromUtf8("\u00B5s")},
+        QTest::newRow("texts that are not UTF-8 are read as code page 850")
+            << QByteArray("\"Angle (\xF8) in \xE6s\"\n\"\xC2\xB5V\"\n\"tab\tquote\\\"\x01\"\n###")
+            << QStringList{} << 0
+            << QVariantMap{{"labels/0", QString::fromUtf8("Angle (\u00B0) in \u00B5s")},
                            {"labels/1", QString::fromUtf8("\u00B5V")},
                            {"labels/2", "tab\tquote\\\"\x01"}};
         QTest::newRow("binary junk") << QByteArray("\x00\xFF\xFE\"\x80\x81\n\x1b[0m 1e\n", 15)

@@ -88,7 +88,7 @@ inline Recording samplePlot() {
     GpiBox(h, DRO_OUTLINE, {450, 350}, 0, 0);
     const SIZEF caption{MAKEFIXED(12, 32768), 1092266};
     text(h, {210, 17}, "Time (s) \xE2\x80\x94 \xC2\xB5s", {MAKEFIXED(16, 0), MAKEFIXED(12, 0)});
-    text(h, {14, 170}, "Voltage \xB1 5%", caption, {0, 1});
+    text(h, {14, 170}, "Voltage \xF1 5%", caption, {0, 1}); // code page 850, as old files hold it
     text(h, {485, 230}, "Current / mA", caption, {0, -1});
     text(h, {146, 358}, "Sample Plot: Fillets & Splines", {MAKEFIXED(16, 0), MAKEFIXED(17, 0)});
     text(h, {300, 300}, "stretched note", {MAKEFIXED(20, 0), MAKEFIXED(30, 0)});

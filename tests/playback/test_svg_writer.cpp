@@ -72,7 +72,7 @@ const Case kCases[] = {
          GpiBox(h, DRO_OUTLINE, {450, 350}, 0, 0);
      },
      "<rect x=\"50\" y=\"25\" width=\"400\" height=\"300\" fill=\"none\" stroke=\"#000000\" "
-     "stroke-width=\"1\"/>"},
+     "stroke-width=\"1\" transform=\"translate(0.5 -0.5)\"/>"},
     {"filled rounded box from its upper right corner",
      [](HPS h) {
          GpiSetColor(h, CLR_BLUE);
@@ -229,12 +229,13 @@ class TestSvgWriter : public QObject {
             << QByteArray("a<b & \"c\" 'd' >") << QStringLiteral("a<b & \"c\" 'd' >");
         QTest::newRow("UTF-8") << QByteArray("5 \xE2\x82\xAC \xC2\xB5V")
                                << QStringLiteral("5 \u20AC \u00B5V");
-        QTest::newRow("Latin-1") << QByteArray("\xB1 5 \xB5V") << QStringLiteral("\u00B1 5 \u00B5V");
+        QTest::newRow("code page 850")
+            << QByteArray("\xF1 5 \xE6V, 20 \xF8") << QStringLiteral("\u00B1 5 \u00B5V, 20 \u00B0");
         QTest::newRow("control characters") << QByteArray("a\x01\tb\x7F"
                                                           "c\x1B")
                                             << QStringLiteral("abc");
-        QTest::newRow("C1 control of a Latin-1 text")
-            << QByteArray("x\x85y\xFF") << QStringLiteral("xy\u00FF");
+        QTest::newRow("code page 850 has letters where Latin-1 has controls")
+            << QByteArray("x\x85y\xFF") << QStringLiteral("x\u00E0y\u00A0");
         QTest::newRow("only controls") << QByteArray("\x02\x03") << QString();
     }
     void textsAreEscapedAndDecoded() {

@@ -2,6 +2,8 @@
 // which line, the captions and annotation texts, the limits, and files on disk.
 #include "ReaderTestSupport.h"
 
+#include "platform/gpi/PlotFont.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +21,12 @@ QByteArray numbersLine(int count) {
     for (int i = 0; i < count; ++i)
         line += QByteArray::number(i) + ' ';
     return line + '\n';
+}
+
+// A text field as the plot shows it.
+QString shown(const char* field) {
+    const std::u32string text = decodePlotText(field);
+    return QString::fromUcs4(text.data(), qsizetype(text.size()));
 }
 
 QByteArray sample() {
@@ -130,6 +138,18 @@ class TestReader : public QObject {
         QTest::newRow("a long caption is cut to 149 characters")
             << "\"" + QByteArray(300, 'A') + "\"\n###" << QStringList{QString(149, 'A'), "", "", ""}
             << QStringList{} << 0;
+        QTest::newRow("a long UTF-8 caption is cut before the character that does not fit")
+            << "\"" + QByteArray("\xC3\xA4").repeated(100) + "\"\n###"
+            << QStringList{QString(74, QChar(0xE4)), "", "", ""} << QStringList{} << 0;
+        QTest::newRow("a long code page 850 caption is cut to 149 bytes")
+            << "\"" + QByteArray("\xF8").repeated(200) + "\"\n###"
+            << QStringList{QString(149, QChar(0xB0)), "", "", ""} << QStringList{} << 0;
+        QTest::newRow("a UTF-8 byte order mark at the start of the file is not read")
+            << QByteArray("\xEF\xBB\xBF\"Time (s)\"\n###") << QStringList{"Time (s)", "", "", ""}
+            << QStringList{} << 0;
+        QTest::newRow("a byte order mark inside the file is a character")
+            << QByteArray("\"X\"\n\"\xEF\xBB\xBFY\"\n###") << QStringList{"X", "\uFEFFY", "", ""}
+            << QStringList{} << 0;
         QTest::newRow("CR LF reads like LF") << QByteArray("\"X\"\r\n\"Y\"\r\n0 1\r\n***\r\n###\r\n")
                                              << QStringList{"X", "Y", "", ""} << QStringList{} << 1;
         QTest::newRow("the fourteenth text line is numeric when it starts with a number")
@@ -152,6 +172,9 @@ class TestReader : public QObject {
         QTest::newRow("a long right-axis caption is cut to 149 characters")
             << "axis_map x,r \"" + QByteArray(400, 'V') + "\"\n###"
             << QStringList{"", "", "", QString(149, 'V')} << QStringList{} << 0;
+        QTest::newRow("a long UTF-8 right-axis caption keeps its characters whole")
+            << "axis_map x,r \"" + QByteArray("\xE2\x82\xAC").repeated(60) + "\"\n###"
+            << QStringList{"", "", "", QString(49, QChar(0x20AC))} << QStringList{} << 0;
         QTest::newRow("a zero byte ends the line") << QByteArray("\"X\"\n\"Y\0\"junk\"\n###", 17)
                                                    << QStringList{"X", "", "", ""} << QStringList{} << 0;
     }
@@ -165,11 +188,11 @@ class TestReader : public QObject {
         QCOMPARE(run.result.nsets, nsets);
         QStringList read;
         for (const auto& label : run.state->label)
-            read << QString::fromLatin1(label);
+            read << shown(label);
         QCOMPARE(read, labels);
         read.clear();
         for (const auto& text : run.state->anno_msg) {
-            if (text[0]) read << QString::fromLatin1(text);
+            if (text[0]) read << shown(text);
         }
         QCOMPARE(read, annotations);
     }
@@ -224,7 +247,7 @@ class TestReader : public QObject {
         const QString crlfPath = dir.filePath("crlf.dat");
         QFile crlf(crlfPath);
         QVERIFY(crlf.open(QIODevice::WriteOnly));
-        crlf.write(sample().replace("\n", "\r\n"));
+        crlf.write("\xEF\xBB\xBF" + sample().replace("\n", "\r\n")); // as some editors save it
         crlf.close();
 
         const ReadRun fromDisk = readFile(*m_reader, crlfPath.toLocal8Bit().constData());

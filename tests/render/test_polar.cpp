@@ -130,6 +130,24 @@ class TestPolar : public QObject {
         QVERIFY(circles[0].attrs.charSet == 1);
     }
 
+    // The caption and title are centred by the characters they show, in UTF-8 as in code page 850.
+    void captionAndTitleCentreByCharacters() {
+        const char* forms[][2] = {{"L\u00E4nge", "\u00DCber"}, {"L\204nge", "\232ber"}};
+        for (const auto& form : forms) {
+            auto s = polarState();
+            std::strcpy(s->label[1], form[0]);
+            std::strcpy(s->label[2], form[1]);
+            s->labl_cnvt = IDM_LABEL_NONE;
+            addSet(*s, {0, 90}, {5, 5});
+            const auto texts = textsOf(makemetafile(*s));
+            QCOMPARE(texts.size(), size_t(2));
+            QCOMPARE(texts[0].text, std::string(form[0]));
+            QVERIFY((texts[0].at == POINTL{302, 189})); // ((225 + 394) - 5 * 3) / 2
+            QCOMPARE(texts[1].text, std::string(form[1]));
+            QVERIFY((texts[1].at == POINTL{209, 4})); // (450 - 4 * 8) / 2
+        }
+    }
+
     void noLabelsWithoutALabelFormat() {
         auto s = polarState();
         s->labl_cnvt = IDM_LABEL_NONE;

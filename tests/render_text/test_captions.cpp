@@ -81,6 +81,33 @@ class TestCaptions : public QObject {
         QCOMPARE(texts[0].attrs.charMode, CM_MODE3);
     }
 
+    // A caption is centred by the characters it shows: its UTF-8 form (29 bytes) starts where its
+    // code page 850 form (26 bytes) does, at the start of any 26-character caption.
+    void captionsCentreByCharacters_data() {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<POINTL>("start");
+        QTest::newRow("X caption") << 0 << POINTL{146, 17};   // (500 - 8 * 26) / 2
+        QTest::newRow("Y1 caption") << 1 << POINTL{14, 122};  // 200 - 3 * 26
+        QTest::newRow("title") << 2 << POINTL{146, 358};      // (500 - 8 * 26) / 2
+        QTest::newRow("Y2 caption") << 3 << POINTL{485, 278}; // 200 + 3 * 26
+    }
+    void captionsCentreByCharacters() {
+        QFETCH(int, slot);
+        QFETCH(POINTL, start);
+        for (const char* caption :
+             {"Temperatur (\u00B0C) \u00FCber L\u00E4nge", "Temperatur (\370C) \201ber L\204nge"}) {
+            auto ps = std::make_unique<PlotState>();
+            ps->rt_axis = 1;
+            std::strcpy(ps->label[slot], caption);
+            auto hps = freshSpace();
+            draw_captions(*ps, hps.get());
+            const auto texts = recordedTexts(*hps);
+            QCOMPARE(texts.size(), size_t(1));
+            QCOMPARE(texts[0].text, std::string(caption)); // drawn whole, in its own bytes
+            QCOMPARE(texts[0].at, start);
+        }
+    }
+
     void captionOrderAndTheY2Caption() {
         auto ps = std::make_unique<PlotState>();
         std::strcpy(ps->label[0], "X");

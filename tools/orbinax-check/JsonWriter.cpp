@@ -81,7 +81,7 @@ void JsonWriter::null() {
 }
 
 void JsonWriter::appendString(std::string_view text) {
-    // Texts read as the drawing layer shows them: UTF-8 where valid, Latin-1 otherwise.
+    // Texts read as the drawing layer shows them: UTF-8 where valid, code page 850 otherwise.
     m_out += '"';
     for (const char32_t c : decodePlotText(text)) {
         if (c == '"' || c == '\\') {

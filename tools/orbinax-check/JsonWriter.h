@@ -3,7 +3,7 @@
 // stay on one line. Floats are written with
 // nine significant digits, which read back to the same single-precision value; a value JSON cannot
 // hold (infinity, NaN) is written as null. Texts are taken as UTF-8 when they are valid UTF-8 and
-// as Latin-1 otherwise, as the plot's text drawing takes them.
+// as code page 850 otherwise, as the plot's text drawing takes them.
 #pragma once
 
 #include <string>
