@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum : unsigned long {
     MB_OK = 0x0000,
@@ -29,10 +30,12 @@ MessageBoxHandler setMessageBoxHandler(MessageBoxHandler handler);
 
 // The file dialog record: the fields the program fills and reads.
 struct FILEDLG {
-    unsigned long fl = 0;    // FDS_* flags: open or save-as
-    std::string pszTitle;    // dialog title
-    std::string szFullFile;  // initial name or pattern; on return the chosen full name
-    long lReturn = 0;        // DID_OK or DID_CANCEL
+    unsigned long fl = 0;             // FDS_* flags: open or save-as
+    std::string pszTitle;             // dialog title
+    std::string szFullFile;           // initial name or pattern; on return the chosen full name
+    long lReturn = 0;                 // DID_OK or DID_CANCEL
+    std::vector<std::string> filters; // name filters offered, "SVG picture (*.svg)"; none: from szFullFile
+    std::size_t filterChosen = 0;     // on return: the index of the filter in use when the user chose
 };
 
 using FileDialogHandler = std::function<void(FILEDLG& dialog)>;

@@ -3,6 +3,7 @@
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/MetafileFile.h"
 #include "platform/qt/PictureFile.h"
+#include "platform/win/FileNames.h"
 #include "platform/win/WinServices.h"
 #include "plot/PlotState.h"
 #include "plot/window/QPainterSurface.h"
@@ -15,6 +16,8 @@
 #include <QPainter>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -33,11 +36,19 @@ void reportWriteFailure(const PlotState& state, const std::string& error) {
         WinMessageBox(error, kSaveErrorTitle, MB_OK);
 }
 
-FILEDLG saveAsDialog(const PlotState& state, const char* pattern, const char* title) {
+// The picture files are SVG or PDF, and bitmap or PNG, whatever the platform's own formats were:
+// the dialogs offer those, so that saved files are listed and a bare name gets the usual extension.
+const std::vector<std::string> kPictureFilters = {"SVG picture (*.svg)", "PDF document (*.pdf)",
+                                                  "All files (*)"};
+const std::vector<std::string> kBitmapFilters = {"Bitmap (*.bmp)", "PNG picture (*.png)", "All files (*)"};
+
+FILEDLG saveAsDialog(const PlotState& state, const char* pattern, const char* title,
+                     const std::vector<std::string>& filters) {
     FILEDLG pfdFiledlg;
     pfdFiledlg.fl = FDS_CENTER | FDS_SAVEAS_DIALOG | FDS_ENABLEFILELB;
     pfdFiledlg.szFullFile = state.output_name.empty() ? pattern : state.output_name;
     pfdFiledlg.pszTitle = title;
+    pfdFiledlg.filters = filters;
     return pfdFiledlg;
 }
 
@@ -53,10 +64,11 @@ QImage capturePicture(ClientWndProc& proc) {
 
 void saveBitmapAs(ClientWndProc& proc, const QImage& picture) {
     const PlotState& state = proc.state;
-    FILEDLG pfdFiledlg = saveAsDialog(state, "*.bmp", "Select Bitmap O/P File");
+    FILEDLG pfdFiledlg = saveAsDialog(state, "*.bmp", "Select Bitmap O/P File", kBitmapFilters);
     if (state.action_code != 1) {
         WinFileDlg(pfdFiledlg);
         if (pfdFiledlg.lReturn == DID_CANCEL) return;
+        pfdFiledlg.szFullFile = nameWithExtension(pfdFiledlg);
     } else if (state.output_name.size() < 2) {
         std::fprintf(stderr, "ORBINAX/2: %s\n", shortBitmapNameMessage(state.output_name).c_str());
         endBatchRun();
@@ -85,9 +97,10 @@ bool carryOutPaintOutputs(ClientWndProc& proc, const PaintOutputs& outputs) {
 }
 
 void saveMetafileAs(ClientWndProc& proc) {
-    FILEDLG pfdFiledlg = saveAsDialog(proc.state, "*.met", "Select Meta O/P File");
+    FILEDLG pfdFiledlg = saveAsDialog(proc.state, "*.svg", "Select Meta O/P File", kPictureFilters);
     WinFileDlg(pfdFiledlg);
     if (pfdFiledlg.lReturn == DID_CANCEL) return;
+    pfdFiledlg.szFullFile = nameWithExtension(pfdFiledlg);
     std::string error;
     if (!saveMetafile(proc.hmf, pfdFiledlg.szFullFile, error)) reportWriteFailure(proc.state, error);
     proc.rerecord();

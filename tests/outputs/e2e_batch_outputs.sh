@@ -69,6 +69,14 @@ check "133000 leaves the bitmap on the clipboard" has_target image/png
 check "one-character name exits with 3" test "$status" -eq 3
 check "one-character name writes nothing" test ! -e "$work/x"
 
+# Batch outputs keep the name exactly as given, also without an extension.
+run 130000 "$work/plain"; status=$?
+check "a bitmap named without extension keeps its name" bitmap_ok "$work/plain"
+check "no extension is added to a bitmap's name" test ! -e "$work/plain.bmp"
+run 110000 "$work/vector"; status=$?
+check "an SVG named without extension keeps its name" grep -q "<svg" "$work/vector"
+check "no extension is added to an SVG's name" test ! -e "$work/vector.svg"
+
 # No display at all: the bitmap file is still made, offscreen.
 (unset DISPLAY; run 130000 "$work/headless.bmp"); status=$?
 check "headless 130000 exits with 3" test "$status" -eq 3

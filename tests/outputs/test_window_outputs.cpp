@@ -73,13 +73,15 @@ struct Window {
 struct Dialogs {
     std::vector<FILEDLG> shown;
     std::vector<std::string> messages;
-    std::string answer; // empty: Cancel
+    std::string answer;     // empty: Cancel
+    std::size_t filter = 0; // the filter in use when the answer is chosen
 
     Dialogs() {
         setFileDialogHandler([this](FILEDLG& d) {
             shown.push_back(d);
             d.lReturn = answer.empty() ? DID_CANCEL : DID_OK;
             if (!answer.empty()) d.szFullFile = answer;
+            d.filterChosen = filter;
         });
         setMessageBoxHandler([this](std::string_view text, std::string_view title, unsigned long) {
             messages.push_back(std::string(title) + ": " + std::string(text));
@@ -115,17 +117,25 @@ class TestWindowOutputs : public QObject {
         QTest::addColumn<QString>("output_name");
         QTest::addColumn<QString>("proposed");
         QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QString>("typed"); // the name the user gives
+        QTest::addColumn<int>("filter");    // the filter in use then
         QTest::newRow("proposes *.bmp") << ""
-                                        << "*.bmp" << false;
+                                        << "*.bmp" << false << "plot.bmp" << 0;
         QTest::newRow("proposes the output name") << "given.bmp"
-                                                  << "given.bmp" << false;
+                                                  << "given.bmp" << false << "plot.bmp" << 0;
         QTest::newRow("cancelled") << ""
-                                   << "*.bmp" << true;
+                                   << "*.bmp" << true << "plot.bmp" << 0;
+        QTest::newRow("a bare name gets .bmp") << ""
+                                               << "*.bmp" << false << "plot" << 0;
+        QTest::newRow("a bare name under All files gets .bmp") << ""
+                                                               << "*.bmp" << false << "plot" << 2;
     }
     void saveBitmapAs() {
         QFETCH(QString, output_name);
         QFETCH(QString, proposed);
         QFETCH(bool, cancel);
+        QFETCH(QString, typed);
+        QFETCH(int, filter);
         Window window;
         window.state->output_name = output_name.toStdString();
         window.state->Copy_Bitmap = 1;
@@ -133,7 +143,8 @@ class TestWindowOutputs : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath("plot.bmp");
         Dialogs dialogs;
-        if (!cancel) dialogs.answer = path.toStdString();
+        if (!cancel) dialogs.answer = dir.filePath(typed).toStdString();
+        dialogs.filter = size_t(filter);
 
         QVERIFY(carryOutPaintOutputs(window.proc,
                                      window.proc.takePaintOutputs())); // the window is drawn once more
@@ -143,12 +154,28 @@ class TestWindowOutputs : public QObject {
         QCOMPARE(dialogs.shown[0].pszTitle, std::string("Select Bitmap O/P File"));
         QCOMPARE(QString::fromStdString(dialogs.shown[0].szFullFile), proposed);
         QCOMPARE(dialogs.shown[0].fl, 0xA01ul);
+        QCOMPARE(dialogs.shown[0].filters,
+                 (std::vector<std::string>{"Bitmap (*.bmp)", "PNG picture (*.png)", "All files (*)"}));
         QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage()); // the copy came first
         QCOMPARE(QFile::exists(path), !cancel);
         if (cancel) return;
         QCOMPARE(QFileInfo(path).size(), 794 + 492 * 375);
         QCOMPARE(QImageReader(path).read().size(), QSize(491, 375));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"plot.bmp"});
         QVERIFY(dialogs.messages.empty());
+    }
+
+    void bitmapNamedUnderThePngFilterIsAPng() {
+        Window window;
+        window.state->Save_Bitmap = 1;
+        QTemporaryDir dir;
+        Dialogs dialogs;
+        dialogs.answer = dir.filePath("plot").toStdString();
+        dialogs.filter = 1;
+        QVERIFY(captureBitmap(window.proc));
+        QImageReader png(dir.filePath("plot.png"));
+        QCOMPARE(png.format(), QByteArray("png"));
+        QCOMPARE(png.read().size(), QSize(491, 375));
     }
 
     void bitmapThatCannotBeWrittenIsReported() {
@@ -168,32 +195,47 @@ class TestWindowOutputs : public QObject {
 
     void saveMetafileAs_data() {
         QTest::addColumn<QString>("name");     // empty: Cancel
+        QTest::addColumn<int>("filter");       // the filter in use when the name is chosen
+        QTest::addColumn<QString>("written");  // the file's name
         QTest::addColumn<QByteArray>("start"); // of the written file
-        QTest::newRow("svg") << "plot.met" << QByteArray("<?xml");
-        QTest::newRow("pdf by name") << "plot.pdf" << QByteArray("%PDF");
-        QTest::newRow("png by name") << "plot.PNG" << QByteArray("\x89PNG");
-        QTest::newRow("bitmap by name") << "plot.bmp" << QByteArray("BM");
-        QTest::newRow("cancelled") << "" << QByteArray();
+        QTest::newRow("svg") << "plot.svg" << 0 << "plot.svg" << QByteArray("<?xml");
+        QTest::newRow("any other extension is svg") << "plot.met" << 0 << "plot.met" << QByteArray("<?xml");
+        QTest::newRow("pdf by name") << "plot.pdf" << 0 << "plot.pdf" << QByteArray("%PDF");
+        QTest::newRow("a bare name gets .svg") << "plot" << 0 << "plot.svg" << QByteArray("<?xml");
+        QTest::newRow("a bare name under the PDF filter gets .pdf")
+            << "plot" << 1 << "plot.pdf" << QByteArray("%PDF");
+        QTest::newRow("a bare name under All files gets .svg")
+            << "plot" << 2 << "plot.svg" << QByteArray("<?xml");
+        QTest::newRow("an extension is kept under another filter")
+            << "plot.svg" << 1 << "plot.svg" << QByteArray("<?xml");
+        QTest::newRow("png by name") << "plot.PNG" << 0 << "plot.PNG" << QByteArray("\x89PNG");
+        QTest::newRow("bitmap by name") << "plot.bmp" << 0 << "plot.bmp" << QByteArray("BM");
+        QTest::newRow("cancelled") << "" << 0 << "" << QByteArray();
     }
     void saveMetafileAs() {
         QFETCH(QString, name);
+        QFETCH(int, filter);
+        QFETCH(QString, written);
         QFETCH(QByteArray, start);
         Window window;
         QTemporaryDir dir;
-        const QString path = dir.filePath(name);
+        const QString path = dir.filePath(written);
         if (!name.isEmpty()) {
             QFile old(path);
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("old");
         }
         Dialogs dialogs;
-        if (!name.isEmpty()) dialogs.answer = path.toStdString();
+        if (!name.isEmpty()) dialogs.answer = dir.filePath(name).toStdString();
+        dialogs.filter = size_t(filter);
         const long recordings = window.proc.recording_count;
 
         ::saveMetafileAs(window.proc);
         QCOMPARE(dialogs.shown.size(), size_t(1));
         QCOMPARE(dialogs.shown[0].pszTitle, std::string("Select Meta O/P File"));
-        QCOMPARE(dialogs.shown[0].szFullFile, std::string("*.met"));
+        QCOMPARE(dialogs.shown[0].szFullFile, std::string("*.svg"));
+        QCOMPARE(dialogs.shown[0].filters,
+                 (std::vector<std::string>{"SVG picture (*.svg)", "PDF document (*.pdf)", "All files (*)"}));
         QCOMPARE(dialogs.shown[0].fl, 0xA01ul);
         QVERIFY(dialogs.messages.empty());
         // A save is followed by a new recording; a cancelled dialog changes nothing.
@@ -202,6 +244,7 @@ class TestWindowOutputs : public QObject {
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QVERIFY(saved.readAll().startsWith(start));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written}); // nothing else
     }
 
     // Interactively too, a picture never replaces the data file it shows: a box says why.

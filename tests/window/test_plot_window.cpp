@@ -12,15 +12,22 @@
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
 
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +82,8 @@ class TestPlotWindow : public QObject {
     void helpOpensOnlyWithTheLibrary();
     void messageBoxHasWarningIconAndOneButton();
     void fileDialogOpensWithTheRecord();
+    void saveDialogOpensCentredWithItsFilters();
+    void fileDialogListsProcWithoutReadingFiles();
 };
 
 void TestPlotWindow::opensWithTitleMenuIconAndSize() {
@@ -348,6 +357,117 @@ void TestPlotWindow::fileDialogOpensWithTheRecord() {
                                      }));
     QCOMPARE(filters.constFirst(), QStringLiteral("*.dat"));
     QCOMPARE(record.lReturn, long(DID_CANCEL));
+}
+
+// Save Metafile As from the menu: centred on the screen, SVG proposed, and a name typed without
+// extension saved with the extension of the filter in use.
+void TestPlotWindow::saveDialogOpensCentredWithItsFilters() {
+    OpenWindow w;
+    QTemporaryDir folder;
+    QRect geometry;
+    QStringList filters;
+    QString proposedFilter;
+    auto answer = [&](const char* filter, const char* name) {
+        return [&, filter, name](QFileDialog& dialog) {
+            geometry = dialog.frameGeometry();
+            filters = dialog.nameFilters();
+            proposedFilter = dialog.selectedNameFilter();
+            dialog.setDirectory(folder.path());
+            if (filter) {
+                // As the user picks it: through the filter list.
+                auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                QVERIFY(types);
+                types->setFocus();
+                while (types->currentText() != QLatin1String(filter))
+                    QTest::keyClick(types, Qt::Key_Down);
+            }
+            auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(edit);
+            edit->setText(QString::fromLatin1(name));
+            QTest::keyClick(edit, Qt::Key_Return); // saves
+        };
+    };
+    QVERIFY(answerModal<QFileDialog>([&] { findAction(w.window, IDM_SAVE_META)->trigger(); },
+                                     answer(nullptr, "plot")));
+    QCOMPARE(filters, (QStringList{"SVG picture (*.svg)", "PDF document (*.pdf)", "All files (*)"}));
+    QCOMPARE(proposedFilter, QStringLiteral("SVG picture (*.svg)"));
+    const QPoint screenCentre = w.window.screen()->availableGeometry().center();
+    // Centred as its size is known before it shows: its frame may add a few pels to one side.
+    QVERIFY2((geometry.center() - screenCentre).manhattanLength() <= 6,
+             qPrintable(QStringLiteral("dialog centre %1,%2, screen centre %3,%4")
+                            .arg(geometry.center().x())
+                            .arg(geometry.center().y())
+                            .arg(screenCentre.x())
+                            .arg(screenCentre.y())));
+    QVERIFY(QFile(folder.filePath("plot.svg")).exists());
+
+    QVERIFY(answerModal<QFileDialog>([&] { findAction(w.window, IDM_SAVE_META)->trigger(); },
+                                     answer("PDF document (*.pdf)", "plot")));
+    QFile pdf(folder.filePath("plot.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(4) == "%PDF");
+}
+
+// Typing a folder name lists it as the user types. Nothing may read the listed files: under /proc
+// some never answer (kmsg waits for kernel messages), and the dialog would wait with them. The
+// kernel reports every opening of a file in a watched folder; listing one opens none of its files.
+void TestPlotWindow::fileDialogListsProcWithoutReadingFiles() {
+    QTemporaryDir folder;
+    for (const char* name : {"readings", "plot.svg"}) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("0 1\n***\n###\n");
+    }
+    const int watch = inotify_init1(IN_NONBLOCK);
+    QVERIFY(watch >= 0);
+    QVERIFY(inotify_add_watch(watch, QFile::encodeName(folder.path()).constData(), IN_OPEN) >= 0);
+    FILEDLG listing;
+    listing.fl = FDS_CENTER | FDS_SAVEAS_DIALOG | FDS_ENABLEFILELB;
+    listing.szFullFile = (folder.path() + QStringLiteral("/*.svg")).toStdString();
+    listing.filters = {"SVG picture (*.svg)", "All files (*)"};
+    QString type;
+    QVERIFY(answerModal<QFileDialog>([&] { WinFileDlg(listing); },
+                                     [&](QFileDialog& dialog) {
+                                         dialog.selectNameFilter(QStringLiteral("All files (*)"));
+                                         auto* model = dialog.findChild<QFileSystemModel*>();
+                                         QVERIFY(model);
+                                         const QString readings = folder.filePath(QStringLiteral("readings"));
+                                         (void)QTest::qWaitFor([&] {
+                                             type = model->type(model->index(readings));
+                                             return !type.isEmpty();
+                                         });
+                                         dialog.reject();
+                                     }));
+    QVERIFY(!type.isEmpty()); // the list has shown the file
+    QStringList opened;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t got; (got = read(watch, events, sizeof events)) > 0;)
+        for (char* p = events; p < events + got;
+             p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+            if (const auto* event = reinterpret_cast<inotify_event*>(p); event->len > 0)
+                opened << QString::fromLocal8Bit(event->name);
+    close(watch);
+    QCOMPARE(opened, QStringList());
+
+    FILEDLG record;
+    record.fl = FDS_CENTER | FDS_SAVEAS_DIALOG | FDS_ENABLEFILELB;
+    record.pszTitle = "Select Meta O/P File";
+    record.szFullFile = "*.svg";
+    record.filters = {"SVG picture (*.svg)", "All files (*)"};
+    QElapsedTimer clock;
+    QVERIFY(answerModal<QFileDialog>([&] { WinFileDlg(record); },
+                                     [&](QFileDialog& dialog) {
+                                         auto* edit =
+                                             dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                                         QVERIFY(edit);
+                                         QTest::keyClicks(edit, QStringLiteral("/proc/self/"));
+                                         // Give the file list time to look at every entry of /proc.
+                                         QTest::qWait(1500);
+                                         clock.start();
+                                         dialog.reject();
+                                     }));
+    QCOMPARE(record.lReturn, long(DID_CANCEL));
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
 }
 
 QTEST_MAIN(TestPlotWindow)
