@@ -1,6 +1,6 @@
 // The help library "Orbinax2.hlp" beside the program (the build folder) or in the installed
 // program's data folder (share/orbinax beside its bin folder): its contents in a window titled
-// "Orbinax/2 Help". Without the file there is no help, and asking for it does nothing.
+// "Orbinax/2 Help", which Escape closes. Without the file a message box says so.
 #pragma once
 
 #include <QString>
@@ -11,5 +11,6 @@ class QWidget;
 // data folder; the first when neither holds it.
 QString helpLibraryPath();
 
-// Opens the help window (or raises the one already open); does nothing when the library is missing.
+// Shows the help window at the top of its contents page, opening it or raising the one already
+// open; when the library cannot be read, a message box names it and the reason instead.
 void showHelpContents(QWidget* owner);

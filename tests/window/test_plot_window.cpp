@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
@@ -280,8 +281,6 @@ void TestPlotWindow::helpOpensOnlyWithTheLibrary() {
     OpenWindow w;
     const QString library = helpLibraryPath();
     QFile::remove(library);
-    findAction(w.window, IDM_HELP)->trigger();
-    QTest::qWait(50);
     auto helpWindows = [] {
         QList<QTextBrowser*> found;
         for (QWidget* widget : QApplication::topLevelWidgets())
@@ -289,6 +288,15 @@ void TestPlotWindow::helpOpensOnlyWithTheLibrary() {
                 found << browser;
         return found;
     };
+    QString title, text;
+    QVERIFY(answerModal<QMessageBox>([&] { findAction(w.window, IDM_HELP)->trigger(); },
+                                     [&](QMessageBox& box) {
+                                         title = box.windowTitle();
+                                         text = box.text();
+                                         box.button(QMessageBox::Ok)->click();
+                                     }));
+    QCOMPARE(title, QStringLiteral("Orbinax/2 Help"));
+    QVERIFY2(text.contains(library) && text.contains(QLatin1String("No such file")), qPrintable(text));
     QVERIFY(helpWindows().isEmpty());
 
     QVERIFY(QFile::copy(QStringLiteral(ORBINAX_SOURCE_DIR "/resources/help/Orbinax2.hlp"), library));
@@ -302,7 +310,22 @@ void TestPlotWindow::helpOpensOnlyWithTheLibrary() {
     for (const char* topic :
          {"xytransposed", "Select Another File to Plot", "button 2", "OPTIONCODE", "110000"})
         QVERIFY2(contents.contains(QLatin1String(topic)), topic);
-    help->close();
+
+    // A link followed, then Help again: the contents page from its top, in the same window.
+    QScrollBar* scroll = help->verticalScrollBar();
+    QCOMPARE(scroll->value(), 0);
+    help->setSource(QUrl(QStringLiteral("#messages")),
+                    QTextDocument::HtmlResource); // as a click on the link does
+    QTRY_VERIFY(scroll->value() > 0);
+    findAction(w.window, IDM_HELP)->trigger();
+    QCOMPARE(helpWindows(), QList<QTextBrowser*>{help});
+    QCOMPARE(scroll->value(), 0);
+    QVERIFY(!help->isBackwardAvailable());
+
+    // Escape closes it.
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help, Qt::Key_Escape);
+    QTRY_VERIFY(helpWindows().isEmpty());
     QFile::remove(library);
 }
 

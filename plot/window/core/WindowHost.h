@@ -14,7 +14,7 @@ class WindowHost {
     virtual void invalidate() = 0;                   // a paint of the whole client follows
     virtual void postQuit() = 0;                     // ends the window's message loop
     virtual void showAbout(const char* szTitle) = 0; // the About box, modal
-    virtual void showHelp() = 0;                     // the help contents; nothing without a help file
+    virtual void showHelp() = 0;                     // the help contents; a message without a help file
 
     // Picture and data outputs.
     virtual void copyMetafile(const Recording& hmf) = 0;  // the picture to the clipboard
