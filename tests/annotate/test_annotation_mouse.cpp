@@ -133,8 +133,30 @@ class TestAnnotationMouse : public QObject {
              {{Ev::Down2, {40, 20}, false}, {Ev::Move, {41, 21}, false}, {Ev::Up2, {41, 21}, true}},
              {"capture on", "pointer move", "capture off", "rerecord"},
              {{{11, 11}, {61, 31}}, kBox1}, 0, 0, 0},
-            {"overlapping boxes: a double click opens the editor for each", {kBox0, kBox1},
-             {{Ev::Dbl, {40, 20}, true}}, {"editor", "editor", "rerecord"}, {kBox0, kBox1}, 0, 0, 0},
+            {"overlapping boxes: a double click opens the editor once", {kBox0, kBox1},
+             {{Ev::Dbl, {40, 20}, true}}, {"editor", "rerecord"}, {kBox0, kBox1}, 0, 0, 0},
+            {"a box moved off the left edge keeps 8 units on the page", {kBox0},
+             {{Ev::Down2, {30, 20}, false}, {Ev::Move, {-70, 20}, false}, {Ev::Up2, {-70, 20}, true}},
+             {"capture on", "pointer move", "capture off", "rerecord"},
+             {{{-42, 10}, {8, 30}}}, 0, 0, 0},
+            {"a box moved off the top right corner keeps 8 units on the page", {kBox0},
+             {{Ev::Down2, {30, 20}, false}, {Ev::Move, {630, 520}, false}, {Ev::Up2, {630, 520}, true}},
+             {"capture on", "pointer move", "capture off", "rerecord"},
+             {{{492, 367}, {542, 387}}}, 0, 0, 0},
+            {"a box moved to the page's edge with 8 units on it stays there", {kBox0},
+             {{Ev::Down2, {30, 20}, false}, {Ev::Move, {-22, 0}, false}, {Ev::Up2, {-22, 0}, true}},
+             {"capture on", "pointer move", "capture off", "rerecord"},
+             {{{-42, -10}, {8, 10}}}, 0, 0, 0},
+            {"a box smaller than 8 units is kept whole on the page", {{{10, 10}, {15, 14}}},
+             {{Ev::Down2, {11, 11}, false}, {Ev::Move, {-100, 11}, false}, {Ev::Up2, {-100, 11}, true}},
+             {"capture on", "pointer move", "capture off", "rerecord"},
+             {{{0, 10}, {5, 14}}}, 0, 0, 0},
+            {"a box resized off the page near a corner is pulled back to keep 8 units", {{{494, 369}, {504, 379}}},
+             {{Ev::Down1, {496, 371}, false}, {Ev::Down1, {503, 378}, true}, {Ev::Up1, {600, 500}, true}},
+             {"capture on", "rerecord", "capture off"}, {{{492, 367}, {598, 498}}}, 0, 0, 0},
+            {"a box resized across the page's edge keeps its corners", {kBox0},
+             {{Ev::Down1, {30, 20}, false}, {Ev::Down1, {60, 30}, true}, {Ev::Up1, {-200, -100}, true}},
+             {"capture on", "rerecord", "capture off"}, {{{10, 10}, {-200, -100}}}, 0, 0, 0},
             {"a double click outside every box still re-records", {kBox0},
              {{Ev::Dbl, {300, 300}, true}}, {"rerecord"}, {kBox0}, 0, 0, 0},
             {"the handle zone inside a box selects, moves and opens nothing", {kBox0},
@@ -323,28 +345,6 @@ class TestAnnotationMouse : public QObject {
         QVERIFY(f.state->ptlBoxStart[0] == kBox0.start);
         QVERIFY((f.host.log ==
                  std::vector<std::string>{"capture on", "pointer move", "capture off", "rerecord"}));
-    }
-
-    void editorMayChangeTheBoxesItIsOpenedFor() {
-        // Each box is tested after the previous editor closed: a "Clear All" in the first editor
-        // leaves no second box under the pointer.
-        struct ClearingHost : RecordingHost {
-            PlotState* state = nullptr;
-            void openAnnotationEditor() override {
-                RecordingHost::openAnnotationEditor();
-                state->resetAnnotationBoxes();
-            }
-        };
-        auto state = std::make_unique<PlotState>();
-        state->ptlBoxStart[0] = kBox0.start;
-        state->ptlBoxEnd[0] = kBox0.end;
-        state->ptlBoxStart[1] = kBox1.start;
-        state->ptlBoxEnd[1] = kBox1.end;
-        ClearingHost host;
-        host.state = state.get();
-        AnnotationMouse mouse(*state, host);
-        mouse.doubleClick({40, 20}, kUnitScale);
-        QVERIFY((host.log == std::vector<std::string>{"editor", "rerecord"}));
     }
 };
 

@@ -18,6 +18,28 @@ bool isScaled(const ScaleFactors& factors) {
     return factors.transform_x != 0 && factors.transform_y != 0;
 }
 
+// A box dragged off the page could not be grabbed again: it keeps this much of itself on the page
+// (all of it when it is smaller), page units.
+constexpr std::int64_t kKeptOnPage = 8;
+constexpr std::int64_t kPageWidth = 500;
+constexpr std::int64_t kPageHeight = 375;
+
+// How far to shift the span between `a` and `b` so that enough of it lies within 0..`page`.
+std::int64_t shiftOntoPage(std::int32_t a, std::int32_t b, std::int64_t page) {
+    const std::int64_t lo = std::min(a, b), hi = std::max(a, b);
+    const std::int64_t kept = std::min(kKeptOnPage, hi - lo);
+    if (hi < kept) return kept - hi;
+    if (lo > page - kept) return page - kept - lo;
+    return 0;
+}
+
+void keepOnPage(POINTL& start, POINTL& end) {
+    const std::int64_t dx = shiftOntoPage(start.x, end.x, kPageWidth);
+    const std::int64_t dy = shiftOntoPage(start.y, end.y, kPageHeight);
+    start = {clampToInt32(start.x + dx), clampToInt32(start.y + dy)};
+    end = {clampToInt32(end.x + dx), clampToInt32(end.y + dy)};
+}
+
 } // namespace
 
 std::int32_t pixelsToPage(std::int32_t w, std::int32_t factor) {
@@ -141,12 +163,8 @@ bool AnnotationMouse::mouseMove(POINTL pointer, ScaleFactors factors) {
 
 bool AnnotationMouse::doubleClick(POINTL pointer, ScaleFactors factors) {
     if (!isScaled(factors)) return true;
-    const POINTL page = pixelsToPage(pointer, factors);
-    // Each editor may change the boxes, so every box is tested after the previous editor closed.
-    for (int i = 0; i < kAnnotations; ++i) {
-        if (PointWithinBox(&page, &m_state.ptlBoxStart[i], &m_state.ptlBoxEnd[i]) == POS_INSIDE)
-            m_host.openAnnotationEditor();
-    }
+    // The editor holds all ten texts: once is enough where boxes overlap.
+    if (findBox(pixelsToPage(pointer, factors)) >= 0) m_host.openAnnotationEditor();
     requestRerecordAndRepaint();
     return true;
 }
@@ -179,6 +197,7 @@ void AnnotationMouse::storeBox(const ScaleFactors& factors) {
     const int k = grabbed_id - 1;
     m_state.ptlBoxStart[k] = pixelsToPage(ptlTemp_Start, factors);
     m_state.ptlBoxEnd[k] = pixelsToPage(ptlTemp_End, factors);
+    keepOnPage(m_state.ptlBoxStart[k], m_state.ptlBoxEnd[k]);
 }
 
 void AnnotationMouse::DrawSizeBox() {

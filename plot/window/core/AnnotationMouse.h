@@ -1,9 +1,10 @@
 // The mouse handling of the annotation boxes in the plot window: button 1 selects a box and drags
-// its sizing handle, button 2 moves a box, a double click opens the annotation editor once for
-// every box under the pointer. Plain code driven by events: pointer positions in window pixels
-// (origin at the lower left of the client, y upwards) and the page-to-window scale factors of the
-// last paint. It writes the box corners of the plot state; the window around it supplies pointer
-// shapes, mouse capture, the editor and the new recording through AnnotationMouseHost.
+// its sizing handle, button 2 moves a box, a double click on a box opens the annotation editor
+// (once, also where boxes overlap). A box moved or resized keeps at least 8 page units of itself
+// on the page, so that it can always be grabbed again. Plain code driven by events: pointer positions in
+// window pixels (origin at the lower left of the client, y upwards) and the page-to-window scale factors of
+// the last paint. It writes the box corners of the plot state; the window around it supplies pointer shapes,
+// mouse capture, the editor and the new recording through AnnotationMouseHost.
 //
 // Feedback is inverted drawing: the figures the window shows over the picture are kept as what an
 // exclusive-or painter would leave on screen, so drawing a figure twice removes it. The window
