@@ -16,32 +16,50 @@ namespace {
 
 constexpr double kFixedOne = 65536.0;
 
-// Where page points land on the target.
+// Where page points land on the target. The transform's factors and the target's height are in
+// logical pixels; the map draws in device pixels, `ratio` of them to a logical pixel (a hi-DPI
+// window), so that line widths and dashes keep their logical size on whole device pixels.
 class PageMap {
   public:
-    PageMap(FIXED transform_x, FIXED transform_y, int targetHeight, bool pixelGrid)
-        : sx(transform_x / kFixedOne), sy(transform_y / kFixedOne), m_height(targetHeight),
-          m_pixelGrid(pixelGrid) {}
+    PageMap(FIXED transform_x, FIXED transform_y, int targetHeight, bool pixelGrid, double ratio)
+        : sx(transform_x / kFixedOne * ratio), sy(transform_y / kFixedOne * ratio),
+          m_logicalX(transform_x / kFixedOne), m_logicalY(transform_y / kFixedOne), m_height(targetHeight),
+          m_ratio(ratio), m_pixelGrid(pixelGrid) {}
 
-    // A vertex of a figure: on a raster target the centre of its pixel, or for lines of an even
-    // width the pixel's lower left corner, so that the line covers whole pixels.
-    QPointF vertex(double x, double y, bool evenWidth = false) const {
-        if (!m_pixelGrid) return {x * sx, m_height - y * sy};
-        const double half = evenWidth ? 0 : 0.5;
-        return {std::floor(x * sx + 0.5) + half, m_height - std::floor(y * sy + 0.5) - half};
+    // Device width of a line `width` logical pixels wide: whole device pixels on a raster target.
+    double lineWidth(double width) const {
+        return m_pixelGrid ? std::max(1.0, std::round(width * m_ratio)) : width * m_ratio;
+    }
+
+    // A vertex of a figure, for a line `width` logical pixels wide: on a raster target the line
+    // covers the logical pixels around the vertex's pixel (its centre for odd widths, its lower
+    // left corner for even ones), as whole device pixels.
+    QPointF vertex(double x, double y, double width = 1) const {
+        if (!m_pixelGrid) return {x * sx, m_height * m_ratio - y * sy};
+        const double half = std::fmod(std::round(width), 2.0) == 0 ? 0 : 0.5;
+        return {onDevice(std::floor(x * m_logicalX + 0.5) + half, width),
+                onDevice(m_height - std::floor(y * m_logicalY + 0.5) - half, width)};
     }
 
     // A text's start, unrounded: on a raster target the lower left corner of the point's pixel,
     // so that the baseline runs along pixel edges.
-    QPointF exact(const POINTL& p) const { return {p.x * sx, m_height - p.y * sy}; }
+    QPointF exact(const POINTL& p) const { return {p.x * sx, m_height * m_ratio - p.y * sy}; }
 
     bool pixelGrid() const { return m_pixelGrid; }
 
-    const double sx; // pixels per page unit
+    const double sx; // device pixels per page unit
     const double sy;
 
   private:
-    int m_height;
+    // The centre of the device pixels a line covers whose logical centre is at `centre`.
+    double onDevice(double centre, double width) const {
+        return std::round((centre - width / 2) * m_ratio) + lineWidth(width) / 2;
+    }
+
+    double m_logicalX; // logical pixels per page unit
+    double m_logicalY;
+    int m_height; // logical pixels
+    double m_ratio;
     bool m_pixelGrid;
 };
 
@@ -164,7 +182,7 @@ class Player {
         if (op.control == DRO_FILL || op.control == DRO_OUTLINEFILL) {
             beginFigure(op.attrs);
             // The filled area takes in the pixels of its edges.
-            const double grow = m_map.pixelGrid() ? 0.5 : 0;
+            const double grow = m_map.pixelGrid() ? m_map.lineWidth(1) / 2 : 0;
             m_p.setPen(Qt::NoPen);
             m_p.setBrush(color(op.attrs));
             m_p.drawRoundedRect(area.adjusted(-grow, -grow, grow, grow), rx, ry);
@@ -217,15 +235,15 @@ class Player {
         if (m_points.empty() || m_points.back() != p) m_points.push_back(p);
     }
 
-    QPointF lineVertex(double x, double y) const { return m_map.vertex(x, y, m_evenWidth); }
+    QPointF lineVertex(double x, double y) const { return m_map.vertex(x, y, m_lineWidth); }
     QPointF lineVertex(const POINTL& p) const { return lineVertex(p.x, p.y); }
 
     // Sets mix and pen for a line; false when the line type draws nothing.
     bool beginLine(const GpiAttrs& a) {
         beginFigure(a);
         if (!lineTypeIsVisible(a.lineType)) return false;
-        const double width = lineWidthPixels(a.lineWidth);
-        m_evenWidth = std::fmod(std::round(width), 2.0) == 0;
+        m_lineWidth = lineWidthPixels(a.lineWidth);
+        const double width = m_map.lineWidth(m_lineWidth);
         // On pixels a line covers the pixels of both its ends. Thin dashes are whole pixels there
         // whatever the cap; thicker ones, and all on a vector target, would grow by their caps.
         const auto dashes = dashPattern(a.lineType);
@@ -264,7 +282,7 @@ class Player {
     bool m_canXor = false;
     bool m_canDifference = false;
     bool m_inverting = false;
-    bool m_evenWidth = false; // the current line's width, for where its vertices go
+    double m_lineWidth = 1; // the current line's width in logical pixels, for where its vertices go
     MarkerPainter m_markers;
     std::vector<QPointF> m_points; // reused for every figure
 };
@@ -287,7 +305,10 @@ bool GpiPlayMetaFile(QPainter& painter, const Recording& hmf, FIXED transform_x,
                      int targetHeight) {
     if (!painter.isActive() || hmf.page.cx <= 0 || hmf.page.cy <= 0) return false;
     painter.save();
-    const PageMap map(transform_x, transform_y, targetHeight, drawsOnPixels(painter));
+    // Drawn in device pixels: a hi-DPI target's scale is taken back here and put into the map.
+    const double ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    if (ratio != 1) painter.scale(1 / ratio, 1 / ratio);
+    const PageMap map(transform_x, transform_y, targetHeight, drawsOnPixels(painter), ratio);
     Player player(painter, map);
     for (const GpiOp& op : hmf.ops)
         std::visit([&](const auto& o) { player.draw(o); }, op);

@@ -1,7 +1,8 @@
 // Playback of a picture recording onto any QPainter target (a window, an image, a PDF page): the
 // recording's page scaled independently in x and y by the viewing transform, page y upwards.
 // Lines keep their cosmetic widths (1 or 2 pixels) and dash patterns at every scale; texts and
-// markers scale with the picture.
+// markers scale with the picture. Pixels here are logical: on a hi-DPI target (a device pixel ratio
+// of 2, say) widths and dashes grow with the ratio and are drawn on whole device pixels.
 //
 // On a raster target (window, image) every page point lands on a whole pixel, as on any pixel
 // device: page point (x, y) on pixel (round(x * sx), targetHeight - 1 - round(y * sy)), sx and sy

@@ -210,6 +210,88 @@ class TestPlayback : public QObject {
         QCOMPARE(dark, pixels);
     }
 
+    // On a hi-DPI target widths and dashes are logical pixels, drawn as whole device pixels: at a
+    // ratio of 2 the frame is 2 device pixels of full black, a thick line 4, a dot 2 with gaps of
+    // 6; fractional ratios round the widths to whole device pixels and leave no grey edge.
+    void linesScaleWithTheDevicePixelRatio_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<int>("thin");  // device pixels of a normal line
+        QTest::addColumn<int>("thick"); // and of a thick one
+        QTest::newRow("1") << 1.0 << 1 << 2;
+        QTest::newRow("1.25") << 1.25 << 1 << 3;
+        QTest::newRow("1.5") << 1.5 << 2 << 3;
+        QTest::newRow("2") << 2.0 << 2 << 4;
+    }
+    void linesScaleWithTheDevicePixelRatio() {
+        QFETCH(double, ratio);
+        QFETCH(int, thin);
+        QFETCH(int, thick);
+        const Recording picture = record([](HPS h) {
+            GpiSetColor(h, CLR_BLACK);
+            GpiMove(h, {50, 50});
+            GpiBox(h, DRO_OUTLINE, {450, 350}, 0, 0);
+            GpiSetLineWidth(h, LINEWIDTH_THICK);
+            const POINTL thickEnd{400, 100};
+            GpiMove(h, {250, 100});
+            GpiPolyLine(h, 1, &thickEnd);
+            GpiSetLineWidth(h, LINEWIDTH_NORMAL);
+            GpiSetLineType(h, LINETYPE_DOT);
+            const POINTL dotsEnd{400, 200};
+            GpiMove(h, {100, 200});
+            GpiPolyLine(h, 1, &dotsEnd);
+        });
+        // The window's frame image: logical 500 x 375, device pixels `ratio` times as many.
+        QImage image(QSize(500, 375) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            QVERIFY(GpiPlayMetaFile(p, picture, viewingScale(500, 500), viewingScale(375, 375), 375));
+        }
+        auto device = [ratio](double logical) { return qRound(logical * ratio); };
+        // Dark and grey pels along a column or a row of device pixels.
+        struct Count {
+            int dark = 0, grey = 0;
+        };
+        auto count = [&](QPoint from, QPoint step, int n) {
+            Count c;
+            for (QPoint p = from; n-- > 0; p += step) {
+                const int v = qGray(image.pixel(p));
+                c.dark += v < 40;
+                c.grey += v >= 40 && v <= 215;
+            }
+            return c;
+        };
+        const Count top = count({device(150), 0}, {0, 1}, device(60)); // the frame's top edge
+        QCOMPARE(top.dark, thin);
+        QCOMPARE(top.grey, 0);
+        const Count left = count({0, device(150)}, {1, 0}, device(80)); // its left edge
+        QCOMPARE(left.dark, thin);
+        QCOMPARE(left.grey, 0);
+        const Count thickLine = count({device(300), device(250)}, {0, 1}, device(50));
+        QCOMPARE(thickLine.dark, thick);
+        QCOMPARE(thickLine.grey, 0);
+
+        // The dotted line: its dots `thin` long with gaps three times that.
+        QList<int> dotRows;
+        for (int y = device(165); y < device(185); ++y)
+            if (count({device(200), y}, {1, 0}, device(180)).dark > 0) dotRows << y;
+        QCOMPARE(dotRows.size(), thin);
+        const int row = dotRows.constFirst();
+        QList<QPair<bool, int>> runs; // dark or light, and how many pels in a row
+        for (int x = device(200); x < device(380); ++x) {
+            const int v = qGray(image.pixel(x, row));
+            QVERIFY2(v < 40 || v > 215, qPrintable(QString::number(v)));
+            if (!runs.isEmpty() && runs.last().first == (v < 40))
+                ++runs.last().second;
+            else
+                runs.append({v < 40, 1});
+        }
+        QVERIFY(runs.size() > 10);
+        for (int i = 1; i + 1 < runs.size(); ++i) // the first and last are cut by the range
+            QCOMPARE(runs[i].second, runs[i].first ? thin : 3 * thin);
+    }
+
     void markersAreCentredInTheirBox_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<QSize>("size");
