@@ -53,9 +53,16 @@ void PlotClient::paintPass() {
     frame.setDevicePixelRatio(ratio);
     PaintOutputs outputs;
     do {
-        QPainter painter(&frame);
-        QPainterSurface surface(painter, height());
-        outputs = m_proc->on_paint(surface);
+        {
+            QPainter painter(&frame);
+            QPainterSurface surface(painter, height());
+            outputs = m_proc->on_paint(surface);
+        }
+        // The Save Bitmap dialog stands over the new picture, not over the last frame.
+        if (outputs.saveBitmap) {
+            m_frame = frame;
+            repaint();
+        }
     } while (carryOutPaintOutputs(*m_proc, outputs));
     m_frame = std::move(frame);
     m_inPass = false;

@@ -84,6 +84,7 @@ class TestPlotWindow : public QObject {
     void messageBoxHasWarningIconAndOneButton();
     void fileDialogOpensWithTheRecord();
     void saveDialogOpensCentredWithItsFilters();
+    void bitmapDialogStandsOverThePicture();
     void fileDialogListsProcWithoutReadingFiles();
 };
 
@@ -429,6 +430,25 @@ void TestPlotWindow::saveDialogOpensCentredWithItsFilters() {
     QFile pdf(folder.filePath("plot.pdf"));
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(4) == "%PDF");
+}
+
+// A bitmap file requested from the start (option code 30000): the window shows the picture before
+// the Save Bitmap dialog opens over it.
+void TestPlotWindow::bitmapDialogStandsOverThePicture() {
+    auto state = smallPlot();
+    state->Save_Bitmap = 1;
+    PlotWindow window(*state, makemetafile(*state), "/data/run7.dat");
+    int darkPels = 0;
+    QVERIFY(answerModal<QFileDialog>([&] { window.showAtStartPosition(); },
+                                     [&](QFileDialog& dialog) {
+                                         const QImage shown = window.client().grab().toImage();
+                                         for (int y = 0; y < shown.height(); ++y)
+                                             for (int x = 0; x < shown.width(); ++x)
+                                                 darkPels += qGray(shown.pixel(x, y)) < 100;
+                                         dialog.reject();
+                                     }));
+    QVERIFY2(darkPels > 1000, qPrintable(QString::number(darkPels))); // frame, grid, curves, texts
+    QCOMPARE(state->Save_Bitmap, 0u);
 }
 
 // Typing a folder name lists it as the user types. Nothing may read the listed files: under /proc
