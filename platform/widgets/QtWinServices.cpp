@@ -1,8 +1,8 @@
 #include "platform/widgets/QtWinServices.h"
 
+#include "platform/widgets/DialogPlacement.h"
 #include "platform/win/FileNames.h"
 #include "platform/win/WinServices.h"
-#include "plot/window/DialogPlacement.h"
 #include "resources/ResourceIds.h"
 
 #include <QApplication>
