@@ -21,7 +21,8 @@ enum : unsigned long {
     FDS_ENABLEFILELB = 0x0800,
 };
 
-using MessageBoxHandler = std::function<void(std::string_view text, std::string_view title, unsigned long style)>;
+using MessageBoxHandler =
+    std::function<void(std::string_view text, std::string_view title, unsigned long style)>;
 
 // Shows a modal box with one OK button and returns when it is closed.
 void WinMessageBox(std::string_view text, std::string_view title, unsigned long style);

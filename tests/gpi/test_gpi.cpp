@@ -7,7 +7,7 @@
 
 class TestGpi : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void drawingCallsCarryTheirAttributesAndPosition() {
         auto ps = GpiCreatePS({500, 375});
         GpiSetColor(ps.get(), CLR_RED);
@@ -65,7 +65,8 @@ private slots:
         QTest::addColumn<int>("characters");
         // Code page 850 characters from the public mapping table of the code page.
         QTest::newRow("ASCII") << QByteArray("Run 7") << QStringLiteral("Run 7") << 5;
-        QTest::newRow("UTF-8") << QByteArray("\xC2\xB5m \xE2\x82\xAC") << QStringLiteral("\u00B5m \u20AC") << 4;
+        QTest::newRow("UTF-8") << QByteArray("\xC2\xB5m \xE2\x82\xAC") << QStringLiteral("\u00B5m \u20AC")
+                               << 4;
         QTest::newRow("degree and micro in code page 850")
             << QByteArray("Angle (\xF8), \xE6s") << QStringLiteral("Angle (\u00B0), \u00B5s") << 13;
         QTest::newRow("cut UTF-8 sequence") << QByteArray("\xE2\x82") << QStringLiteral("\u00D4\u00E9") << 2;

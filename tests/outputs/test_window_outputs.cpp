@@ -172,7 +172,7 @@ class TestWindowOutputs : public QObject {
         Dialogs dialogs;
         dialogs.answer = dir.filePath("plot").toStdString();
         dialogs.filter = 1;
-        QVERIFY(captureBitmap(window.proc));
+        QVERIFY(carryOutPaintOutputs(window.proc, window.proc.takePaintOutputs()));
         QImageReader png(dir.filePath("plot.png"));
         QCOMPARE(png.format(), QByteArray("png"));
         QCOMPARE(png.read().size(), QSize(491, 375));

@@ -100,7 +100,7 @@ class TestCaptions : public QObject {
             ps->rt_axis = 1;
             std::strcpy(ps->label[slot], caption);
             auto hps = freshSpace();
-            draw_captions(*ps, hps.get());
+            draw_captions(*ps, m_statics, hps.get());
             const auto texts = recordedTexts(*hps);
             QCOMPARE(texts.size(), size_t(1));
             QCOMPARE(texts[0].text, std::string(caption)); // drawn whole, in its own bytes

@@ -47,7 +47,7 @@ class TestHiDpiWindow : public QObject {
 
         // The bitmap copy: the client's logical size, as the bitmap file has it too.
         state->Copy_Bitmap = 1;
-        QVERIFY(!captureBitmap(window.proc()));
+        QVERIFY(!carryOutPaintOutputs(window.proc(), window.proc().takePaintOutputs()));
         const QMimeData* held = QGuiApplication::clipboard()->mimeData();
         QVERIFY(held && held->hasImage());
         QCOMPARE(qvariant_cast<QImage>(held->imageData()).size(), client);
