@@ -46,6 +46,13 @@ enum : int {
     IDM_HELP = 990,
 };
 
+// Commands added to the original menu, numbered apart from its ids.
+enum : int {
+    IDM_VIEW = 1000,
+    IDM_RELOAD = 1001,
+    IDM_RELOAD_ON_CHANGE = 1002,
+};
+
 enum : int {
     IDD_ABOUT = 10000,
     IDD_ANNOTATE = 11000,

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -71,9 +72,14 @@ StartupEnd runLoop(PlotState& state, const FirstPass& first, StartupServices& se
             filedlg.pszTitle = "Select data file";
             state.err_flag = 0;
             std::memset(state.label, 0, sizeof state.label);
-            WinFileDlg(filedlg);
-            // Anything but a chosen file ends the run: there is no file to go on with.
-            if (filedlg.lReturn != DID_OK) return StartupEnd::Cancelled;
+            if (!state.droppedFile.empty()) {
+                // A file dropped on the window is chosen already; the next dialog starts from it.
+                filedlg.szFullFile = std::exchange(state.droppedFile, std::string());
+            } else {
+                WinFileDlg(filedlg);
+                // Anything but a chosen file ends the run: there is no file to go on with.
+                if (filedlg.lReturn != DID_OK) return StartupEnd::Cancelled;
+            }
             pass = {filedlg.szFullFile}; // later passes see the file name alone
         }
         ask = true;

@@ -4,7 +4,9 @@
 #include "platform/qt/Clipboard.h"
 #include "platform/widgets/ProgramIcon.h"
 #include "plot/PlotState.h"
+#include "plot/window/FileReloader.h"
 #include "plot/window/HelpWindow.h"
+#include "plot/window/MenuMarks.h"
 #include "plot/window/PlotClient.h"
 #include "plot/window/WindowDialogs.h"
 #include "plot/window/WindowOutputs.h"
@@ -49,6 +51,7 @@ PlotWindow::PlotWindow(PlotState& state, Recording hmf, const char* bar_title)
     m_client->attach(m_proc);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { showHelp(); });
+    addLiveFeatures(bar_title);
 }
 
 PlotWindow::~PlotWindow() = default;
@@ -111,6 +114,7 @@ void PlotWindow::closeEvent(QCloseEvent* event) {
 
 void PlotWindow::invalidate() {
     m_client->invalidate();
+    showCheckMarks(*this, m_state); // every change of the options is followed by a repaint
 }
 
 void PlotWindow::postQuit() {
@@ -143,5 +147,7 @@ void PlotWindow::runAnnotateDialog() {
 }
 
 void PlotWindow::runModifyDialog() {
+    const ScaleLimits before = ScaleLimits::of(m_state);
     ::runModifyDialog(m_state, m_client);
+    m_reloader->userLimits().dialogClosed(before, ScaleLimits::of(m_state));
 }

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 
+class FileReloader;
 class PlotClient;
 class QEventLoop;
 struct PlotState;
@@ -24,6 +25,7 @@ class PlotWindow final : public QMainWindow, public WindowHost {
 
     ClientWndProc& proc() { return m_proc; }
     PlotClient& client() { return *m_client; }
+    FileReloader& reloader() { return *m_reloader; }
 
     // WindowHost
     void invalidate() override;
@@ -35,16 +37,22 @@ class PlotWindow final : public QMainWindow, public WindowHost {
     void saveModifiedData(bool transposed) override;
     void runAnnotateDialog() override;
     void runModifyDialog() override;
+    void reloadFile() override;
+    void toggleReloadOnChange() override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
     void buildMenu();
+    // Reload, Reload on Change, check marks, the data cursor and dropped files.
+    void addLiveFeatures(const char* bar_title);
+    void plotDroppedFile(const QString& path);
 
     PlotState& m_state;
     PlotClient* m_client;
     ClientWndProc m_proc;
     QEventLoop* m_loop = nullptr;
     bool m_quit = false;
+    FileReloader* m_reloader = nullptr;
 };

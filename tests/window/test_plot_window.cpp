@@ -11,6 +11,7 @@
 #include "plot/window/HelpWindow.h"
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
+#include "plot/window/core/MenuCheckMarks.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -160,12 +161,18 @@ void TestPlotWindow::opensWithTitleMenuIconAndSize() {
                                   "-",
                                   "Modify Data/Axes|950",
                                   "}",
+                                  "&View|1000",
+                                  "{",
+                                  "&Reload|1001",
+                                  "Reload on &Change|1002",
+                                  "}",
                                   "&About|100",
                                   "&Help|990"};
     QCOMPARE(describeMenu(w.window.menuBar()->actions()), expected);
+    // Only the options carry check marks.
     for (QAction* action : w.window.findChildren<QAction*>()) {
         QVERIFY(action->isEnabled());
-        QVERIFY(!action->isCheckable());
+        QCOMPARE(action->isCheckable(), !action->menu() && isCheckableMenuItem(action->data().toInt()));
     }
 }
 

@@ -109,6 +109,9 @@ const CommandRow kCommands[] = {
     {IDM_Y_DB, setYAxis, kRescale},
     {IDM_POLAR_CCW, setPolar, kRescale},
     {IDM_POLAR_CW, setPolar, kRescale},
+    // The window re-records after a reload that it takes.
+    {IDM_RELOAD, [](ClientWndProc& p, int) { p.host.reloadFile(); }, kNoSteps},
+    {IDM_RELOAD_ON_CHANGE, [](ClientWndProc& p, int) { p.host.toggleReloadOnChange(); }, kNoSteps},
 };
 
 const CommandRow* findCommand(int id) {

@@ -66,6 +66,7 @@ std::vector<MenuItem> build_plot_menu() {
           {IDM_POLAR_CW, "Polar Azimuth CW", {}},
           separator,
           {IDM_MODIFY, "Modify Data/Axes", {}}}},
+        {IDM_VIEW, "~View", {{IDM_RELOAD, "~Reload", {}}, {IDM_RELOAD_ON_CHANGE, "Reload on ~Change", {}}}},
         {IDM_ABOUT, "~About", {}},
         {IDM_HELP, "~Help", {}},
     };

@@ -13,5 +13,5 @@ struct MenuItem {
     bool isSubmenu() const { return !items.empty(); }
 };
 
-// The action bar: "~File" ... "~Help".
+// The action bar: "~File" ... "~Plot", "~View", "~About", "~Help".
 const std::vector<MenuItem>& plot_menu();

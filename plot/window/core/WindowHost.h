@@ -24,6 +24,11 @@ class WindowHost {
     // Dialogs that edit the plot state; the caller re-records and repaints afterwards.
     virtual void runAnnotateDialog() = 0;
     virtual void runModifyDialog() = 0;
+
+    // The data file read again, and reading it whenever it changes; a host without a file on disk
+    // has nothing to reload.
+    virtual void reloadFile() {}
+    virtual void toggleReloadOnChange() {}
 };
 
 // Where a paint draws: the window, or a bitmap of the client's size.

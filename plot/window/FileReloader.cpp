@@ -1,0 +1,58 @@
+#include "plot/window/FileReloader.h"
+
+#include "plot/PlotState.h"
+#include "plot/window/FileWatch.h"
+#include "plot/window/core/ClientWndProc.h"
+#include "plot/window/core/MessageBoxSink.h"
+
+#include <QApplication>
+#include <QWidget>
+
+FileReloader::FileReloader(QWidget& window, ClientWndProc& proc, const char* path)
+    : QObject(&window), m_window(window), m_proc(proc), m_state(proc.state), m_path(path),
+      m_title(QString::fromLocal8Bit(path)), m_loaded(fileStamp(path)) {}
+
+FileReloader::~FileReloader() = default;
+
+std::optional<RecordingSink::Message> FileReloader::reload() {
+    const FileStamp stamp = fileStamp(m_path.c_str());
+    FreshPlot fresh = readFreshPlot(m_path.c_str(), m_state);
+    m_loaded = stamp;
+    if (fresh.refusal) return fresh.refusal;
+    takeOverPlot(m_state, *fresh.state, m_limits.kept(m_state));
+    ++m_taken;
+    m_window.setWindowTitle(m_title);
+    m_proc.rerecord_and_repaint();
+    return std::nullopt;
+}
+
+bool FileReloader::busy() const {
+    // A dialog works on the plot state, and a drag on the picture: neither may see it replaced.
+    return QApplication::activeModalWidget() != nullptr || QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+void FileReloader::reloadNow() {
+    if (busy()) return;
+    const auto refusal = reload();
+    if (m_watch) m_watch->loaded(m_loaded); // this version has been read
+    if (refusal) MessageBoxSink().message(refusal->title, refusal->text, refusal->line);
+}
+
+bool FileReloader::reloadOnChange() {
+    if (busy()) return false;
+    if (const auto refusal = reload())
+        m_window.setWindowTitle(m_title + QStringLiteral(" (not reloaded: ") +
+                                QString::fromStdString(refusal->text) + QLatin1Char(')'));
+    return true;
+}
+
+void FileReloader::setReloadOnChange(bool on) {
+    if (!on) {
+        delete m_watch;
+        m_watch = nullptr;
+        return;
+    }
+    if (m_watch) return;
+    m_watch = new FileWatch(
+        QString::fromLocal8Bit(m_path.c_str()), m_loaded, [this] { return reloadOnChange(); }, this);
+}

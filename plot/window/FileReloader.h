@@ -1,0 +1,49 @@
+// Reload and Reload on Change for the plot window: reads the data file again into the plot in
+// force (see reload/PlotReload.h) and records it anew. A refusal never touches the plot: F5 shows
+// the reader's or the scaling's message once in a box; a reload on change, which nobody asked for
+// just then, says it in the window title until the next reload that is taken.
+#pragma once
+
+#include "plot/window/reload/FileStamp.h"
+#include "plot/window/reload/UserLimits.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+class FileWatch;
+class QWidget;
+struct ClientWndProc;
+struct PlotState;
+
+class FileReloader final : public QObject {
+    Q_OBJECT
+  public:
+    // `window` carries the title; `path` is the data file as the command line or dialog named it,
+    // which is also the window's own title.
+    FileReloader(QWidget& window, ClientWndProc& proc, const char* path);
+    ~FileReloader() override;
+
+    void reloadNow();                // F5 and "Reload"
+    void setReloadOnChange(bool on); // follows state.reloadOnChange
+    UserLimits& userLimits() { return m_limits; }
+    int reloadsTaken() const { return m_taken; } // reloads that replaced the plot
+
+  private:
+    bool reloadOnChange();
+    bool busy() const;
+    // Reads and takes over; the refusal's message when refused.
+    std::optional<RecordingSink::Message> reload();
+
+    QWidget& m_window;
+    ClientWndProc& m_proc;
+    PlotState& m_state;
+    std::string m_path;
+    QString m_title;
+    FileStamp m_loaded; // the file as the plot in force read it
+    UserLimits m_limits;
+    FileWatch* m_watch = nullptr;
+    int m_taken = 0;
+};

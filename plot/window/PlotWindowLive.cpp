@@ -1,0 +1,55 @@
+// The plot window's additions around the run-and-look loop: Reload (F5) and Reload on Change, check
+// marks on the option items, the data cursor, and data files dropped on the window.
+#include "plot/PlotState.h"
+#include "plot/window/DataCursorTip.h"
+#include "plot/window/FileDrop.h"
+#include "plot/window/FileReloader.h"
+#include "plot/window/MenuMarks.h"
+#include "plot/window/PlotClient.h"
+#include "plot/window/PlotWindow.h"
+#include "plot/window/core/MessageBoxSink.h"
+#include "plot/window/reload/PlotReload.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <memory>
+
+void PlotWindow::addLiveFeatures(const char* bar_title) {
+    for (QAction* action : findChildren<QAction*>())
+        if (action->data().toInt() == IDM_RELOAD && !action->menu())
+            action->setShortcut(QKeySequence(Qt::Key_F5));
+    makeOptionItemsCheckable(*this);
+    m_reloader = new FileReloader(*this, m_proc, bar_title);
+    // --watch opens the first window with it on; the user's choice then holds for every file.
+    if (m_state.start_options.watch) m_state.reloadOnChange = true;
+    m_reloader->setReloadOnChange(m_state.reloadOnChange);
+    showCheckMarks(*this, m_state);
+    new DataCursorTip(*m_client, m_proc);
+    new FileDrop(*this, [this](const QString& path) { plotDroppedFile(path); });
+}
+
+void PlotWindow::reloadFile() {
+    m_reloader->reloadNow();
+}
+
+void PlotWindow::toggleReloadOnChange() {
+    m_state.reloadOnChange = !m_state.reloadOnChange;
+    // --watch opens the first window with it on; the user's choice then holds for every file.
+    if (m_state.start_options.watch) m_state.reloadOnChange = true;
+    m_reloader->setReloadOnChange(m_state.reloadOnChange);
+    showCheckMarks(*this, m_state);
+}
+
+void PlotWindow::plotDroppedFile(const QString& path) {
+    // The file is plotted as "Select Another File to Plot" plots a chosen one, with its own values
+    // from the defaults; one that would be refused is refused here, and the plot in force stays.
+    const std::string file = path.toLocal8Bit().toStdString();
+    const auto defaults = std::make_unique<PlotState>();
+    if (const FreshPlot fresh = readFreshPlot(file.c_str(), *defaults); fresh.refusal) {
+        MessageBoxSink().message(fresh.refusal->title, fresh.refusal->text, fresh.refusal->line);
+        return;
+    }
+    m_state.droppedFile = file;
+    m_proc.on_command(IDM_FILE_ANOTHER);
+}

@@ -1,0 +1,35 @@
+// The data cursor: the drawn point nearest the pointer, and the text that names it. A point is
+// drawn when it is unfiltered, its set is on an axis the curve pass draws, and that axis can place
+// it (see plot/render/mapping.h); its place on the client is the one the playback gives it.
+//
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct PlotState;
+
+struct DataCursorPoint {
+    int set = 0;  // set number, from 1
+    int axis = 0; // 0 the left (Y1) axis, 1 the right (Y2) axis
+    bool polar = false;
+    float x = 0; // data units, x_offset added; in a polar plot the angle in the file's units
+    float y = 0; // data units, the axis's offset added; in a polar plot the radius
+};
+
+// Where the client shows the page: pixels per page unit across and up, and the client's height
+// in pixels (the page's origin is at the client's lower left).
+struct ClientScale {
+    double x = 1;
+    double y = 1;
+    int height = 0;
+};
+
+// The drawn point nearest (pointerX, pointerY), in client pixels with the origin at the top left,
+// within `reach` pixels; the first in set and point order among equally near ones. Nothing when no
+// point is that near. The state is left as it was.
+std::optional<DataCursorPoint> nearestDrawnPoint(PlotState& state, double pointerX, double pointerY,
+                                                 const ClientScale& scale, double reach = 10);
+
+// "Set 2", "X = 3.5", "Y1 = 0.25" on three lines; polar: "Set 1", "Angle = 45", "Radius = 0.8".
+std::string dataCursorText(const DataCursorPoint& point);

@@ -1,0 +1,74 @@
+#include "plot/window/reload/PlotReload.h"
+
+#include "app/reader/DataReader.h"
+#include "plot/PlotState.h"
+#include "plot/render/autoscale.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+namespace {
+
+// The scale state autoscale writes, except the limits and grid steps of the axes in `kept`.
+void copyScale(const PlotState& from, PlotState& to, const KeptLimits& kept) {
+    if (!kept.x) {
+        to.xmin = from.xmin;
+        to.xmax = from.xmax;
+        to.xgrid = from.xgrid;
+    }
+    if (!kept.y1) {
+        to.ymin = from.ymin;
+        to.ymax = from.ymax;
+        to.ygrid = from.ygrid;
+    }
+    if (!kept.y2) {
+        to.ymin1 = from.ymin1;
+        to.ygrid1 = from.ygrid1;
+    }
+    // What follows the data whatever the limits: whether a right axis is used, its largest value,
+    // and the scale factors (the renderer sets them again from the limits).
+    to.ymax1 = from.ymax1;
+    to.rt_axis = from.rt_axis;
+    to.n_y1_grid = from.n_y1_grid;
+    to.xscale = from.xscale;
+    to.yscale = from.yscale;
+    to.yscale1 = from.yscale1;
+}
+
+} // namespace
+
+FreshPlot readFreshPlot(const char* path, const PlotState& options) {
+    RecordingSink messages; // held for the window to show its own way
+    auto fresh = std::make_unique<PlotState>();
+    int nsets = 0;
+    const bool accepted = read_data_file(*fresh, path, nsets, messages);
+    if (accepted) {
+        fresh->nsets = nsets;
+        fresh->xlog = options.xlog;
+        fresh->ylog = options.ylog;
+        fresh->x_offset = options.x_offset;
+        fresh->y_offset = options.y_offset;
+        fresh->y_offset1 = options.y_offset1;
+        // The scale as autoscale finds it in the plot in force: an axis it does not scale (the right
+        // axis beside a logarithmic one) keeps its values there too.
+        copyScale(options, *fresh, {});
+        autoscale(*fresh, messages);
+    }
+    // Every message of the reader rejects the file; every message of the scaling either rejects the
+    // data or would put an axis back to linear.
+    if (!messages.messages.empty()) return {nullptr, messages.messages.front()};
+    if (!accepted || fresh->return_value == 1)
+        return {nullptr, RecordingSink::Message{"ORBINAX/2 Error", "The data file was not accepted", 0}};
+    return {std::move(fresh), std::nullopt};
+}
+
+void takeOverPlot(PlotState& current, const PlotState& fresh, const KeptLimits& kept) {
+    std::copy(std::begin(fresh.dat), std::end(fresh.dat), std::begin(current.dat));
+    current.nsets = fresh.nsets;
+    std::memcpy(current.label, fresh.label, sizeof current.label);
+    std::memcpy(current.anno_msg, fresh.anno_msg, sizeof current.anno_msg);
+    current.x_modulus = fresh.x_modulus;
+
+    copyScale(fresh, current, kept);
+}

@@ -1,0 +1,53 @@
+#include "plot/window/reload/UserLimits.h"
+
+#include "platform/text/NumberScanner.h"
+#include "plot/PlotState.h"
+
+#include <charconv>
+
+namespace {
+
+// The value the dialog shows for `value` and reads back when the field is left as it is.
+float asShown(float value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text - 1, static_cast<double>(value),
+                                   std::chars_format::general, 6);
+    *end.ptr = '\0';
+    ScannedFloat scanned;
+    return scanFloat(text, scanned) ? scanned.value : value;
+}
+
+template <size_t N> bool edited(const std::array<float, N>& before, const std::array<float, N>& after) {
+    for (size_t i = 0; i < N; ++i)
+        if (after[i] != before[i] && after[i] != asShown(before[i])) return true;
+    return false;
+}
+
+template <size_t N>
+void remember(std::optional<std::array<float, N>>& set, const std::array<float, N>& before,
+              const std::array<float, N>& after) {
+    // Values the user set earlier stay the user's when OK only rounds them as the dialog shows them.
+    if (edited(before, after) || (set && *set == before)) set = after;
+}
+
+template <size_t N>
+bool inForce(const std::optional<std::array<float, N>>& set, const std::array<float, N>& now) {
+    return set && *set == now;
+}
+
+} // namespace
+
+ScaleLimits ScaleLimits::of(const PlotState& s) {
+    return {{s.xmin, s.xmax, s.xgrid}, {s.ymin, s.ymax, s.ygrid}, {s.ymin1, s.ygrid1}};
+}
+
+void UserLimits::dialogClosed(const ScaleLimits& before, const ScaleLimits& after) {
+    remember(m_x, before.x, after.x);
+    remember(m_y1, before.y1, after.y1);
+    remember(m_y2, before.y2, after.y2);
+}
+
+KeptLimits UserLimits::kept(const PlotState& current) const {
+    const ScaleLimits now = ScaleLimits::of(current);
+    return {inForce(m_x, now.x), inForce(m_y1, now.y1), inForce(m_y2, now.y2)};
+}

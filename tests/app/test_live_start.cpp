@@ -1,0 +1,62 @@
+// A file dropped on the window: taken as the next file without the file dialog.
+#include "app/startup/StartupLoop.h"
+#include "plot/PlotState.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+class ScriptedServices final : public StartupServices {
+  public:
+    std::vector<std::string> reads;
+    std::vector<int> opCodes;
+    std::string dropOnFirstPlot; // the first plot stage ends by this drop
+
+    bool read_file(PlotState& state, const char* input_file, int& nset) override {
+        reads.emplace_back(input_file);
+        opCodes.push_back(state.op_code);
+        nset = 1;
+        return true;
+    }
+    int plotter(PlotState& state, int, const char*, const char*, const char*, const char*) override {
+        if (dropOnFirstPlot.empty()) return 0;
+        state.droppedFile = std::exchange(dropOnFirstPlot, std::string());
+        return 1;
+    }
+};
+
+} // namespace
+
+class TestLiveStart : public QObject {
+    Q_OBJECT
+  private slots:
+    void droppedFileIsTheNextFile();
+};
+
+// The dropped file is plotted as one chosen in the dialog: no dialog opens, and the values of the
+// command line give way to the defaults.
+void TestLiveStart::droppedFileIsTheNextFile() {
+    int dialogs = 0;
+    const FileDialogHandler old = setFileDialogHandler([&dialogs](FILEDLG& dialog) {
+        ++dialogs;
+        dialog.lReturn = DID_CANCEL;
+    });
+    auto state = std::make_unique<PlotState>();
+    ScriptedServices services;
+    services.dropOnFirstPlot = "/data/dropped.dat";
+    FILEDLG filedlg = initial_file_dialog();
+    const StartupEnd end = run_startup_loop(*state, {"/data/first.dat", "70"}, services, filedlg);
+    setFileDialogHandler(old);
+
+    QCOMPARE(end, StartupEnd::Normal);
+    QCOMPARE(dialogs, 0);
+    QCOMPARE(services.reads, (std::vector<std::string>{"/data/first.dat", "/data/dropped.dat"}));
+    QCOMPARE(services.opCodes, (std::vector<int>{70, 0}));
+    QVERIFY(state->droppedFile.empty());
+    QCOMPARE(filedlg.szFullFile, std::string("/data/dropped.dat")); // the next dialog starts there
+}
+
+QTEST_APPLESS_MAIN(TestLiveStart)
+#include "test_live_start.moc"

@@ -1,0 +1,242 @@
+// Reading the data file again: what a reload keeps and what it takes from the file, when the limits
+// typed into Modify Plot Values are kept, and refusals that leave the plot in force as it was and
+// only hand back their reason.
+#include "plot/MessageSink.h"
+#include "plot/PlotState.h"
+#include "plot/render/autoscale.h"
+#include "plot/window/reload/PlotReload.h"
+#include "plot/window/reload/UserLimits.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Voltage on the left axis, current on the right, an annotation.
+const char* const kFirst = "\"Time (s)\"\n\"Voltage\"\n\"Run 7\"\naxis_map x,l,r \"Current\"\n"
+                           "0 1.5 0.1\n1 1.7 0.2\n2 1.6 0.3\n3 2.1 0.35\n***\n\"first note\"\n###\n";
+// The next run of the program: other values, captions and annotation.
+const char* const kSecond = "\"Time (ms)\"\n\"Volts\"\n\"Run 8\"\naxis_map x,l,r \"Amps\"\n"
+                            "0 15 1\n10 17 2\n20 16 3\n30 21 3.5\n40 30 4\n***\n\"second note\"\n###\n";
+
+class DataFiles {
+  public:
+    QString write(const char* name, const QByteArray& text) {
+        const QString path = m_dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            qFatal("cannot write %s", name);
+        return path;
+    }
+
+  private:
+    QTemporaryDir m_dir;
+};
+
+// A state as the window holds it: the file read and scaled with the defaults.
+std::unique_ptr<PlotState> plotOf(const QString& path) {
+    const auto defaults = std::make_unique<PlotState>();
+    FreshPlot fresh = readFreshPlot(path.toLocal8Bit().constData(), *defaults);
+    if (!fresh.state) qFatal("the fixture was refused: %s", fresh.refusal->text.c_str());
+    return std::move(fresh.state);
+}
+
+// Scales as the axis commands do; the fixtures give no message.
+void scale(PlotState& state) {
+    RecordingSink messages;
+    autoscale(state, messages);
+    if (!messages.messages.empty()) qFatal("unexpected message: %s", messages.messages.front().text.c_str());
+}
+
+QByteArray tooManyPoints() {
+    QByteArray text = "\"x\"\n\"y\"\n\"t\"\n";
+    for (int i = 0; i < 1250; ++i)
+        text += QByteArray::number(i) + ' ' + QByteArray::number(i % 7) + '\n';
+    return text + "***\n###\n";
+}
+
+} // namespace
+
+class TestPlotReload : public QObject {
+    Q_OBJECT
+  private slots:
+    void keepsWhatTheUserSetAndTakesTheFile();
+    void userLimitsAreKeptWhileInForce();
+    void okWithoutEditingSetsNoLimits();
+    void refusalsKeepThePlotAndGiveTheReason_data();
+    void refusalsKeepThePlotAndGiveTheReason();
+};
+
+void TestPlotReload::keepsWhatTheUserSetAndTakesTheFile() {
+    DataFiles files;
+    const QString path = files.write("run.dat", kFirst);
+    auto current = plotOf(path);
+    // What the user set through the menu, the Modify dialog and the mouse.
+    current->xlog = IDM_X_LOG;
+    current->ylog = IDM_Y_DB;
+    current->labl_cnvt = IDM_LABEL_SCI;
+    current->interpolation = IDM_INTERP_SPLINE;
+    current->markers_on = IDM_MARKERS_ON;
+    current->line_vis = IDM_LINE_NONE;
+    current->line_type = IDM_LINE_SOLID;
+    current->line_color = IDM_COLOR_BLACK;
+    current->line_width = IDM_WIDTH_THIN;
+    current->x_offset = 1;
+    current->y_offset = 0.5f;
+    current->y_offset1 = 2;
+    current->x_plot_modulus = 12;
+    current->y_plot_modulus = 3;
+    current->x_full_polar = 400;
+    current->ptlBoxStart[0] = {120, 200};
+    current->ptlBoxEnd[0] = {220, 230};
+    current->charbox[0] = {300000, 500000};
+    scale(*current); // as the axis commands scale
+
+    files.write("run.dat", kSecond);
+    FreshPlot fresh = readFreshPlot(path.toLocal8Bit().constData(), *current);
+    QVERIFY(fresh.state);
+    takeOverPlot(*current, *fresh.state, {});
+
+    QCOMPARE(current->xlog, IDM_X_LOG);
+    QCOMPARE(current->ylog, IDM_Y_DB);
+    QCOMPARE(current->labl_cnvt, IDM_LABEL_SCI);
+    QCOMPARE(current->interpolation, IDM_INTERP_SPLINE);
+    QCOMPARE(current->markers_on, IDM_MARKERS_ON);
+    QCOMPARE(current->line_vis, IDM_LINE_NONE);
+    QCOMPARE(current->line_type, IDM_LINE_SOLID);
+    QCOMPARE(current->line_color, IDM_COLOR_BLACK);
+    QCOMPARE(current->line_width, IDM_WIDTH_THIN);
+    QCOMPARE(current->x_offset, 1.0f);
+    QCOMPARE(current->y_offset, 0.5f);
+    QCOMPARE(current->y_offset1, 2.0f);
+    QCOMPARE(current->x_plot_modulus, 12.0f);
+    QCOMPARE(current->y_plot_modulus, 3.0f);
+    QCOMPARE(current->x_full_polar, 400.0f);
+    QCOMPARE(current->ptlBoxStart[0].x, 120);
+    QCOMPARE(current->ptlBoxEnd[0].y, 230);
+    QCOMPARE(current->charbox[0].cx, 300000);
+
+    // The file's data, captions and annotation texts.
+    QCOMPARE(current->nsets, 2);
+    QCOMPARE(current->dat[0].npoints, 5);
+    QCOMPARE(current->dat[0].y[4], 30.0f);
+    QCOMPARE(current->dat[1].y_axis_no, 1);
+    QCOMPARE(current->label[0], "Time (ms)");
+    QCOMPARE(current->label[2], "Run 8");
+    QCOMPARE(current->label[3], "Amps");
+    QCOMPARE(current->anno_msg[0], "second note");
+
+    // Limits scaled anew for the new data with the options in force: as a fresh scale gives them.
+    auto expected = plotOf(files.write("same.dat", kSecond));
+    expected->xlog = IDM_X_LOG;
+    expected->ylog = IDM_Y_DB;
+    expected->x_offset = 1;
+    expected->y_offset = 0.5f;
+    expected->y_offset1 = 2;
+    scale(*expected);
+    QCOMPARE(ScaleLimits::of(*current).x, ScaleLimits::of(*expected).x);
+    QCOMPARE(ScaleLimits::of(*current).y1, ScaleLimits::of(*expected).y1);
+    QCOMPARE(current->rt_axis, 0); // a dB left axis has no right axis, so no Y2 scale to compare
+}
+
+void TestPlotReload::userLimitsAreKeptWhileInForce() {
+    DataFiles files;
+    const QString path = files.write("run.dat", kFirst);
+    auto current = plotOf(path);
+    UserLimits limits;
+
+    // The user types X limits; Y is left as scaled.
+    ScaleLimits before = ScaleLimits::of(*current);
+    current->xmin = -5;
+    current->xmax = 50;
+    current->xgrid = 5;
+    limits.dialogClosed(before, ScaleLimits::of(*current));
+
+    files.write("run.dat", kSecond);
+    FreshPlot fresh = readFreshPlot(path.toLocal8Bit().constData(), *current);
+    QVERIFY(fresh.state);
+    const KeptLimits kept = limits.kept(*current);
+    QVERIFY(kept.x && !kept.y1 && !kept.y2);
+    takeOverPlot(*current, *fresh.state, kept);
+    QCOMPARE(current->xmin, -5.0f);
+    QCOMPARE(current->xmax, 50.0f);
+    QCOMPARE(current->xgrid, 5.0f);
+    QCOMPARE(current->ymin, fresh.state->ymin); // scaled for the new data
+    QCOMPARE(current->ymax, fresh.state->ymax);
+    QVERIFY(current->ymax >= 30.0f);
+
+    // A reload that kept them keeps them again.
+    QVERIFY(limits.kept(*current).x);
+
+    // An automatic scale (a new axis kind) replaces them: the next reload scales X too.
+    scale(*current);
+    QVERIFY(!limits.kept(*current).x);
+}
+
+// OK on fields left as they are stores the values rounded as the dialog shows them; that sets no
+// limit, and leaves limits set earlier the user's.
+void TestPlotReload::okWithoutEditingSetsNoLimits() {
+    DataFiles files;
+    auto current = plotOf(files.write("run.dat", kFirst));
+    current->xmin = 0.123456789f; // shown as 0.123457
+    UserLimits limits;
+    ScaleLimits before = ScaleLimits::of(*current);
+    current->xmin = 0.123457f;
+    limits.dialogClosed(before, ScaleLimits::of(*current));
+    QVERIFY(!limits.kept(*current).x);
+
+    before = ScaleLimits::of(*current);
+    current->ymin = 1.234567891f;
+    limits.dialogClosed(before, ScaleLimits::of(*current));
+    QVERIFY(limits.kept(*current).y1);
+    before = ScaleLimits::of(*current);
+    current->ymin = 1.23457f; // OK again, unedited
+    limits.dialogClosed(before, ScaleLimits::of(*current));
+    QVERIFY(limits.kept(*current).y1);
+}
+
+void TestPlotReload::refusalsKeepThePlotAndGiveTheReason_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("ylog");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("reader: too many points")
+        << tooManyPoints() << int(IDM_Y_LINEAR) << "ORBINAX/2 Error. Restarting"
+        << "Too many data points in a data set";
+    QTest::newRow("reader: no end marker")
+        << QByteArray("\"x\"\n\"y\"\n\"t\"\n1 2\n3 4\n") << int(IDM_Y_LINEAR) << "File Content Error"
+        << "Error or EOF in input string";
+    QTest::newRow("scaling: all values equal")
+        << QByteArray("\"x\"\n\"y\"\n\"t\"\n1 2\n1 2\n***\n###\n") << int(IDM_Y_LINEAR) << "ORBINAX/2 Error"
+        << "Cannot Autoscale. max & min values identical.Select another data file";
+    QTest::newRow("scaling: a log axis in force for negative values")
+        << QByteArray("\"x\"\n\"y\"\n\"t\"\n1 -2\n2 3\n***\n###\n") << int(IDM_Y_LOG) << "ORBINAX/2 Error"
+        << "Cannot Plot Log/dB Scale. Negative or zero Y value";
+}
+
+void TestPlotReload::refusalsKeepThePlotAndGiveTheReason() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, ylog);
+    QFETCH(QString, title);
+    QFETCH(QString, reason);
+    DataFiles files;
+    const QString path = files.write("run.dat", kFirst);
+    auto current = plotOf(path);
+    current->ylog = ylog;
+    scale(*current);
+    files.write("run.dat", text);
+
+    const FreshPlot fresh = readFreshPlot(path.toLocal8Bit().constData(), *current);
+    QVERIFY(!fresh.state);
+    QVERIFY(fresh.refusal);
+    QCOMPARE(QString::fromStdString(fresh.refusal->title), title);
+    QCOMPARE(QString::fromStdString(fresh.refusal->text), reason);
+    QCOMPARE(current->ylog, ylog); // the options in force are only read
+}
+
+QTEST_APPLESS_MAIN(TestPlotReload)
+#include "test_plot_reload.moc"

@@ -1,0 +1,330 @@
+// The plot window around a data file on disk, offscreen: the View menu, F5 and its refusal, Reload
+// on Change with files written in place, renamed over, refused, removed and written again, check
+// marks that follow the state, dropped files, and the data cursor's tooltip.
+#include "platform/win/WinServices.h"
+#include "plot/PlotState.h"
+#include "plot/render/makemetafile.h"
+#include "plot/window/FileReloader.h"
+#include "plot/window/PlotClient.h"
+#include "plot/window/PlotWindow.h"
+#include "plot/window/reload/PlotReload.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+#include <QUrl>
+
+namespace {
+
+const QByteArray kFirst = "\"Time (s)\"\n\"Voltage\"\n\"Run 7\"\n0 1.5\n1 1.7\n2 1.6\n3 2.1\n***\n###\n";
+const QByteArray kSecond = "\"Time (s)\"\n\"Voltage\"\n\"Run 8\"\n0 15\n1 17\n2 16\n3 21\n4 30\n***\n###\n";
+const QByteArray kThird = "\"Time (s)\"\n\"Voltage\"\n\"Run 9\"\n0 5\n1 7\n2 6\n***\n###\n";
+
+QByteArray tooManyPoints() {
+    QByteArray text = "\"x\"\n\"y\"\n\"t\"\n";
+    for (int i = 0; i < 1250; ++i)
+        text += QByteArray::number(i) + ' ' + QByteArray::number(i % 7) + '\n';
+    return text + "***\n###\n";
+}
+
+void writeInPlace(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(text), text.size());
+}
+
+// As editors and many programs save: a new file renamed over the old one.
+void writeByRename(const QString& path, const QByteArray& text) {
+    writeInPlace(path + QStringLiteral(".new"), text);
+    QVERIFY(std::rename(QFile::encodeName(path + QStringLiteral(".new")).constData(),
+                        QFile::encodeName(path).constData()) == 0);
+}
+
+QAction* findAction(QWidget& window, int id) {
+    for (QAction* action : window.findChildren<QAction*>())
+        if (!action->menu() && action->data().toInt() == id) return action;
+    return nullptr;
+}
+
+// Message boxes and file dialogs, counted instead of shown.
+struct Modals {
+    QStringList boxes; // "title|text"
+    int fileDialogs = 0;
+    MessageBoxHandler oldBox =
+        setMessageBoxHandler([this](std::string_view text, std::string_view title, unsigned long) {
+            boxes << QString::fromUtf8(title.data(), qsizetype(title.size())) + QLatin1Char('|') +
+                         QString::fromUtf8(text.data(), qsizetype(text.size()));
+        });
+    FileDialogHandler oldDialog = setFileDialogHandler([this](FILEDLG& dialog) {
+        ++fileDialogs;
+        dialog.lReturn = DID_CANCEL;
+    });
+    ~Modals() {
+        setMessageBoxHandler(std::move(oldBox));
+        setFileDialogHandler(std::move(oldDialog));
+    }
+};
+
+// A window on a data file, as the program opens it.
+struct LiveWindow {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("run.dat"));
+    std::unique_ptr<PlotState> state;
+    std::unique_ptr<PlotWindow> window;
+
+    explicit LiveWindow(bool watch = false) {
+        writeInPlace(path, kFirst);
+        const auto defaults = std::make_unique<PlotState>();
+        state = std::move(readFreshPlot(QFile::encodeName(path).constData(), *defaults).state);
+        state->start_options.watch = watch; // --watch
+        std::strcpy(state->szTitle, "ORBINAX/2  for OS/2  v1.2");
+        window =
+            std::make_unique<PlotWindow>(*state, makemetafile(*state), QFile::encodeName(path).constData());
+        window->showAtStartPosition();
+        (void)QTest::qWaitFor([this] { return !window->client().frame().isNull(); });
+    }
+    FileReloader& reloader() { return window->reloader(); }
+    bool checked(int id) { return findAction(*window, id)->isChecked(); }
+};
+
+} // namespace
+
+class TestLiveWindow : public QObject {
+    Q_OBJECT
+  private slots:
+    void viewMenuBetweenPlotAndAbout();
+    void f5ReloadsAndKeepsTheOptions();
+    void f5RefusalShowsTheReasonOnceAndKeepsThePlot();
+    void reloadOnChangeFollowsTheFile();
+    void refusedReloadOnChangeSaysSoInTheTitle();
+    void checkMarksFollowTheState();
+    void droppedFiles();
+    void dataCursorTooltip();
+};
+
+void TestLiveWindow::viewMenuBetweenPlotAndAbout() {
+    LiveWindow w;
+    QStringList bar;
+    for (QAction* action : w.window->menuBar()->actions())
+        bar << action->text();
+    QCOMPARE(bar, (QStringList{"&File", "&Edit", "&Interpolation", "&Line ", "&Plot", "&View", "&About",
+                               "&Help"}));
+    QMenu* view = w.window->menuBar()->actions().at(5)->menu();
+    QVERIFY(view);
+    QCOMPARE(view->actions().size(), 2);
+    QCOMPARE(view->actions().at(0)->text(), QStringLiteral("&Reload"));
+    QCOMPARE(view->actions().at(0)->data().toInt(), int(IDM_RELOAD));
+    QCOMPARE(view->actions().at(0)->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(view->actions().at(1)->text(), QStringLiteral("Reload on &Change"));
+    QCOMPARE(view->actions().at(1)->data().toInt(), int(IDM_RELOAD_ON_CHANGE));
+    QVERIFY(view->actions().at(1)->isCheckable());
+    QVERIFY(!view->actions().at(1)->isChecked()); // off by default
+    QVERIFY(!view->actions().at(0)->isCheckable());
+}
+
+void TestLiveWindow::f5ReloadsAndKeepsTheOptions() {
+    LiveWindow w;
+    Modals modals;
+    findAction(*w.window, IDM_WIDTH_THIN)->trigger();
+    findAction(*w.window, IDM_Y_LOG)->trigger();
+    w.state->ptlBoxStart[0] = {100, 100};
+    const QSize size = w.window->size();
+    const QImage before = w.window->client().frame();
+
+    writeInPlace(w.path, kSecond);
+    QTest::keyClick(w.window.get(), Qt::Key_F5);
+    QCOMPARE(w.reloader().reloadsTaken(), 1);
+    QCOMPARE(w.state->dat[0].npoints, 5);
+    QCOMPARE(w.state->label[2], "Run 8");
+    QCOMPARE(w.state->line_width, int(IDM_WIDTH_THIN));
+    QCOMPARE(w.state->ylog, int(IDM_Y_LOG));
+    QCOMPARE(w.state->ptlBoxStart[0].x, 100);
+    QVERIFY(w.state->ymax >= 30.0f); // scaled anew
+    QCOMPARE(w.window->size(), size);
+    QVERIFY(QTest::qWaitFor([&] { return w.window->client().frame() != before; }));
+    QVERIFY(w.checked(IDM_WIDTH_THIN) && w.checked(IDM_Y_LOG));
+    QVERIFY(modals.boxes.isEmpty());
+}
+
+void TestLiveWindow::f5RefusalShowsTheReasonOnceAndKeepsThePlot() {
+    LiveWindow w;
+    Modals modals;
+    const int recordings = int(w.window->proc().recording_count);
+    writeInPlace(w.path, tooManyPoints());
+    QTest::keyClick(w.window.get(), Qt::Key_F5);
+    QCOMPARE(modals.boxes, QStringList{"ORBINAX/2 Error. Restarting|Too many data points in a data set"});
+    QCOMPARE(modals.fileDialogs, 0);
+    QCOMPARE(w.reloader().reloadsTaken(), 0);
+    QCOMPARE(w.state->dat[0].npoints, 4);
+    QCOMPARE(w.state->label[2], "Run 7");
+    QCOMPARE(int(w.window->proc().recording_count), recordings);
+    QCOMPARE(w.window->windowTitle(), w.path);
+
+    // A missing file is refused with the reader's own message as well.
+    QFile::remove(w.path);
+    findAction(*w.window, IDM_RELOAD)->trigger();
+    QCOMPARE(modals.boxes.size(), 2);
+    QCOMPARE(modals.boxes.last(), QStringLiteral("File Access Error|Can't open input data file"));
+    QCOMPARE(modals.fileDialogs, 0);
+}
+
+void TestLiveWindow::reloadOnChangeFollowsTheFile() {
+    LiveWindow w;
+    Modals modals;
+    findAction(*w.window, IDM_RELOAD_ON_CHANGE)->trigger();
+    QVERIFY(w.state->reloadOnChange);
+    QVERIFY(w.checked(IDM_RELOAD_ON_CHANGE));
+    QTest::qWait(300);
+    QCOMPARE(w.reloader().reloadsTaken(), 0); // nothing changed yet
+
+    writeInPlace(w.path, kSecond);
+    QVERIFY(QTest::qWaitFor([&] { return w.reloader().reloadsTaken() == 1; }, 3000));
+    QCOMPARE(w.state->label[2], "Run 8");
+
+    writeByRename(w.path, kThird);
+    QVERIFY(QTest::qWaitFor([&] { return w.reloader().reloadsTaken() == 2; }, 3000));
+    QCOMPARE(w.state->label[2], "Run 9");
+
+    // Reading the file causes no change of its own: no further reload.
+    QTest::qWait(600);
+    QCOMPARE(w.reloader().reloadsTaken(), 2);
+
+    // Gone for a while, then back.
+    QFile::remove(w.path);
+    QTest::qWait(700);
+    QCOMPARE(w.reloader().reloadsTaken(), 2);
+    QCOMPARE(w.state->label[2], "Run 9"); // the plot stays while the file is away
+    writeInPlace(w.path, kFirst);
+    QVERIFY(QTest::qWaitFor([&] { return w.reloader().reloadsTaken() == 3; }, 3000));
+    QCOMPARE(w.state->label[2], "Run 7");
+
+    // Turned off: changes are left alone.
+    findAction(*w.window, IDM_RELOAD_ON_CHANGE)->trigger();
+    QVERIFY(!w.checked(IDM_RELOAD_ON_CHANGE));
+    writeInPlace(w.path, kSecond);
+    QTest::qWait(600);
+    QCOMPARE(w.reloader().reloadsTaken(), 3);
+    QVERIFY(modals.boxes.isEmpty());
+    QCOMPARE(modals.fileDialogs, 0);
+}
+
+void TestLiveWindow::refusedReloadOnChangeSaysSoInTheTitle() {
+    LiveWindow w(true); // --watch
+    Modals modals;
+    QVERIFY(w.checked(IDM_RELOAD_ON_CHANGE));
+    const QImage before = w.window->client().frame();
+
+    writeInPlace(w.path, tooManyPoints());
+    const QString refused = w.path + QStringLiteral(" (not reloaded: Too many data points in a data set)");
+    QVERIFY(QTest::qWaitFor([&] { return w.window->windowTitle() == refused; }, 3000));
+    QVERIFY(modals.boxes.isEmpty()); // nobody asked: no box
+    QCOMPARE(modals.fileDialogs, 0);
+    QCOMPARE(w.state->label[2], "Run 7");
+    QCOMPARE(w.window->client().frame(), before);
+
+    writeInPlace(w.path, kSecond);
+    QVERIFY(QTest::qWaitFor([&] { return w.reloader().reloadsTaken() == 1; }, 3000));
+    QCOMPARE(w.window->windowTitle(), w.path);
+}
+
+void TestLiveWindow::checkMarksFollowTheState() {
+    LiveWindow w;
+    Modals modals;
+    QVERIFY(w.checked(IDM_X_LINEAR) && w.checked(IDM_LABEL_AUTO) && w.checked(IDM_INTERP_LINE));
+    QVERIFY(!w.checked(IDM_Y_LOG));
+
+    findAction(*w.window, IDM_Y_LOG)->trigger();
+    QVERIFY(w.checked(IDM_Y_LOG) && !w.checked(IDM_Y_LINEAR));
+    findAction(*w.window, IDM_X_DB)->trigger(); // refused for X = 0: the mark stays on X Linear
+    QVERIFY(w.checked(IDM_X_LINEAR) && !w.checked(IDM_X_DB));
+
+    findAction(*w.window, IDM_LINE_NONE)->trigger();
+    QVERIFY(w.checked(IDM_LINE_NONE) && w.checked(IDM_MARKERS_ON));
+    QVERIFY(!w.checked(IDM_INTERP_LINE) && !w.checked(IDM_MARKERS_OFF));
+    findAction(*w.window, IDM_LINE_RESTORE)->trigger();
+    QVERIFY(w.checked(IDM_INTERP_LINE) && w.checked(IDM_MARKERS_OFF) && !w.checked(IDM_LINE_RESTORE));
+
+    // Choosing the item in force keeps its mark; polar forms are the Y kind.
+    findAction(*w.window, IDM_Y_LOG)->trigger();
+    QVERIFY(w.checked(IDM_Y_LOG));
+    findAction(*w.window, IDM_POLAR_CW)->trigger();
+    QVERIFY(w.checked(IDM_POLAR_CW) && w.checked(IDM_X_LINEAR) && !w.checked(IDM_Y_LINEAR));
+
+    // A state changed outside the menu shows at the next repaint, a reload's included.
+    w.state->labl_cnvt = IDM_LABEL_FIXED;
+    QTest::keyClick(w.window.get(), Qt::Key_F5);
+    QVERIFY(w.checked(IDM_LABEL_FIXED) && !w.checked(IDM_LABEL_AUTO));
+}
+
+void TestLiveWindow::droppedFiles() {
+    LiveWindow w;
+    Modals modals;
+    const QString other = w.dir.filePath(QStringLiteral("other.dat"));
+    writeInPlace(other, kSecond);
+    const QString bad = w.dir.filePath(QStringLiteral("bad.dat"));
+    writeInPlace(bad, tooManyPoints());
+
+    auto drag = [&](const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w.window.get(), &enter);
+        return enter.isAccepted();
+    };
+    QVERIFY(drag({QUrl::fromLocalFile(other)}));
+    QVERIFY(!drag({QUrl::fromLocalFile(other), QUrl::fromLocalFile(bad)}));
+    QVERIFY(!drag({QUrl::fromLocalFile(w.dir.path())}));
+    QVERIFY(!drag({QUrl(QStringLiteral("https://example.org/run.dat"))}));
+    QVERIFY(!drag({}));
+
+    auto drop = [&](const QString& file) {
+        QVERIFY(drag({QUrl::fromLocalFile(file)})); // a drop ends a drag that entered the window
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        QDropEvent event(QPointF(100, 100), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w.window.get(), &event);
+        QTest::qWait(50); // the drop is carried out after the drag has ended
+    };
+    // A file the reader refuses says why, and the plot stays.
+    drop(bad);
+    QCOMPARE(modals.boxes, QStringList{"ORBINAX/2 Error. Restarting|Too many data points in a data set"});
+    QVERIFY(w.state->droppedFile.empty());
+    QCOMPARE(w.state->return_value, 0);
+
+    // A data file ends this plot as "Select Another File to Plot" does, naming the next file.
+    drop(other);
+    QCOMPARE(QString::fromStdString(w.state->droppedFile), other);
+    QCOMPARE(w.state->return_value, 1);
+    QCOMPARE(modals.fileDialogs, 0);
+}
+
+void TestLiveWindow::dataCursorTooltip() {
+    LiveWindow w;
+    PlotClient& client = w.window->client();
+    const PlotState& s = *w.state;
+    // The point (2, 1.6): the frame spans 400 x 300 page units from (50, 50) of the 500 x 375 page.
+    const double pageX = 50 + (2.0 - s.xmin) * 400 / (double(s.xmax) - s.xmin);
+    const double pageY = 50 + (1.6 - double(s.ymin)) * 300 / (double(s.ymax) - s.ymin);
+    const QPoint at(int(pageX * client.width() / 500.0) + 3,
+                    int(client.height() - pageY * client.height() / 375.0));
+
+    QHelpEvent near(QEvent::ToolTip, at, client.mapToGlobal(at));
+    QApplication::sendEvent(&client, &near);
+    QVERIFY(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
+    QCOMPARE(QToolTip::text(), QStringLiteral("Set 1\nX = 2\nY1 = 1.6"));
+
+    const QPoint away(at.x() + 30, 20);
+    QHelpEvent far(QEvent::ToolTip, away, client.mapToGlobal(away));
+    QApplication::sendEvent(&client, &far);
+    QVERIFY(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+}
+
+QTEST_MAIN(TestLiveWindow)
+#include "test_live_window.moc"
