@@ -13,12 +13,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +37,37 @@ bool write(const QString& path, const QByteArray& text) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
 }
+
+// Runs the event loop for `ms` milliseconds.
+void idle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Ends its loop at the client's first paint event that shows `done`.
+class PaintProbe final : public QObject {
+  public:
+    PaintProbe(QWidget& client, QEventLoop& loop, std::function<bool()> done)
+        : m_client(client), m_loop(loop), m_done(std::move(done)) {
+        client.installEventFilter(this);
+    }
+    bool shown = false;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_client && event->type() == QEvent::Paint && !shown && m_done()) {
+            shown = true;
+            m_loop.quit();
+        }
+        return false;
+    }
+
+  private:
+    QWidget& m_client;
+    QEventLoop& m_loop;
+    std::function<bool()> m_done;
+};
 
 struct Summary {
     const char* kind;
@@ -61,11 +94,11 @@ int main(int argc, char** argv) {
     state->reloadOnChange = true;
     PlotWindow window(*state, makemetafile(*state), QFile::encodeName(path).constData());
     window.showAtStartPosition();
-    (void)QTest::qWaitFor([&] { return !window.client().frame().isNull(); });
+    idle(500);
 
     Summary inPlace{"in place", {}}, renamed{"renamed", {}};
     for (int round = 1; round <= 2 * rounds; ++round) {
-        QTest::qWait(250); // the window idle, as between two runs of a program
+        idle(250); // the window idle, as between two runs of a program
         const QImage before = window.client().frame();
         const int taken = window.reloader().reloadsTaken();
         const bool byRename = round % 2 == 0;
@@ -78,9 +111,14 @@ int main(int argc, char** argv) {
         } else {
             write(path, dataFile(round));
         }
-        const bool shown = QTest::qWaitFor(
-            [&] { return window.reloader().reloadsTaken() > taken && window.client().frame() != before; },
-            5000);
+        QEventLoop loop;
+        // The paint event that follows the new picture: the client has painted the reloaded frame.
+        PaintProbe probe(window.client(), loop, [&] {
+            return window.reloader().reloadsTaken() > taken && window.client().frame() != before;
+        });
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+        const bool shown = probe.shown;
         if (!shown) {
             std::fprintf(stderr, "round %d: the change did not reach the window within 5 s\n", round);
             return 1;
