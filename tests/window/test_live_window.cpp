@@ -10,7 +10,7 @@
 #include "plot/window/reload/PlotReload.h"
 
 #include <QAction>
-#include <QDir>
+#include <QDialog>
 #include <QFile>
 #include <QHelpEvent>
 #include <QMenu>
@@ -18,8 +18,13 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <QUrl>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -104,6 +109,7 @@ class TestLiveWindow : public QObject {
     void f5RefusalShowsTheReasonOnceAndKeepsThePlot();
     void reloadOnChangeFollowsTheFile();
     void refusedReloadOnChangeSaysSoInTheTitle();
+    void reloadOnChangeWaitsForAnOpenDialog();
     void checkMarksFollowTheState();
     void droppedFiles();
     void dataCursorTooltip();
@@ -232,6 +238,22 @@ void TestLiveWindow::refusedReloadOnChangeSaysSoInTheTitle() {
     writeInPlace(w.path, kSecond);
     QVERIFY(QTest::qWaitFor([&] { return w.reloader().reloadsTaken() == 1; }, 3000));
     QCOMPARE(w.window->windowTitle(), w.path);
+}
+
+// A dialog works on the plot state: the reload comes after it has closed.
+void TestLiveWindow::reloadOnChangeWaitsForAnOpenDialog() {
+    LiveWindow w(true);
+    QDialog dialog(w.window.get());
+    int takenWhileOpen = -1;
+    QTimer::singleShot(0, &dialog, [&] { writeInPlace(w.path, kSecond); });
+    QTimer::singleShot(700, &dialog, [&] {
+        takenWhileOpen = w.reloader().reloadsTaken();
+        dialog.accept();
+    });
+    dialog.exec();
+    QCOMPARE(takenWhileOpen, 0);
+    QVERIFY(QTest::qWaitFor([&] { return w.reloader().reloadsTaken() == 1; }, 3000));
+    QCOMPARE(w.state->label[2], "Run 8");
 }
 
 void TestLiveWindow::checkMarksFollowTheState() {
