@@ -25,8 +25,8 @@ namespace {
 
 class ProgramServices final : public StartupServices {
   public:
-    bool read_file(PlotState& state, const char* input_file, int& nset) override {
-        if (!read_data_file(state, input_file, nset, m_boxes)) return false;
+    bool readFile(PlotState& state, const char* input_file, int& nset) override {
+        if (!readDataFile(state, input_file, nset, m_boxes)) return false;
         setPlottedDataFile(input_file); // no picture output may replace it
         return true;
     }
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     // standard error.
     if (commandLine.pictureRun()) qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    const bool headless = choose_headless_platform();
+    const bool headless = chooseHeadlessPlatform();
     QApplication application(argc, argv);
     // Qt takes the user's locale for the C library; data files, tick labels and the dialogs'
     // numbers are written and read with a decimal point whatever the locale says.
@@ -67,12 +67,12 @@ int main(int argc, char** argv) {
     }
 
     auto state = std::make_unique<PlotState>();
-    FILEDLG filedlg = initial_file_dialog();
+    FILEDLG filedlg = initialFileDialog();
     ProgramServices services;
     const StartupEnd end = commandLine.named
                                ? runNamedStartupLoop(*state, *commandLine.named, services, filedlg)
-                               : run_startup_loop(*state, commandLine.positional, services, filedlg);
+                               : runStartupLoop(*state, commandLine.positional, services, filedlg);
     keepClipboardAfterExit(); // a picture the user copied outlives the run
-    if (end != StartupEnd::Normal) abnormal_termination();
+    if (end != StartupEnd::Normal) abnormalTermination();
     return 0;
 }

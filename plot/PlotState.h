@@ -21,6 +21,17 @@ constexpr int kModifyFields = 14;
 constexpr int kModifyField = 15; // entry texts of the Modify Plot Values dialog
 constexpr int kLabelField = 48;  // tick label buffer: every label format fits whole
 
+// Page height of the plot frame, page units; its width is PlotState::xwidth.
+constexpr int kFrameHeight = 300;
+// Lines of one grid pass, and circles of a polar grid: as many as the renderer's point list holds
+// at two points each.
+constexpr int kMaxGridLines = kPointSlots / 2;
+
+// The two polar forms are Y axis kinds; X is then the angle.
+inline bool isPolar(int ylog) {
+    return ylog == IDM_POLAR_CCW || ylog == IDM_POLAR_CW;
+}
+
 // One data set.
 struct plotdata {
     std::int32_t npoints = 0;                   // points in use, 0..1249 in an accepted file

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds the program, its tools and tests into build/.
+# Configures and builds the program, its tools and tests into build/. ORBINAX_WERROR=ON makes every
+# compiler warning an error (the CI build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR="${ORBINAX_WERROR:-OFF}" >/dev/null
 cmake --build build

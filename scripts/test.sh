@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite: every test in a normal build,
-# an install into a temporary prefix with the installed program run once and the package made,
-# the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded fuzz
-# run of the data-file reader. Exits non-zero on any failure or sanitizer report.
+# Installs what is missing, builds with warnings as errors, checks the format and the naming rule,
+# and runs the whole test suite: every test in a normal build, an install into a temporary prefix
+# with the installed program run once and the package made, the unit tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded fuzz run of the data-file reader.
+# Exits non-zero on any failure, warning, style fault or sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+ORBINAX_WERROR=ON scripts/build.sh
+scripts/check-style.sh
 ctest --test-dir build --output-on-failure -j2
 
 # The installed program and the Debian package.

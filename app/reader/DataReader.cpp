@@ -258,7 +258,7 @@ ReadResult DataReader::finishFile(PlotState& state) {
     return {state.err_flag == 0, false, nsets};
 }
 
-bool read_data_file(PlotState& state, const char* path, int& nsets, MessageSink& messages) {
+bool readDataFile(PlotState& state, const char* path, int& nsets, MessageSink& messages) {
     static DataReader reader; // the line and row buffers of the whole run
     const ReadResult result = reader.readFile(state, path, messages);
     nsets = result.nsets;

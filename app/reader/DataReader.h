@@ -3,7 +3,7 @@
 // the sets. Every fault it finds goes through ErrorMsg to the caller's message sink at the moment it
 // is found, with the 1-based line of the file that caused it, or 0 when no single line did.
 //
-//   bool read_data_file(PlotState& state, const char* path, int& nsets, MessageSink& messages);
+//   bool readDataFile(PlotState& state, const char* path, int& nsets, MessageSink& messages);
 //       The program's entry: one reader for the whole run. True when the file is accepted, with
 //       `nsets` set to the number of sets in dat[0 .. nsets-1]; false when it is rejected (a
 //       message has been shown). The caller clears `label` and `err_flag` before each file;
@@ -93,4 +93,4 @@ class DataReader {
     char plot_assig[65]; // axis letter of each column
 };
 
-bool read_data_file(PlotState& state, const char* path, int& nsets, MessageSink& messages);
+bool readDataFile(PlotState& state, const char* path, int& nsets, MessageSink& messages);

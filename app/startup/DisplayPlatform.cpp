@@ -7,7 +7,7 @@
 
 namespace {
 
-bool x_display_reachable() {
+bool xDisplayReachable() {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) return false;
     xcb_connection_t* connection = xcb_connect(display, nullptr);
@@ -16,7 +16,7 @@ bool x_display_reachable() {
     return reachable;
 }
 
-bool wayland_display_reachable() {
+bool waylandDisplayReachable() {
     const char* name = std::getenv("WAYLAND_DISPLAY");
     if (!name || !*name) return false;
     std::string socket = name;
@@ -31,14 +31,14 @@ bool wayland_display_reachable() {
 
 } // namespace
 
-bool display_reachable() {
-    return x_display_reachable() || wayland_display_reachable();
+bool displayReachable() {
+    return xDisplayReachable() || waylandDisplayReachable();
 }
 
-bool choose_headless_platform() {
+bool chooseHeadlessPlatform() {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (!platform || !*platform) {
-        if (display_reachable()) return false;
+        if (displayReachable()) return false;
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         return true;
     }

@@ -6,8 +6,8 @@
 
 // True when an X display named by DISPLAY accepts a connection, or a Wayland socket named by
 // WAYLAND_DISPLAY exists.
-bool display_reachable();
+bool displayReachable();
 
 // Sets QT_QPA_PLATFORM to "offscreen" when it is unset and no display is reachable. Returns true
 // when the run is headless: offscreen, whether chosen here or by the caller's environment.
-bool choose_headless_platform();
+bool chooseHeadlessPlatform();

@@ -5,6 +5,6 @@
 struct NamedOptions;
 struct PlotState;
 
-// Sets what take_command_line sets (the option code 0, or 110000 for a picture run with -o, so
+// Sets what takeCommandLine sets (the option code 0, or 110000 for a picture run with -o, so
 // that the plot stage writes the picture and ends as a batch run does), and the start options.
 void takeNamedCommandLine(PlotState& state, const NamedOptions& options);

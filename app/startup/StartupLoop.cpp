@@ -16,7 +16,7 @@
 namespace {
 
 // As atoi converts, but a number beyond the int range is held at its end instead of wrapping.
-int to_int(const std::string& text) {
+int toInt(const std::string& text) {
     const long value = std::strtol(text.c_str(), nullptr, 10);
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;
@@ -25,29 +25,29 @@ int to_int(const std::string& text) {
 
 // As atof converts, rounded to float; infinity and "not a number" are no values to plot with and
 // count as text that is no number.
-float to_float(const std::string& text) {
+float toFloat(const std::string& text) {
     const auto value = static_cast<float>(std::atof(text.c_str()));
     return std::isfinite(value) ? value : 0.0f;
 }
 
 } // namespace
 
-void take_command_line(PlotState& state, const std::vector<std::string>& args) {
+void takeCommandLine(PlotState& state, const std::vector<std::string>& args) {
     auto arg = [&args](size_t position) -> const std::string* {
         return position <= 8 && position <= args.size() ? &args[position - 1] : nullptr;
     };
-    state.op_code = arg(2) ? to_int(*arg(2)) : 0;
+    state.op_code = arg(2) ? toInt(*arg(2)) : 0;
     state.x_full_polar = 360.0f;
-    if (arg(3) && to_float(*arg(3)) > 0) state.x_full_polar = to_float(*arg(3));
-    state.x_offset = arg(4) ? to_float(*arg(4)) : 0.0f;
-    state.y_offset = arg(5) ? to_float(*arg(5)) : 0.0f;
-    state.x_plot_modulus = arg(6) ? to_float(*arg(6)) : 0.0f;
-    state.y_plot_modulus = arg(7) ? to_float(*arg(7)) : 0.0f;
+    if (arg(3) && toFloat(*arg(3)) > 0) state.x_full_polar = toFloat(*arg(3));
+    state.x_offset = arg(4) ? toFloat(*arg(4)) : 0.0f;
+    state.y_offset = arg(5) ? toFloat(*arg(5)) : 0.0f;
+    state.x_plot_modulus = arg(6) ? toFloat(*arg(6)) : 0.0f;
+    state.y_plot_modulus = arg(7) ? toFloat(*arg(7)) : 0.0f;
     state.output_name = arg(8) ? *arg(8) : std::string();
     state.start_options = {};
 }
 
-FILEDLG initial_file_dialog() {
+FILEDLG initialFileDialog() {
     FILEDLG dialog;
     dialog.szFullFile = "*.dat";
     return dialog;
@@ -87,10 +87,10 @@ StartupEnd runLoop(PlotState& state, const FirstPass& first, StartupServices& se
         if (firstPass)
             first.takeValues(state);
         else
-            take_command_line(state, pass);
+            takeCommandLine(state, pass);
         const std::string input_file = pass.front();
         int nset = 0;
-        bool plotted = services.read_file(state, input_file.c_str(), nset);
+        bool plotted = services.readFile(state, input_file.c_str(), nset);
         if (plotted)
             plotted = services.plotter(state, nset, state.label[0], state.label[1], state.label[2],
                                        dataFileTitle(input_file.c_str())) != 1;
@@ -101,11 +101,11 @@ StartupEnd runLoop(PlotState& state, const FirstPass& first, StartupServices& se
 
 } // namespace
 
-StartupEnd run_startup_loop(PlotState& state, const std::vector<std::string>& args, StartupServices& services,
-                            FILEDLG& filedlg) {
+StartupEnd runStartupLoop(PlotState& state, const std::vector<std::string>& args, StartupServices& services,
+                          FILEDLG& filedlg) {
     FirstPass first;
     if (!args.empty()) first.input_file = args.front();
-    first.takeValues = [&args](PlotState& s) { take_command_line(s, args); };
+    first.takeValues = [&args](PlotState& s) { takeCommandLine(s, args); };
     return runLoop(state, first, services, filedlg);
 }
 

@@ -16,7 +16,7 @@ class StartupServices {
   public:
     virtual ~StartupServices() = default;
     // Reads `input_file` into the table; true when accepted, with its set count in `nset`.
-    virtual bool read_file(PlotState& state, const char* input_file, int& nset) = 0;
+    virtual bool readFile(PlotState& state, const char* input_file, int& nset) = 0;
     // The plot stage; 1 asks for another file, anything else ends the program.
     virtual int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
                         const char* bar_title) = 0;
@@ -31,12 +31,12 @@ enum class StartupEnd {
 // Sets op_code, x_full_polar, x_offset, y_offset, the plot moduli and output_name from `args`
 // (the data file name first; values beyond the eighth argument are ignored). Absent values take
 // their defaults, so a pass that sees only a file name resets them all.
-void take_command_line(PlotState& state, const std::vector<std::string>& args);
+void takeCommandLine(PlotState& state, const std::vector<std::string>& args);
 
-// `args` as take_command_line has them; an empty list starts with the file dialog. `filedlg` is
+// `args` as takeCommandLine has them; an empty list starts with the file dialog. `filedlg` is
 // the dialog record kept for the whole run, so every dialog opens with the last chosen file.
-StartupEnd run_startup_loop(PlotState& state, const std::vector<std::string>& args, StartupServices& services,
-                            FILEDLG& filedlg);
+StartupEnd runStartupLoop(PlotState& state, const std::vector<std::string>& args, StartupServices& services,
+                          FILEDLG& filedlg);
 
 // The same for the named form: its values on the first pass (also when the file dialog gives the
 // file), the positional defaults on every later pass. A picture run (-o) never shows the file
@@ -45,4 +45,4 @@ StartupEnd runNamedStartupLoop(PlotState& state, const NamedOptions& options, St
                                FILEDLG& filedlg);
 
 // The record as it is at program start: a centred Open dialog with the pattern "*.dat".
-FILEDLG initial_file_dialog();
+FILEDLG initialFileDialog();

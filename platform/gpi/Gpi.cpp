@@ -37,20 +37,54 @@ void GpiCreateLogFont(HPS hps, std::int32_t lcid, const FATTRS& attrs) {
     hps->recording.fonts.push_back(GpiLogFont{lcid, attrs});
 }
 
-void GpiSetCharSet(HPS hps, std::int32_t lcid) { hps->attrs.charSet = lcid; }
-void GpiSetCharDirection(HPS hps, std::int32_t direction) { hps->attrs.charDirection = direction; }
-void GpiSetCharMode(HPS hps, std::int32_t mode) { hps->attrs.charMode = mode; }
-void GpiSetCharBox(HPS hps, const SIZEF& box) { hps->attrs.charBox = box; }
-void GpiSetCharAngle(HPS hps, const GRADIENTL& angle) { hps->attrs.charAngle = angle; }
-void GpiSetMarkerSet(HPS hps, std::int32_t lcid) { hps->attrs.markerSet = lcid; }
-void GpiSetMarkerBox(HPS hps, const SIZEF& box) { hps->attrs.markerBox = box; }
-void GpiSetMarker(HPS hps, std::int32_t symbol) { hps->attrs.marker = symbol; }
-void GpiSetColor(HPS hps, std::int32_t color) { hps->attrs.color = color; }
-void GpiSetLineType(HPS hps, std::int32_t lineType) { hps->attrs.lineType = lineType; }
-void GpiSetLineWidth(HPS hps, FIXED width) { hps->attrs.lineWidth = width; }
-void GpiSetMix(HPS hps, std::int32_t mix) { hps->attrs.mix = mix; }
+void GpiSetCharSet(HPS hps, std::int32_t lcid) {
+    hps->attrs.charSet = lcid;
+}
+void GpiSetCharDirection(HPS hps, std::int32_t direction) {
+    hps->attrs.charDirection = direction;
+}
+void GpiSetCharMode(HPS hps, std::int32_t mode) {
+    hps->attrs.charMode = mode;
+}
+void GpiSetCharBox(HPS hps, const SIZEF& box) {
+    hps->attrs.charBox = box;
+}
+void GpiSetCharAngle(HPS hps, const GRADIENTL& angle) {
+    hps->attrs.charAngle = angle;
+}
+void GpiSetMarkerSet(HPS hps, std::int32_t lcid) {
+    hps->attrs.markerSet = lcid;
+}
+void GpiSetMarkerBox(HPS hps, const SIZEF& box) {
+    hps->attrs.markerBox = box;
+}
+void GpiSetMarker(HPS hps, std::int32_t symbol) {
+    hps->attrs.marker = symbol;
+}
+void GpiSetColor(HPS hps, std::int32_t color) {
+    hps->attrs.color = color;
+}
+void GpiSetLineType(HPS hps, std::int32_t lineType) {
+    hps->attrs.lineType = lineType;
+}
+void GpiSetLineWidth(HPS hps, FIXED width) {
+    hps->attrs.lineWidth = width;
+}
+void GpiSetMix(HPS hps, std::int32_t mix) {
+    hps->attrs.mix = mix;
+}
 
-void GpiMove(HPS hps, const POINTL& point) { hps->position = point; }
+void GpiMove(HPS hps, const POINTL& point) {
+    hps->position = point;
+}
+
+// GCC 12 warns that the point vector of an operation moved into the list "may be used
+// uninitialized" (-Wmaybe-uninitialized): a false alarm from the inlined move of the variant; every
+// operation's vector is constructed before it is moved.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 void GpiPolyLine(HPS hps, long count, const POINTL* points) {
     if (count <= 0) return;
@@ -92,7 +126,8 @@ void GpiCharStringAt(HPS hps, const POINTL& start, long length, const char* text
     std::string_view bytes(text, static_cast<size_t>(length));
     hps->recording.ops.push_back(gpiop::CharStringAt{hps->attrs, start, std::string(bytes)});
     // The current position moves to the end of the text along its baseline.
-    const double width = static_cast<double>(plotTextAdvance(bytes)) * hps->attrs.charBox.cx / 65536.0 / 1000.0;
+    const double width =
+        static_cast<double>(plotTextAdvance(bytes)) * hps->attrs.charBox.cx / 65536.0 / 1000.0;
     const double len = std::hypot(hps->attrs.charAngle.x, hps->attrs.charAngle.y);
     if (len > 0) {
         hps->position.x = advanced(start.x, width * hps->attrs.charAngle.x / len);
@@ -100,13 +135,18 @@ void GpiCharStringAt(HPS hps, const POINTL& start, long length, const char* text
     }
 }
 
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
 void GpiQueryTextBox(HPS hps, long length, const char* text, long count, POINTL* corners) {
     const std::string_view bytes(text, length > 0 && text ? static_cast<size_t>(length) : 0);
     const std::int32_t width = emToPage(plotTextAdvance(bytes), hps->attrs.charBox.cx);
     const std::int32_t top = emToPage(kPlotFontAscender, hps->attrs.charBox.cy);
     const std::int32_t bottom = -emToPage(kPlotFontDescender, hps->attrs.charBox.cy);
     const POINTL box[TXTBOX_COUNT] = {{0, top}, {0, bottom}, {width, top}, {width, bottom}, {width, 0}};
-    for (long i = 0; i < count && i < TXTBOX_COUNT; ++i) corners[i] = box[i];
+    for (long i = 0; i < count && i < TXTBOX_COUNT; ++i)
+        corners[i] = box[i];
 }
 
 void GpiQueryFontMetrics(HPS hps, FONTMETRICS* metrics) {

@@ -8,8 +8,8 @@
 #include <memory>
 
 struct PresentationSpace {
-    GpiAttrs attrs;    // attributes in force
-    POINTL position;   // current position
+    GpiAttrs attrs;  // attributes in force
+    POINTL position; // current position
     Recording recording;
 };
 

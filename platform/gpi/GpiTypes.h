@@ -6,7 +6,9 @@
 
 using FIXED = std::int32_t; // 16.16 fixed point: 65536 is 1.0
 
-constexpr FIXED MAKEFIXED(int whole, int fraction) { return (whole << 16) + fraction; }
+constexpr FIXED MAKEFIXED(int whole, int fraction) {
+    return (whole << 16) + fraction;
+}
 
 struct POINTL {
     std::int32_t x = 0; // page units (or pixels, where the caller says so)

@@ -11,6 +11,8 @@ namespace {
 // itself so that measured texts and drawn texts agree.
 
 // The printable ASCII range, 32..126.
+// The tables keep their rows of sixteen codes, as the comments number them.
+// clang-format off
 constexpr short kAsciiAdvance[95] = {
     278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278, // ' ' .. '/'
     556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556, // '0' .. '?'
@@ -140,6 +142,7 @@ constexpr WideAdvance kWideAdvance[] = {
     {0x2665, 594}, {0x2666, 510}, {0x266A, 500}, {0x266B, 750}, {0x301A, 719}, {0x301B, 719},
     {0xFB00, 556}, {0xFB01, 500}, {0xFB02, 500}, {0xFB03, 778}, {0xFB04, 778},
 };
+// clang-format on
 
 // Characters the face lacks are drawn from a fallback face; they count as a digit's width.
 constexpr int kFallbackAdvance = 556;
@@ -150,7 +153,8 @@ std::u32string decodePlotText(std::string_view bytes) {
     std::u32string text;
     if (decodeUtf8(bytes, text)) return text;
     text.clear();
-    for (char b : bytes) text.push_back(codePage850ToUnicode(static_cast<unsigned char>(b)));
+    for (char b : bytes)
+        text.push_back(codePage850ToUnicode(static_cast<unsigned char>(b)));
     return text;
 }
 
@@ -189,6 +193,7 @@ std::size_t plotTextCharacters(std::string_view bytes) {
 
 long plotTextAdvance(std::string_view bytes) {
     long sum = 0;
-    for (char32_t c : decodePlotText(bytes)) sum += plotFontAdvance(c);
+    for (char32_t c : decodePlotText(bytes))
+        sum += plotFontAdvance(c);
     return sum;
 }

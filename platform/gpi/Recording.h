@@ -11,7 +11,7 @@
 
 // Attributes of a presentation space, as a fresh one has them.
 struct GpiAttrs {
-    std::int32_t color = CLR_DEFAULT;        // colour index for lines, markers, text
+    std::int32_t color = CLR_DEFAULT;         // colour index for lines, markers, text
     std::int32_t lineType = LINETYPE_DEFAULT; // dash pattern
     FIXED lineWidth = LINEWIDTH_NORMAL;       // cosmetic width, 1.0 or 2.0
     std::int32_t mix = FM_DEFAULT;            // FM_INVERT for drag feedback
@@ -19,9 +19,9 @@ struct GpiAttrs {
     std::int32_t charDirection = CHDIRN_DEFAULT;
     std::int32_t charMode = CM_DEFAULT;
     SIZEF charBox{MAKEFIXED(12, 0), MAKEFIXED(12, 0)}; // character cell, page units
-    GRADIENTL charAngle{1, 0};                        // baseline direction
-    std::int32_t markerSet = 0;                       // logical font id of the marker glyphs
-    std::int32_t marker = 1;                          // marker symbol code
+    GRADIENTL charAngle{1, 0};                         // baseline direction
+    std::int32_t markerSet = 0;                        // logical font id of the marker glyphs
+    std::int32_t marker = 1;                           // marker symbol code
     SIZEF markerBox{MAKEFIXED(9, 0), MAKEFIXED(9, 0)}; // marker cell, page units
     friend bool operator==(const GpiAttrs&, const GpiAttrs&) = default;
 };

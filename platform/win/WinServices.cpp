@@ -24,8 +24,8 @@ void WinMessageBox(std::string_view text, std::string_view title, unsigned long 
         messageBoxHandler()(text, title, style);
         return;
     }
-    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(title.size()), title.data(), static_cast<int>(text.size()),
-                 text.data());
+    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(title.size()), title.data(),
+                 static_cast<int>(text.size()), text.data());
 }
 
 MessageBoxHandler setMessageBoxHandler(MessageBoxHandler handler) {

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr const char* kErrorTitle = "ORBINAX/2 Error";
-constexpr float kFrameHeight = 300.0f; // page units
 
 // Rounds to the float that stores a result, held inside the float range.
 float store(double value) {
@@ -69,18 +68,18 @@ struct Extremes {
 
 // Every unfiltered point widens the X extremes and those of its set's Y axis; a set on neither
 // axis counts for X only.
-void findExtremes(PlotState& s) {
+void findExtremes(PlotState& state) {
     Extremes x, y, y1;
     bool rightAxisUsed = false;
-    for (int j = 0; j < std::clamp(s.nsets, 0, kSetSlots); ++j) {
-        const plotdata& set = s.dat[j];
+    for (int j = 0; j < std::clamp(state.nsets, 0, kSetSlots); ++j) {
+        const plotdata& set = state.dat[j];
         const int npoints = std::clamp(set.npoints, 0, kPointSlots);
         const int axis = set.y_axis_no;
         Extremes& yAxis = axis == 0 ? y : y1;
-        const float yOffset = axis == 0 ? s.y_offset : s.y_offset1;
+        const float yOffset = axis == 0 ? state.y_offset : state.y_offset1;
         // A float sum rounds exactly as the double sum rounded to float does (the double holds
         // more than twice the digits), so the scan adds in float and stays vectorisable.
-        const float xOffset = s.x_offset;
+        const float xOffset = state.x_offset;
         const bool onYAxis = axis == 0 || axis == 1;
         for (int i = 0; i < npoints; ++i) {
             if (set.filter_flag[i] != 0) continue;
@@ -89,42 +88,42 @@ void findExtremes(PlotState& s) {
             rightAxisUsed |= axis == 1;
         }
     }
-    s.xmin = x.lo;
-    s.xmax = x.hi;
-    s.ymin = y.lo;
-    s.ymax = y.hi;
-    s.ymin1 = y1.lo;
-    s.ymax1 = y1.hi;
-    s.rt_axis = rightAxisUsed ? 1 : 0;
+    state.xmin = x.lo;
+    state.xmax = x.hi;
+    state.ymin = y.lo;
+    state.ymax = y.hi;
+    state.ymin1 = y1.lo;
+    state.ymax1 = y1.hi;
+    state.rt_axis = rightAxisUsed ? 1 : 0;
 }
 
-void scaleLinearX(PlotState& s) {
-    s.xgrid = gridStep(s.xmin, s.xmax);
-    s.xmin = alignDown(s.xmin, s.xgrid);
-    s.xmax = alignUp(s.xmax, s.xgrid);
-    keepRangeOpen(s.xmin, s.xmax, s.xgrid);
-    s.xscale = scaleFor(PlotState::xwidth, s.xmin, s.xmax);
+void scaleLinearX(PlotState& state) {
+    state.xgrid = gridStep(state.xmin, state.xmax);
+    state.xmin = alignDown(state.xmin, state.xgrid);
+    state.xmax = alignUp(state.xmax, state.xgrid);
+    keepRangeOpen(state.xmin, state.xmax, state.xgrid);
+    state.xscale = scaleFor(PlotState::xwidth, state.xmin, state.xmax);
 }
 
 // The right axis advances one ygrid1 per left-axis grid line; its step is chosen so that one and a
 // half times its data range fits into the left axis's lines.
-void scaleRightAxis(PlotState& s) {
-    const double count = std::floor((static_cast<double>(s.ymax) - s.ymin) / s.ygrid) + 1.0;
-    s.n_y1_grid =
+void scaleRightAxis(PlotState& state) {
+    const double count = std::floor((static_cast<double>(state.ymax) - state.ymin) / state.ygrid) + 1.0;
+    state.n_y1_grid =
         static_cast<int>(std::clamp(count, 1.0, static_cast<double>(std::numeric_limits<int>::max())));
-    double range = static_cast<double>(s.ymax1) - s.ymin1;
-    if (range == 0.0) range = s.ymax1 != 0.0f ? std::fabs(static_cast<double>(s.ymax1)) : 1.0;
-    s.ygrid1 = round_up125(store(range * 1.5 / s.n_y1_grid));
-    s.ymin1 = alignDown(s.ymin1, s.ygrid1);
+    double range = static_cast<double>(state.ymax1) - state.ymin1;
+    if (range == 0.0) range = state.ymax1 != 0.0f ? std::fabs(static_cast<double>(state.ymax1)) : 1.0;
+    state.ygrid1 = round_up125(store(range * 1.5 / state.n_y1_grid));
+    state.ymin1 = alignDown(state.ymin1, state.ygrid1);
 }
 
-void scaleLinearY(PlotState& s) {
-    s.ygrid = gridStep(s.ymin, s.ymax);
-    s.ymin = alignDown(s.ymin, s.ygrid);
-    s.ymax = alignUp(s.ymax, s.ygrid);
-    keepRangeOpen(s.ymin, s.ymax, s.ygrid);
-    s.yscale = scaleFor(kFrameHeight, s.ymin, s.ymax);
-    if (s.rt_axis == 1) scaleRightAxis(s);
+void scaleLinearY(PlotState& state) {
+    state.ygrid = gridStep(state.ymin, state.ymax);
+    state.ymin = alignDown(state.ymin, state.ygrid);
+    state.ymax = alignUp(state.ymax, state.ygrid);
+    keepRangeOpen(state.ymin, state.ymax, state.ygrid);
+    state.yscale = scaleFor(kFrameHeight, state.ymin, state.ymax);
+    if (state.rt_axis == 1) scaleRightAxis(state);
 }
 
 // Logarithmic axis: the minimum goes down the 1-2-5 series, the maximum up to a whole grid step.
@@ -155,36 +154,38 @@ bool isLogOrDecibelY(int ylog) {
 
 } // namespace
 
-void autoscale(PlotState& s, MessageSink& messages) {
-    findExtremes(s);
-    if (s.xmax == s.xmin || s.ymax == s.ymin) {
+void autoscale(PlotState& state, MessageSink& messages) {
+    findExtremes(state);
+    if (state.xmax == state.xmin || state.ymax == state.ymin) {
         messages.message(kErrorTitle, "Cannot Autoscale. max & min values identical.Select another data file",
                          0);
-        s.return_value = 1;
+        state.return_value = 1;
         return;
     }
-    scaleEmptyAxisAsOneToTen(s.xmin, s.xmax);
-    scaleEmptyAxisAsOneToTen(s.ymin, s.ymax);
+    scaleEmptyAxisAsOneToTen(state.xmin, state.xmax);
+    scaleEmptyAxisAsOneToTen(state.ymin, state.ymax);
 
-    if (isLogOrDecibelX(s.xlog) && !(s.xmin > 0.0f)) {
+    if (isLogOrDecibelX(state.xlog) && !(state.xmin > 0.0f)) {
         messages.message(kErrorTitle, "Cannot Plot Log/dB Scale. Negative or zero X value", 0);
-        s.xlog = IDM_X_LINEAR;
+        state.xlog = IDM_X_LINEAR;
     }
-    if (isLogOrDecibelY(s.ylog) && !(s.ymin > 0.0f)) {
+    if (isLogOrDecibelY(state.ylog) && !(state.ymin > 0.0f)) {
         messages.message(kErrorTitle, "Cannot Plot Log/dB Scale. Negative or zero Y value", 0);
-        s.ylog = IDM_Y_LINEAR;
+        state.ylog = IDM_Y_LINEAR;
     }
 
-    if (s.xlog == IDM_X_LINEAR) scaleLinearX(s);
-    if (s.ylog == IDM_Y_LINEAR || s.ylog == IDM_POLAR_CCW || s.ylog == IDM_POLAR_CW) scaleLinearY(s);
-    if (s.xlog == IDM_X_LOG) scaleLog(s.xmin, s.xmax, s.xgrid, s.xscale, PlotState::xwidth);
-    if (s.ylog == IDM_Y_LOG) {
-        scaleLog(s.ymin, s.ymax, s.ygrid, s.yscale, kFrameHeight);
-        s.rt_axis = 0;
+    if (state.xlog == IDM_X_LINEAR) scaleLinearX(state);
+    if (state.ylog == IDM_Y_LINEAR || isPolar(state.ylog)) scaleLinearY(state);
+    if (state.xlog == IDM_X_LOG)
+        scaleLog(state.xmin, state.xmax, state.xgrid, state.xscale, PlotState::xwidth);
+    if (state.ylog == IDM_Y_LOG) {
+        scaleLog(state.ymin, state.ymax, state.ygrid, state.yscale, kFrameHeight);
+        state.rt_axis = 0;
     }
-    if (s.xlog == IDM_X_DB) scaleDecibel(s.xmin, s.xmax, s.xgrid, s.xscale, PlotState::xwidth);
-    if (s.ylog == IDM_Y_DB) {
-        scaleDecibel(s.ymin, s.ymax, s.ygrid, s.yscale, kFrameHeight);
-        s.rt_axis = 0;
+    if (state.xlog == IDM_X_DB)
+        scaleDecibel(state.xmin, state.xmax, state.xgrid, state.xscale, PlotState::xwidth);
+    if (state.ylog == IDM_Y_DB) {
+        scaleDecibel(state.ymin, state.ymax, state.ygrid, state.yscale, kFrameHeight);
+        state.rt_axis = 0;
     }
 }

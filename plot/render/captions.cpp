@@ -40,20 +40,20 @@ FIXED stretched(std::int64_t span, FIXED base, std::int32_t measured) {
         std::clamp<std::int64_t>(size, std::numeric_limits<FIXED>::min(), std::numeric_limits<FIXED>::max()));
 }
 
-void drawAnnotation(PlotState& ps, RendererStatics& statics, HPS hps, int i) {
-    const char* text = ps.anno_msg[i];
-    const long length = text_length(text);
+void drawAnnotation(PlotState& state, RendererStatics& statics, HPS hps, int i) {
+    const char* text = state.anno_msg[i];
+    const long length = textLength(text);
     if (length == 0) return;
 
     std::fill(std::begin(statics.txtbox), std::end(statics.txtbox), POINTL{});
-    statics.sizebox = ps.charbox[i];
+    statics.sizebox = state.charbox[i];
     GpiSetCharBox(hps, statics.sizebox);
     GpiQueryTextBox(hps, length, text, TXTBOX_COUNT, statics.txtbox);
     const std::int32_t width = statics.txtbox[TXTBOX_TOPRIGHT].x - statics.txtbox[TXTBOX_TOPLEFT].x;
     const std::int32_t height = statics.txtbox[TXTBOX_TOPRIGHT].y - statics.txtbox[TXTBOX_BOTTOMRIGHT].y;
 
-    POINTL& start = ps.ptlBoxStart[i];
-    POINTL& end = ps.ptlBoxEnd[i];
+    POINTL& start = state.ptlBoxStart[i];
+    POINTL& end = state.ptlBoxEnd[i];
     POINTL origin = start;
     if (end == start) {
         end = {start.x + width, start.y + height};
@@ -62,8 +62,8 @@ void drawAnnotation(PlotState& ps, RendererStatics& statics, HPS hps, int i) {
         origin = {std::min(start.x, end.x), std::min(start.y, end.y)};
         const std::int64_t spanX = std::abs(static_cast<std::int64_t>(end.x) - start.x);
         const std::int64_t spanY = std::abs(static_cast<std::int64_t>(end.y) - start.y);
-        statics.sizebox.cy = stretched(spanY, ps.charbox[i].cy, height);
-        statics.sizebox.cx = stretched(spanX, ps.charbox[i].cx, width);
+        statics.sizebox.cy = stretched(spanY, state.charbox[i].cy, height);
+        statics.sizebox.cx = stretched(spanX, state.charbox[i].cx, width);
     }
     GpiSetCharBox(hps, statics.sizebox);
     FONTMETRICS f_metrics;
@@ -75,54 +75,54 @@ void drawAnnotation(PlotState& ps, RendererStatics& statics, HPS hps, int i) {
 
 } // namespace
 
-long text_length(const char* text) {
+long textLength(const char* text) {
     return text ? static_cast<long>(strnlen(text, kTextField)) : 0;
 }
 
 long textCharacters(const char* text) {
-    return static_cast<long>(plotTextCharacters(std::string_view(text ? text : "", text_length(text))));
+    return static_cast<long>(plotTextCharacters(std::string_view(text ? text : "", textLength(text))));
 }
 
-void draw_captions(const PlotState& ps, RendererStatics& statics, HPS hps) {
+void drawCaptions(const PlotState& state, RendererStatics& statics, HPS hps) {
     GpiSetCharMode(hps, CM_MODE3);
     const std::int32_t across = PlotState::ptl.x + PlotState::ptl2.x; // twice the frame's centre x
     const std::int32_t along = PlotState::ptl.y + PlotState::ptl2.y;  // twice the frame's centre y
 
     // Every estimate takes a character as half its box wide.
     const SIZEF xBox{(PlotState::xwidth / 24) * 65536, MAKEFIXED(12, 0)};
-    const long xLength = text_length(ps.xlabel);
+    const long xLength = textLength(state.xlabel);
     statics.sizebox = xBox;
-    statics.ptltxt = {truncate_to_page((across - textCharacters(ps.xlabel) * (xBox.cx >> 17)) * 0.5),
-                      truncate_to_page(25 - (xBox.cx >> 16) * 0.5)};
-    drawCaption(hps, ps.xlabel, xLength, horiz, statics.sizebox, statics.ptltxt);
+    statics.ptltxt = {truncateToPage((across - textCharacters(state.xlabel) * (xBox.cx >> 17)) * 0.5),
+                      truncateToPage(25 - (xBox.cx >> 16) * 0.5)};
+    drawCaption(hps, state.xlabel, xLength, horiz, statics.sizebox, statics.ptltxt);
 
     const SIZEF sideBox{819200, PlotState::xwidth * 65536 / 24};
-    const long yLength = text_length(ps.ylabel);
+    const long yLength = textLength(state.ylabel);
     statics.sizebox = sideBox;
-    statics.ptltxt = {14,
-                      truncate_to_page((along - textCharacters(ps.ylabel) * 0.5 * (sideBox.cx >> 16)) * 0.5)};
-    drawCaption(hps, ps.ylabel, yLength, up, statics.sizebox, statics.ptltxt);
+    statics.ptltxt = {
+        14, truncateToPage((along - textCharacters(state.ylabel) * 0.5 * (sideBox.cx >> 16)) * 0.5)};
+    drawCaption(hps, state.ylabel, yLength, up, statics.sizebox, statics.ptltxt);
 
-    if (ps.rt_axis != 0) {
-        const long y2Length = text_length(ps.label[3]);
+    if (state.rt_axis != 0) {
+        const long y2Length = textLength(state.label[3]);
         statics.ptltxt = {
             PlotState::ptl2.x + 35,
-            truncate_to_page((along + textCharacters(ps.label[3]) * 0.5 * (sideBox.cx >> 16)) * 0.5)};
-        drawCaption(hps, ps.label[3], y2Length, down, statics.sizebox, statics.ptltxt);
+            truncateToPage((along + textCharacters(state.label[3]) * 0.5 * (sideBox.cx >> 16)) * 0.5)};
+        drawCaption(hps, state.label[3], y2Length, down, statics.sizebox, statics.ptltxt);
     }
 
     const SIZEF titleBox{static_cast<std::int32_t>(kTitleWidth) * 65536,
                          static_cast<std::int32_t>(kTitleHeight) * 65536};
-    const long titleLength = text_length(ps.plot_title);
+    const long titleLength = textLength(state.plot_title);
     statics.sizebox = titleBox;
-    statics.ptltxt = {truncate_to_page((across - textCharacters(ps.plot_title) * (titleBox.cx >> 17)) * 0.5),
+    statics.ptltxt = {truncateToPage((across - textCharacters(state.plot_title) * (titleBox.cx >> 17)) * 0.5),
                       PlotState::ptl2.y + (titleBox.cy >> 17)};
-    drawCaption(hps, ps.plot_title, titleLength, horiz, statics.sizebox, statics.ptltxt);
+    drawCaption(hps, state.plot_title, titleLength, horiz, statics.sizebox, statics.ptltxt);
 }
 
-void draw_annotations(PlotState& ps, RendererStatics& statics, HPS hps) {
+void drawAnnotations(PlotState& state, RendererStatics& statics, HPS hps) {
     GpiSetColor(hps, CLR_BLACK);
     GpiSetCharAngle(hps, horiz);
     for (int i = 0; i < kAnnotations; ++i)
-        drawAnnotation(ps, statics, hps, i);
+        drawAnnotation(state, statics, hps, i);
 }

@@ -8,7 +8,7 @@
 #include "plot/render/RendererStatics.h"
 
 // Bytes of a caption or label field: up to its terminator, at most the field's size, 0 for none.
-long text_length(const char* text);
+long textLength(const char* text);
 
 // Characters a caption shows, which its centring counts: code points of a UTF-8 text, else bytes.
 long textCharacters(const char* text);
@@ -16,10 +16,10 @@ long textCharacters(const char* text);
 // X caption below the frame, Y1 caption up the left side, Y2 caption (label[3]) down the right side
 // when rt_axis is set, and the title above the frame, each centred at half a box per character.
 // Colour is the caller's (black after the frame). An empty caption draws nothing.
-void draw_captions(const PlotState& ps, RendererStatics& statics, HPS hps);
+void drawCaptions(const PlotState& state, RendererStatics& statics, HPS hps);
 
 // Annotation slots 0..9 in order, in black. A slot whose box has no size yet (start equal to end)
 // gets the size of its text at the base box; any other box gets its text stretched to fill it.
 // A box whose end lies left of or below its start is filled the same way, upright, from its
 // lower-left corner. A text dimension that measures 0 keeps the base box in that dimension.
-void draw_annotations(PlotState& ps, RendererStatics& statics, HPS hps);
+void drawAnnotations(PlotState& state, RendererStatics& statics, HPS hps);

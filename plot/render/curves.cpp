@@ -10,10 +10,6 @@
 
 namespace {
 
-bool isPolar(int ylog) {
-    return ylog == IDM_POLAR_CCW || ylog == IDM_POLAR_CW;
-}
-
 // The sets of one block share their X values, so the X part of a point (its page X, or its polar
 // angle) is taken over from the previous set when the value at the same index is the same float.
 // That saves a logarithm, or a sine and a cosine, per point without changing any result.
@@ -39,8 +35,8 @@ template <typename Part> class XPartMemo {
 
 class CartesianPlacer {
   public:
-    CartesianPlacer(const PlotState& ps, const RendererStatics& statics)
-        : m_map(ps, statics), m_y2Allowed(ps.ylog == IDM_Y_LINEAR) {}
+    CartesianPlacer(const PlotState& state, const RendererStatics& statics)
+        : m_map(state, statics), m_y2Allowed(state.ylog == IDM_Y_LINEAR) {}
     bool y1Placeable() const { return m_map.xMappable() && m_map.y1Mappable(); }
     // Y2 data are drawn only beside a linear Y1 axis.
     bool y2Placeable() const { return m_y2Allowed && m_map.xMappable() && m_map.y2Mappable(); }
@@ -59,7 +55,7 @@ class CartesianPlacer {
 // Only Y1 data have a place in a polar plot.
 class PolarPlacer {
   public:
-    PolarPlacer(PlotState& ps, RendererStatics& statics) : m_map(ps, statics) {}
+    PolarPlacer(PlotState& state, RendererStatics& statics) : m_map(state, statics) {}
     bool y1Placeable() const { return m_map.mappable(); }
     bool y2Placeable() const { return false; }
     POINTL y1Point(int k, float x, float y) {
@@ -93,9 +89,9 @@ void placePoints(RendererStatics& statics, HPS hps, const plotdata& set, Placer&
     }
 }
 
-void drawLine(const PlotState& ps, RendererStatics& statics, HPS hps) {
+void drawLine(const PlotState& state, RendererStatics& statics, HPS hps) {
     const int n = statics.n_pts;
-    switch (ps.interpolation) {
+    switch (state.interpolation) {
     case IDM_INTERP_LINE:
         GpiPolyLine(hps, n, statics.ptarray);
         break;
@@ -111,52 +107,53 @@ void drawLine(const PlotState& ps, RendererStatics& statics, HPS hps) {
 
 } // namespace
 
-std::int32_t curve_color(int line_color, int j) {
+std::int32_t curveColor(int line_color, int j) {
     if (line_color == IDM_COLOR_BLACK) return CLR_BLACK;
     return (j % 14) + 1; // CLR_BLUE .. CLR_BROWN
 }
 
-FIXED curve_line_width(int line_width) {
+FIXED curveLineWidth(int line_width) {
     return line_width == IDM_WIDTH_THIN ? LINEWIDTH_NORMAL : LINEWIDTH_THICK;
 }
 
-std::int32_t curve_line_type(int line_type, int j) {
+std::int32_t curveLineType(int line_type, int j) {
     if (line_type == IDM_LINE_SOLID) return LINETYPE_SOLID;
     return (j + 1) % 6; // dotted first; every sixth set gets the default solid line
 }
 
-std::int32_t curve_marker(int j) {
+std::int32_t curveMarker(int j) {
     return ((j + 6) % 10) + 1;
 }
 
 namespace {
 
-template <typename Placer> void drawSets(PlotState& ps, RendererStatics& statics, HPS hps, Placer& placer) {
-    const int sets = std::clamp(ps.nsets, 0, kSetSlots);
+template <typename Placer>
+void drawSets(PlotState& state, RendererStatics& statics, HPS hps, Placer& placer) {
+    const int sets = std::clamp(state.nsets, 0, kSetSlots);
     for (int j = 0; j < sets; ++j) {
         statics.n_pts = 0;
-        GpiSetColor(hps, curve_color(ps.line_color, j));
-        GpiSetLineWidth(hps, curve_line_width(ps.line_width));
-        GpiSetMarker(hps, curve_marker(j));
-        placePoints(statics, hps, ps.dat[j], placer);
+        GpiSetColor(hps, curveColor(state.line_color, j));
+        GpiSetLineWidth(hps, curveLineWidth(state.line_width));
+        GpiSetMarker(hps, curveMarker(j));
+        placePoints(statics, hps, state.dat[j], placer);
 
         // Y2 sets always show their markers, whatever the marker option.
-        if (ps.markers_on == IDM_MARKERS_ON || statics.r_axis == 1)
+        if (state.markers_on == IDM_MARKERS_ON || statics.r_axis == 1)
             GpiPolyMarker(hps, statics.n_pts, statics.ptarray);
         GpiMove(hps, statics.ptarray[0]);
-        GpiSetLineType(hps, curve_line_type(ps.line_type, j));
-        if (ps.line_vis == IDM_LINE_RESTORE) drawLine(ps, statics, hps);
+        GpiSetLineType(hps, curveLineType(state.line_type, j));
+        if (state.line_vis == IDM_LINE_RESTORE) drawLine(state, statics, hps);
     }
 }
 
 } // namespace
 
-void draw_curves(PlotState& ps, RendererStatics& statics, HPS hps) {
-    if (isPolar(ps.ylog)) {
-        PolarPlacer placer(ps, statics);
-        drawSets(ps, statics, hps, placer);
+void drawCurves(PlotState& state, RendererStatics& statics, HPS hps) {
+    if (isPolar(state.ylog)) {
+        PolarPlacer placer(state, statics);
+        drawSets(state, statics, hps, placer);
         return;
     }
-    CartesianPlacer placer(ps, statics);
-    drawSets(ps, statics, hps, placer);
+    CartesianPlacer placer(state, statics);
+    drawSets(state, statics, hps, placer);
 }

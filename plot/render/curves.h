@@ -9,13 +9,13 @@
 #include "plot/render/RendererStatics.h"
 
 // Attributes of set j by the option codes.
-std::int32_t curve_color(int line_color, int j);
-FIXED curve_line_width(int line_width);
-std::int32_t curve_line_type(int line_type, int j);
-std::int32_t curve_marker(int j);
+std::int32_t curveColor(int line_color, int j);
+FIXED curveLineWidth(int line_width);
+std::int32_t curveLineType(int line_type, int j);
+std::int32_t curveMarker(int j);
 constexpr std::int32_t kRightAxisMarker = 15; // every point on the Y2 axis
 
 // Reads dat, nsets, the option codes and the scale values set on entry; writes ptarray, n_pts,
 // r_axis, and in polar mode yscale. Points of an axis whose scale cannot place
 // them (see mapping.h) are left out like filtered points.
-void draw_curves(PlotState& ps, RendererStatics& statics, HPS hps);
+void drawCurves(PlotState& state, RendererStatics& statics, HPS hps);

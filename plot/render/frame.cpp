@@ -2,7 +2,7 @@
 
 #include "plot/PlotState.h"
 
-void draw_frame(HPS hps) {
+void drawFrame(HPS hps) {
     GpiSetLineType(hps, LINETYPE_SOLID);
     GpiSetColor(hps, CLR_BLACK);
     GpiMove(hps, PlotState::ptl);

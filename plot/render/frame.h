@@ -4,4 +4,4 @@
 
 #include "platform/gpi/Gpi.h"
 
-void draw_frame(HPS hps);
+void drawFrame(HPS hps);

@@ -17,12 +17,12 @@ struct GridAxis {
     bool decibel;     // lines after the first fall on whole steps, labels get the suffix
 };
 
-GridAxis xAxis(const PlotState& ps) {
-    return {ps.xmin, ps.xmax, ps.xgrid, ps.xlog == IDM_X_LOG, ps.xlog == IDM_X_DB};
+GridAxis xAxis(const PlotState& state) {
+    return {state.xmin, state.xmax, state.xgrid, state.xlog == IDM_X_LOG, state.xlog == IDM_X_DB};
 }
 
-GridAxis y1Axis(const PlotState& ps) {
-    return {ps.ymin, ps.ymax, ps.ygrid, ps.ylog == IDM_Y_LOG, ps.ylog == IDM_Y_DB};
+GridAxis y1Axis(const PlotState& state) {
+    return {state.ymin, state.ymax, state.ygrid, state.ylog == IDM_Y_LOG, state.ylog == IDM_Y_DB};
 }
 
 // Lines of a pass: floor((max - min) / step) + 1 with no tolerance, so a quotient that single
@@ -45,22 +45,22 @@ float gridValue(const GridAxis& axis, int k) {
     return static_cast<float>(std::floor(min / step) * step + k * step);
 }
 
-std::int32_t xCoordinate(const PlotState& ps, const RendererStatics& statics, float v) {
-    if (ps.xlog == IDM_X_LOG)
-        return truncate_to_page(
-            (std::log10(static_cast<double>(v)) - std::log10(static_cast<double>(ps.xmin))) /
+std::int32_t xCoordinate(const PlotState& state, const RendererStatics& statics, float v) {
+    if (state.xlog == IDM_X_LOG)
+        return truncateToPage(
+            (std::log10(static_cast<double>(v)) - std::log10(static_cast<double>(state.xmin))) /
                 statics.log_xscale * PlotState::xwidth +
-            50);
-    return truncate_to_page((static_cast<double>(v) - ps.xmin) * ps.xscale + 50);
+            PlotState::ptl.x);
+    return truncateToPage((static_cast<double>(v) - state.xmin) * state.xscale + PlotState::ptl.x);
 }
 
-std::int32_t yCoordinate(const PlotState& ps, const RendererStatics& statics, float v) {
-    if (ps.ylog == IDM_Y_LOG)
-        return truncate_to_page(
-            (std::log10(static_cast<double>(v)) - std::log10(static_cast<double>(ps.ymin))) /
-                statics.log_yscale * 300 +
-            50);
-    return truncate_to_page((static_cast<double>(v) - ps.ymin) * ps.yscale + 50);
+std::int32_t yCoordinate(const PlotState& state, const RendererStatics& statics, float v) {
+    if (state.ylog == IDM_Y_LOG)
+        return truncateToPage(
+            (std::log10(static_cast<double>(v)) - std::log10(static_cast<double>(state.ymin))) /
+                statics.log_yscale * kFrameHeight +
+            PlotState::ptl.y);
+    return truncateToPage((static_cast<double>(v) - state.ymin) * state.yscale + PlotState::ptl.y);
 }
 
 // Whole page units of `factor` times a raw fixed-point size. Labels are short and the label box is
@@ -70,52 +70,54 @@ int wholeUnitsOf(double factor, FIXED size) {
 }
 
 void drawLabel(RendererStatics& statics, HPS hps, const std::string& text, POINTL start) {
-    store_labstr(statics, text);
+    storeLabstr(statics, text);
     statics.ptltxt = start;
     GpiCharStringAt(hps, statics.ptltxt, static_cast<long>(std::strlen(statics.labstr)), statics.labstr);
 }
 
-void drawY1Pass(const PlotState& ps, RendererStatics& statics, HPS hps) {
-    const GridAxis axis = y1Axis(ps);
+void drawY1Pass(const PlotState& state, RendererStatics& statics, HPS hps) {
+    const GridAxis axis = y1Axis(state);
     const int lines = gridLineCount(axis);
     if (lines == 0) return;
     statics.n_lines = 2 * lines;
     const int baselineDrop = static_cast<std::int32_t>(statics.sizebox.cy * 0.25) >> 16;
     for (int k = 0; k < lines; ++k) {
         statics.tmp = gridValue(axis, k);
-        const std::int32_t y = yCoordinate(ps, statics, statics.tmp);
+        const std::int32_t y = yCoordinate(state, statics, statics.tmp);
         statics.ptarray[2 * k] = {PlotState::ptl.x, y};
         statics.ptarray[2 * k + 1] = {PlotState::ptl2.x, y};
 
-        const std::string label = axis_label(ps.labl_cnvt, statics.tmp, ps.y_plot_modulus, axis.decibel, k);
+        const std::string label =
+            axisLabel(state.labl_cnvt, statics.tmp, state.y_plot_modulus, axis.decibel, k);
         // Half a box per character plus a gap of 0.3 box: the label ends just left of the frame.
         statics.pix_offs = wholeUnitsOf(label.size() * 0.5 + 0.3, statics.sizebox.cx);
         drawLabel(statics, hps, label, {PlotState::ptl.x - statics.pix_offs, y - baselineDrop});
 
-        if (ps.rt_axis != 0) {
+        if (state.rt_axis != 0) {
             // The Y2 numbers stand at the Y1 lines; yscale1 places the Y2 data to match them.
             const float right =
-                static_cast<float>(static_cast<double>(ps.ymin1) + k * static_cast<double>(ps.ygrid1));
-            drawLabel(statics, hps, format_label(ps.labl_cnvt, right),
+                static_cast<float>(static_cast<double>(state.ymin1) + k * static_cast<double>(state.ygrid1));
+            drawLabel(statics, hps, formatLabel(state.labl_cnvt, right),
                       {statics.ptarray[2 * k + 1].x, y - baselineDrop});
         }
     }
     GpiPolyLineDisjoint(hps, statics.n_lines, statics.ptarray);
 }
 
-void drawXPass(const PlotState& ps, RendererStatics& statics, HPS hps) {
-    const GridAxis axis = xAxis(ps);
+void drawXPass(const PlotState& state, RendererStatics& statics, HPS hps) {
+    const GridAxis axis = xAxis(state);
     const int lines = gridLineCount(axis);
     if (lines == 0) return;
     statics.n_lines = 2 * lines;
     for (int k = 0; k < lines; ++k) {
         statics.tmp = gridValue(axis, k);
-        const std::int32_t x = xCoordinate(ps, statics, statics.tmp);
+        const std::int32_t x = xCoordinate(state, statics, statics.tmp);
         statics.ptarray[2 * k] = {x, PlotState::ptl.y};
         statics.ptarray[2 * k + 1] = {x, PlotState::ptl2.y};
         if (k % 2 != 0) continue; // every other line carries a number, starting with the first
 
-        const std::string label = axis_label(ps.labl_cnvt, statics.tmp, ps.x_plot_modulus, axis.decibel, k);
+        const std::string label =
+            axisLabel(state.labl_cnvt, statics.tmp, state.x_plot_modulus, axis.decibel, k);
         // Centred under the line, one box width below the frame.
         statics.pix_offs = wholeUnitsOf(label.size() * 0.25, statics.sizebox.cx);
         const std::int32_t labelX = x - statics.pix_offs;
@@ -127,11 +129,11 @@ void drawXPass(const PlotState& ps, RendererStatics& statics, HPS hps) {
 
 } // namespace
 
-void draw_cartesian_grid(const PlotState& ps, RendererStatics& statics, HPS hps) {
+void drawCartesianGrid(const PlotState& state, RendererStatics& statics, HPS hps) {
     // One label box for both passes, set even when the Y1 pass draws nothing.
     statics.sizebox = {PlotState::xwidth * 65536 / 55, MAKEFIXED(6, 0)};
     GpiSetCharMode(hps, CM_MODE3);
     GpiSetCharBox(hps, statics.sizebox);
-    drawY1Pass(ps, statics, hps);
-    drawXPass(ps, statics, hps);
+    drawY1Pass(state, statics, hps);
+    drawXPass(state, statics, hps);
 }

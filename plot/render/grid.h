@@ -11,10 +11,7 @@
 #include "plot/PlotState.h"
 #include "plot/render/RendererStatics.h"
 
-// Largest number of lines one pass draws: two points each in ptarray.
-constexpr int kMaxGridLines = kPointSlots / 2;
-
 // Reads the limits, steps, axis kinds, label options and the scale values xscale, yscale,
 // log_xscale and log_yscale (set on entry to the renderer). Writes ptarray, labstr, sizebox,
 // pix_offs, ptltxt, n_lines and tmp.
-void draw_cartesian_grid(const PlotState& ps, RendererStatics& statics, HPS hps);
+void drawCartesianGrid(const PlotState& state, RendererStatics& statics, HPS hps);

@@ -5,9 +5,9 @@
 
 #include <utility>
 
-Recording makemetafile(PlotState& ps) {
+Recording makemetafile(PlotState& state) {
     constexpr SIZEL metapagesize{500, 375};
     auto hpsMeta = GpiCreatePS(metapagesize);
-    replotdata(ps, hpsMeta.get());
+    replotdata(state, hpsMeta.get());
     return std::move(hpsMeta->recording);
 }

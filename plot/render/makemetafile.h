@@ -7,4 +7,4 @@
 
 struct PlotState;
 
-Recording makemetafile(PlotState& ps);
+Recording makemetafile(PlotState& state);

@@ -27,68 +27,76 @@ bool scaledAxisMappable(float min, float scale) {
 
 } // namespace
 
-float page_scale(double length, float lo, float hi) {
+float pageScale(double length, float lo, float hi) {
     const double range = static_cast<double>(hi) - lo;
     if (range == 0 || !std::isfinite(range)) return 0.0f;
     return static_cast<float>(length / range);
 }
 
-void set_scale_factors(PlotState& ps, RendererStatics& statics) {
-    ps.yscale = page_scale(kFrameHeight, ps.ymin, ps.ymax);
-    ps.xscale = page_scale(PlotState::xwidth, ps.xmin, ps.xmax);
+void setScaleFactors(PlotState& state, RendererStatics& statics) {
+    state.yscale = pageScale(kFrameHeight, state.ymin, state.ymax);
+    state.xscale = pageScale(PlotState::xwidth, state.xmin, state.xmax);
     // One Y2 step covers the height of one Y1 step: the Y2 numbers stand at the Y1 grid lines. A Y2
     // step of 0 (set by hand) leaves the Y2 axis without a scale.
-    if (ps.rt_axis != 0)
-        ps.yscale1 =
-            ps.ygrid1 == 0 ? 0.0f : static_cast<float>(static_cast<double>(ps.yscale) * ps.ygrid / ps.ygrid1);
+    if (state.rt_axis != 0)
+        state.yscale1 =
+            state.ygrid1 == 0
+                ? 0.0f
+                : static_cast<float>(static_cast<double>(state.yscale) * state.ygrid / state.ygrid1);
     // Half of ptl2.x, not the middle of the frame: the polar plot sits left of the frame's centre.
-    statics.centre = {truncate_to_page(PlotState::ptl2.x * 0.5),
-                      truncate_to_page((PlotState::ptl2.y + PlotState::ptl.y) * 0.5)};
-    if (ps.xlog == IDM_X_LOG) statics.log_xscale = static_cast<float>(log10Of(ps.xmax) - log10Of(ps.xmin));
-    if (ps.ylog == IDM_Y_LOG) statics.log_yscale = static_cast<float>(log10Of(ps.ymax) - log10Of(ps.ymin));
+    statics.centre = {truncateToPage(PlotState::ptl2.x * 0.5),
+                      truncateToPage((PlotState::ptl2.y + PlotState::ptl.y) * 0.5)};
+    if (state.xlog == IDM_X_LOG)
+        statics.log_xscale = static_cast<float>(log10Of(state.xmax) - log10Of(state.xmin));
+    if (state.ylog == IDM_Y_LOG)
+        statics.log_yscale = static_cast<float>(log10Of(state.ymax) - log10Of(state.ymin));
 }
 
-CartesianMapping::CartesianMapping(const PlotState& ps, const RendererStatics& statics)
-    : m_ps(ps), m_statics(statics), m_logXmin(log10Of(ps.xmin)), m_logYmin(log10Of(ps.ymin)),
-      m_xMappable(ps.xlog == IDM_X_LOG ? logAxisMappable(ps.xmin, ps.xmax, statics.log_xscale)
-                                       : scaledAxisMappable(ps.xmin, ps.xscale)),
-      m_y1Mappable(ps.ylog == IDM_Y_LOG ? logAxisMappable(ps.ymin, ps.ymax, statics.log_yscale)
-                                        : scaledAxisMappable(ps.ymin, ps.yscale)),
-      m_y2Mappable(scaledAxisMappable(ps.ymin1, ps.yscale1)) {}
+CartesianMapping::CartesianMapping(const PlotState& state, const RendererStatics& statics)
+    : m_state(state), m_statics(statics), m_logXmin(log10Of(state.xmin)), m_logYmin(log10Of(state.ymin)),
+      m_xMappable(state.xlog == IDM_X_LOG ? logAxisMappable(state.xmin, state.xmax, statics.log_xscale)
+                                          : scaledAxisMappable(state.xmin, state.xscale)),
+      m_y1Mappable(state.ylog == IDM_Y_LOG ? logAxisMappable(state.ymin, state.ymax, statics.log_yscale)
+                                           : scaledAxisMappable(state.ymin, state.yscale)),
+      m_y2Mappable(scaledAxisMappable(state.ymin1, state.yscale1)) {}
 
 std::int32_t CartesianMapping::x(float value) const {
-    switch (m_ps.xlog) {
+    switch (m_state.xlog) {
     case IDM_X_LOG:
-        return truncate_to_page((std::log10(static_cast<double>(value) + m_ps.x_offset) - m_logXmin) /
-                                    m_statics.log_xscale * PlotState::xwidth +
-                                PlotState::ptl.x);
+        return truncateToPage((std::log10(static_cast<double>(value) + m_state.x_offset) - m_logXmin) /
+                                  m_statics.log_xscale * PlotState::xwidth +
+                              PlotState::ptl.x);
     case IDM_X_DB:
-        return truncate_to_page((10.0 * std::log10(static_cast<double>(value) + m_ps.x_offset) - m_ps.xmin) *
-                                    m_ps.xscale +
-                                PlotState::ptl.x);
+        return truncateToPage(
+            (10.0 * std::log10(static_cast<double>(value) + m_state.x_offset) - m_state.xmin) *
+                m_state.xscale +
+            PlotState::ptl.x);
     default:
-        return truncate_to_page((static_cast<double>(value) - m_ps.xmin + m_ps.x_offset) * m_ps.xscale +
-                                PlotState::ptl.x);
+        return truncateToPage((static_cast<double>(value) - m_state.xmin + m_state.x_offset) *
+                                  m_state.xscale +
+                              PlotState::ptl.x);
     }
 }
 
 std::int32_t CartesianMapping::y1(float value) const {
-    switch (m_ps.ylog) {
+    switch (m_state.ylog) {
     case IDM_Y_LOG:
-        return truncate_to_page((std::log10(static_cast<double>(value) + m_ps.y_offset) - m_logYmin) /
-                                    m_statics.log_yscale * kFrameHeight +
-                                PlotState::ptl.y);
+        return truncateToPage((std::log10(static_cast<double>(value) + m_state.y_offset) - m_logYmin) /
+                                  m_statics.log_yscale * kFrameHeight +
+                              PlotState::ptl.y);
     case IDM_Y_DB:
-        return truncate_to_page((10.0 * std::log10(static_cast<double>(value) + m_ps.y_offset) - m_ps.ymin) *
-                                    m_ps.yscale +
-                                PlotState::ptl.y);
+        return truncateToPage(
+            (10.0 * std::log10(static_cast<double>(value) + m_state.y_offset) - m_state.ymin) *
+                m_state.yscale +
+            PlotState::ptl.y);
     default:
-        return truncate_to_page((static_cast<double>(value) - m_ps.ymin + m_ps.y_offset) * m_ps.yscale +
-                                PlotState::ptl.y);
+        return truncateToPage((static_cast<double>(value) - m_state.ymin + m_state.y_offset) *
+                                  m_state.yscale +
+                              PlotState::ptl.y);
     }
 }
 
 std::int32_t CartesianMapping::y2(float value) const {
-    return truncate_to_page((static_cast<double>(value) - m_ps.ymin1 + m_ps.y_offset1) * m_ps.yscale1 +
-                            PlotState::ptl.y);
+    return truncateToPage((static_cast<double>(value) - m_state.ymin1 + m_state.y_offset1) * m_state.yscale1 +
+                          PlotState::ptl.y);
 }

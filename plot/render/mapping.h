@@ -2,7 +2,7 @@
 // entry, and the mapping of each axis kind (linear, logarithmic, decibel X and Y1; the always
 // linear Y2). Offsets are added to the data value before any conversion; every coordinate is
 // truncated toward zero, and a value the axis cannot place (a non-positive value on a logarithmic
-// axis) is pinned by truncate_to_page rather than converted undefined.
+// axis) is pinned by truncateToPage rather than converted undefined.
 #pragma once
 
 #include "plot/PlotState.h"
@@ -10,22 +10,19 @@
 
 #include <cstdint>
 
-// Page height of the plot frame; the frame's width is PlotState::xwidth.
-constexpr int kFrameHeight = 300;
-
 // Page units per axis unit for `length` page units between the limits lo and hi. 0 when the limits
 // give no scale (equal, or not finite: values set by hand), and no axis with scale 0 places data.
-float page_scale(double length, float lo, float hi);
+float pageScale(double length, float lo, float hi);
 
 // Sets xscale, yscale, yscale1 (with a Y2 axis), the polar centre and, for a logarithmic axis, the
 // decades it spans (log_xscale, log_yscale), each stored in single precision.
-void set_scale_factors(PlotState& ps, RendererStatics& statics);
+void setScaleFactors(PlotState& state, RendererStatics& statics);
 
 // The mapping of the three Cartesian axes as the scale factors left them, with the logarithms of
 // the minima taken once.
 class CartesianMapping {
   public:
-    CartesianMapping(const PlotState& ps, const RendererStatics& statics);
+    CartesianMapping(const PlotState& state, const RendererStatics& statics);
 
     // Whether an axis can place data at all. Hand-set values can leave it without a scale: equal
     // limits, a logarithmic axis whose limits are not positive, values that are not finite. The
@@ -40,7 +37,7 @@ class CartesianMapping {
     std::int32_t y2(float value) const;
 
   private:
-    const PlotState& m_ps;
+    const PlotState& m_state;
     const RendererStatics& m_statics;
     double m_logXmin;
     double m_logYmin;

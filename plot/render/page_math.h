@@ -8,7 +8,7 @@
 
 constexpr double kPageCoordinateLimit = 1.0e6; // far outside the 500 x 375 page, inside int32
 
-inline std::int32_t truncate_to_page(double value) {
+inline std::int32_t truncateToPage(double value) {
     if (std::isnan(value)) return 0;
     if (value > kPageCoordinateLimit) return static_cast<std::int32_t>(kPageCoordinateLimit);
     if (value < -kPageCoordinateLimit) return static_cast<std::int32_t>(-kPageCoordinateLimit);

@@ -14,7 +14,6 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr int kCirclePoints = 25;  // 24 sides and the closing point at 360 degrees
 constexpr int kRadialEntries = 48; // 24 radials as centre-to-rim pairs
-constexpr int kMaxCircles = kPointSlots / 2;
 
 // The title box is 4% of the frame width by 6% of its height. The height is taken in extended
 // precision, where 300 times the double nearest 0.06 lies just below 18 and truncates to 17.
@@ -31,36 +30,36 @@ bool finite(float value) {
 // The point at `angle` (radians, counter-clockwise from the right) on the circle of radius value
 // `rho` drawn at `scale` page units per radius unit.
 POINTL onCircle(const POINTL& centre, double angle, float rho, float scale) {
-    return {truncate_to_page(centre.x + std::cos(angle) * rho * scale),
-            truncate_to_page(centre.y + std::sin(angle) * rho * scale)};
+    return {truncateToPage(centre.x + std::cos(angle) * rho * scale),
+            truncateToPage(centre.y + std::sin(angle) * rho * scale)};
 }
 
 // Circles of the current limits and step, 0 when they cannot be drawn.
-int circleCount(const PlotState& ps) {
-    if (!finite(ps.ymin) || !finite(ps.ymax) || !finite(ps.ygrid) || !finite(ps.yscale)) return 0;
-    if (ps.ygrid <= 0 || ps.ymax < ps.ymin) return 0;
-    const double lastIndex = std::floor((static_cast<double>(ps.ymax) - ps.ymin) / ps.ygrid);
-    if (lastIndex >= kMaxCircles - 1) return kMaxCircles;
+int circleCount(const PlotState& state) {
+    if (!finite(state.ymin) || !finite(state.ymax) || !finite(state.ygrid) || !finite(state.yscale)) return 0;
+    if (state.ygrid <= 0 || state.ymax < state.ymin) return 0;
+    const double lastIndex = std::floor((static_cast<double>(state.ymax) - state.ymin) / state.ygrid);
+    if (lastIndex >= kMaxGridLines - 1) return kMaxGridLines;
     return static_cast<int>(lastIndex) + 1;
 }
 
-void drawCircles(const PlotState& ps, RendererStatics& statics, HPS hps, int circles) {
+void drawCircles(const PlotState& state, RendererStatics& statics, HPS hps, int circles) {
     const int wholeCx = statics.sizebox.cx >> 16;
     const int wholeCy = statics.sizebox.cy >> 16;
     for (int i = 0; i < circles; ++i) {
-        statics.tmp = static_cast<float>(i * static_cast<double>(ps.ygrid));
+        statics.tmp = static_cast<float>(i * static_cast<double>(state.ygrid));
         for (int j = 0; j < kCirclePoints; ++j)
             statics.ptarray[j] = onCircle(statics.centre, j * 15 * static_cast<double>(PlotState::deg_to_rad),
-                                          statics.tmp, ps.yscale);
-        store_labstr(statics, format_label(ps.labl_cnvt,
-                                           static_cast<float>(static_cast<double>(ps.ymin) + statics.tmp)));
+                                          statics.tmp, state.yscale);
+        storeLabstr(statics, formatLabel(state.labl_cnvt,
+                                         static_cast<float>(static_cast<double>(state.ymin) + statics.tmp)));
         GpiMove(hps, statics.ptarray[0]);
         GpiPolyFillet(hps, kCirclePoints, statics.ptarray);
         if (i % 5 != 0) continue;
         // Centred on the circle's rightmost point, just below the horizontal axis.
-        const long length = text_length(statics.labstr);
-        statics.ptltxt = {truncate_to_page(statics.ptarray[0].x - length * 0.25 * wholeCx),
-                          truncate_to_page(statics.ptarray[0].y - wholeCy * 0.8)};
+        const long length = textLength(statics.labstr);
+        statics.ptltxt = {truncateToPage(statics.ptarray[0].x - length * 0.25 * wholeCx),
+                          truncateToPage(statics.ptarray[0].y - wholeCy * 0.8)};
         GpiCharStringAt(hps, statics.ptltxt, length, statics.labstr);
     }
 }
@@ -74,72 +73,72 @@ void placeRadials(RendererStatics& statics, float outerRho, float scale) {
     }
 }
 
-void drawCaptionAndTitle(const PlotState& ps, RendererStatics& statics, HPS hps) {
+void drawCaptionAndTitle(const PlotState& state, RendererStatics& statics, HPS hps) {
     const int wholeCx = statics.sizebox.cx >> 16;
     const int wholeCy = statics.sizebox.cy >> 16;
     // Centred on the middle of the 345-degree radial's X extent, just below the horizontal axis.
-    const long captionLength = text_length(ps.ylabel);
-    statics.ptltxt = {
-        truncate_to_page(
-            ((statics.centre.x + statics.ptarray[47].x) - textCharacters(ps.ylabel) * 0.5 * wholeCx) * 0.5),
-        truncate_to_page(statics.ptarray[0].y - wholeCy * 1.7)};
-    GpiCharStringAt(hps, statics.ptltxt, captionLength, ps.ylabel);
+    const long captionLength = textLength(state.ylabel);
+    statics.ptltxt = {truncateToPage(((statics.centre.x + statics.ptarray[47].x) -
+                                      textCharacters(state.ylabel) * 0.5 * wholeCx) *
+                                     0.5),
+                      truncateToPage(statics.ptarray[0].y - wholeCy * 1.7)};
+    GpiCharStringAt(hps, statics.ptltxt, captionLength, state.ylabel);
 
     statics.sizebox = {static_cast<FIXED>(kTitleWidth) * 65536, static_cast<FIXED>(kTitleHeight) * 65536};
     GpiSetCharBox(hps, statics.sizebox);
-    const long titleLength = text_length(ps.plot_title);
+    const long titleLength = textLength(state.plot_title);
     statics.ptltxt = {
-        truncate_to_page(
-            (PlotState::ptl2.x - textCharacters(ps.plot_title) * 0.5 * (statics.sizebox.cx >> 16)) * 0.5),
+        truncateToPage(
+            (PlotState::ptl2.x - textCharacters(state.plot_title) * 0.5 * (statics.sizebox.cx >> 16)) * 0.5),
         statics.sizebox.cy >> 18};
-    GpiCharStringAt(hps, statics.ptltxt, titleLength, ps.plot_title);
+    GpiCharStringAt(hps, statics.ptltxt, titleLength, state.plot_title);
 }
 
 } // namespace
 
-float polar_scale(const PlotState& ps) {
-    return page_scale(PlotState::ptl2.y * 0.5, ps.ymin, ps.ymax);
+float polarScale(const PlotState& state) {
+    return pageScale(PlotState::ptl2.y * 0.5, state.ymin, state.ymax);
 }
 
-PolarMapping::PolarMapping(PlotState& ps, RendererStatics& statics)
-    : m_ps(ps), m_statics(statics), m_scale(polar_scale(ps)),
-      m_mappable(finite(ps.ymin) && finite(m_scale) && m_scale != 0 && finite(ps.x_full_polar) &&
-                 ps.x_full_polar != 0) {}
+PolarMapping::PolarMapping(PlotState& state, RendererStatics& statics)
+    : m_state(state), m_statics(statics), m_scale(polarScale(state)),
+      m_mappable(finite(state.ymin) && finite(m_scale) && m_scale != 0 && finite(state.x_full_polar) &&
+                 state.x_full_polar != 0) {}
 
 PolarMapping::Angle PolarMapping::angle(float x) const {
     const float theta =
-        static_cast<float>((static_cast<double>(x) + m_ps.x_offset) * 2 * kPi / m_ps.x_full_polar);
+        static_cast<float>((static_cast<double>(x) + m_state.x_offset) * 2 * kPi / m_state.x_full_polar);
     return {theta, std::cos(static_cast<double>(theta)), std::sin(static_cast<double>(theta))};
 }
 
 POINTL PolarMapping::place(const Angle& angle, float y) {
     m_statics.tmp = angle.theta;
-    m_ps.yscale = m_scale;
-    const double r = (static_cast<double>(y) - m_ps.ymin + m_ps.y_offset) * m_ps.yscale;
-    if (m_ps.ylog == IDM_POLAR_CW)
-        return {truncate_to_page(m_statics.centre.x + angle.sin * r),
-                truncate_to_page(m_statics.centre.y + angle.cos * r)};
-    return {truncate_to_page(m_statics.centre.x + angle.cos * r),
-            truncate_to_page(m_statics.centre.y + angle.sin * r)};
+    m_state.yscale = m_scale;
+    const double r = (static_cast<double>(y) - m_state.ymin + m_state.y_offset) * m_state.yscale;
+    if (m_state.ylog == IDM_POLAR_CW)
+        return {truncateToPage(m_statics.centre.x + angle.sin * r),
+                truncateToPage(m_statics.centre.y + angle.cos * r)};
+    return {truncateToPage(m_statics.centre.x + angle.cos * r),
+            truncateToPage(m_statics.centre.y + angle.sin * r)};
 }
 
-void draw_polar_grid(const PlotState& ps, RendererStatics& statics, HPS hps) {
+void drawPolarGrid(const PlotState& state, RendererStatics& statics, HPS hps) {
     statics.sizebox = {PlotState::xwidth * 65536 / 60, MAKEFIXED(6, 0)};
     GpiSetCharMode(hps, CM_MODE3);
     GpiSetCharBox(hps, statics.sizebox);
 
-    const int circles = circleCount(ps);
+    const int circles = circleCount(state);
     statics.n_lines = circles;
-    drawCircles(ps, statics, hps, circles);
+    drawCircles(state, statics, hps, circles);
     // The radials end on the last circle drawn, whose radius value the circle pass left in tmp.
     // Without circles they collapse onto the centre, where the caption then centres itself.
     if (circles > 0)
-        placeRadials(statics, statics.tmp, ps.yscale);
+        placeRadials(statics, statics.tmp, state.yscale);
     else
         placeRadials(statics, 0.0f, 0.0f);
     if (circles > 0) {
         GpiMove(hps, statics.ptarray[0]);
         GpiPolyLineDisjoint(hps, kRadialEntries, statics.ptarray);
     }
-    drawCaptionAndTitle(ps, statics, hps);
+    drawCaptionAndTitle(state, statics, hps);
 }

@@ -8,7 +8,7 @@
 #include "plot/render/RendererStatics.h"
 
 // Page units per radius unit: 175 / (ymax - ymin), so that the full range reaches the page top.
-float polar_scale(const PlotState& ps);
+float polarScale(const PlotState& state);
 
 // The mapping of data points in the current polar form (counter-clockwise from the right, or
 // clockwise from the top), in two parts: the angle depends on X alone, the point on both.
@@ -20,7 +20,7 @@ class PolarMapping {
         double sin;
     };
 
-    PolarMapping(PlotState& ps, RendererStatics& statics);
+    PolarMapping(PlotState& state, RendererStatics& statics);
 
     // Whether points can be placed: a finite, non-zero radius range and a finite, non-zero turn.
     bool mappable() const { return m_mappable; }
@@ -32,7 +32,7 @@ class PolarMapping {
     POINTL place(const Angle& angle, float y);
 
   private:
-    PlotState& m_ps;
+    PlotState& m_state;
     RendererStatics& m_statics;
     float m_scale;
     bool m_mappable;
@@ -45,4 +45,4 @@ class PolarMapping {
 // Circles need a positive, finite step, limits in order and a finite scale; without them the
 // circles and radials are left out and the caption and title still drawn. At most 625 circles
 // are drawn, as many as a Cartesian grid pass has lines; the radials reach the last one drawn.
-void draw_polar_grid(const PlotState& ps, RendererStatics& statics, HPS hps);
+void drawPolarGrid(const PlotState& state, RendererStatics& statics, HPS hps);

@@ -37,18 +37,18 @@ void setGridAttributes(HPS hps) {
 
 } // namespace
 
-void replotdata(PlotState& ps, HPS hps) {
+void replotdata(PlotState& state, HPS hps) {
     static RendererStatics statics; // about 10 KB; one pass at a time
     setUpTextAndMarkers(hps);
-    set_scale_factors(ps, statics);
-    draw_curves(ps, statics, hps);
+    setScaleFactors(state, statics);
+    drawCurves(state, statics, hps);
     setGridAttributes(hps);
-    if (ps.ylog == IDM_POLAR_CCW || ps.ylog == IDM_POLAR_CW) {
-        draw_polar_grid(ps, statics, hps);
+    if (isPolar(state.ylog)) {
+        drawPolarGrid(state, statics, hps);
     } else {
-        draw_cartesian_grid(ps, statics, hps);
-        draw_frame(hps);
-        draw_captions(ps, statics, hps);
+        drawCartesianGrid(state, statics, hps);
+        drawFrame(hps);
+        drawCaptions(state, statics, hps);
     }
-    draw_annotations(ps, statics, hps);
+    drawAnnotations(state, statics, hps);
 }

@@ -18,4 +18,4 @@
 // only the scale factors xscale, yscale and yscale1, which the Modify Plot Values dialog shows, and
 // the box of an annotation that had no size yet (ptlBoxEnd), which the mouse then moves. Its
 // working storage is its own (RendererStatics).
-void replotdata(PlotState& ps, HPS hps);
+void replotdata(PlotState& state, HPS hps);

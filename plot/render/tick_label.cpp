@@ -20,7 +20,7 @@ std::string formatted(const char* format, double a) {
 
 } // namespace
 
-std::string format_label(int labl_cnvt, float value) {
+std::string formatLabel(int labl_cnvt, float value) {
     switch (labl_cnvt) {
     case IDM_LABEL_AUTO:
         return formatted("%.4g", value);
@@ -33,13 +33,13 @@ std::string format_label(int labl_cnvt, float value) {
     }
 }
 
-bool plot_modulus_applies(float modulus) {
+bool plotModulusApplies(float modulus) {
     // Same test as "the modulus truncated to an integer is not 0", without converting a value that
     // an int cannot hold.
     return std::isfinite(modulus) && std::fabs(modulus) >= 1.0f;
 }
 
-std::string format_modulus_label(float value, float modulus) {
+std::string formatModulusLabel(float value, float modulus) {
     const float whole = static_cast<float>(std::floor(static_cast<double>(value) / modulus));
     const float rest = static_cast<float>(static_cast<double>(value) - static_cast<double>(whole) * modulus);
     char text[kFormatBuffer];
@@ -47,14 +47,14 @@ std::string format_modulus_label(float value, float modulus) {
     return text;
 }
 
-std::string axis_label(int labl_cnvt, float value, float plot_modulus, bool decibel_axis, int k) {
-    std::string text = plot_modulus_applies(plot_modulus) ? format_modulus_label(value, plot_modulus)
-                                                          : format_label(labl_cnvt, value);
+std::string axisLabel(int labl_cnvt, float value, float plot_modulus, bool decibel_axis, int k) {
+    std::string text = plotModulusApplies(plot_modulus) ? formatModulusLabel(value, plot_modulus)
+                                                        : formatLabel(labl_cnvt, value);
     if (decibel_axis && k >= 1) text += "dB";
     return text;
 }
 
-void store_labstr(RendererStatics& statics, std::string_view text) {
+void storeLabstr(RendererStatics& statics, std::string_view text) {
     const size_t length = std::min(text.size(), sizeof statics.labstr - 1);
     std::memcpy(statics.labstr, text.data(), length);
     statics.labstr[length] = '\0';

@@ -73,7 +73,7 @@ class AnnotationClientMouse final : public ClientMouse, private AnnotationMouseH
 
     void openAnnotationEditor() override { runAnnotateDialog(m_proc.state, &m_client); }
 
-    void rerecordAndRepaint() override { m_proc.rerecord_and_repaint(); }
+    void rerecordAndRepaint() override { m_proc.rerecordAndRepaint(); }
 
     void showFeedback() {
         if (m_mouse.feedback() == m_shown) return;

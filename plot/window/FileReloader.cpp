@@ -22,7 +22,7 @@ std::optional<RecordingSink::Message> FileReloader::reload() {
     takeOverPlot(m_state, *fresh.state, m_limits.kept(m_state));
     ++m_taken;
     m_window.setWindowTitle(m_title);
-    m_proc.rerecord_and_repaint();
+    m_proc.rerecordAndRepaint();
     return std::nullopt;
 }
 

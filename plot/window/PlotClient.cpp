@@ -26,7 +26,7 @@ PlotClient::~PlotClient() = default;
 void PlotClient::attach(ClientWndProc& proc) {
     m_proc = &proc;
     m_mouse = makeClientMouse(proc, *this);
-    proc.on_create(clientRect(*this));
+    proc.onCreate(clientRect(*this));
 }
 
 void PlotClient::invalidate() {
@@ -56,7 +56,7 @@ void PlotClient::paintPass() {
         {
             QPainter painter(&frame);
             QPainterSurface surface(painter, height());
-            outputs = m_proc->on_paint(surface);
+            outputs = m_proc->onPaint(surface);
         }
         // The Save Bitmap dialog stands over the new picture, not over the last frame.
         if (outputs.saveBitmap) {
@@ -72,7 +72,7 @@ void PlotClient::paintPass() {
 }
 
 void PlotClient::resizeEvent(QResizeEvent*) {
-    if (m_proc) m_proc->on_size(clientRect(*this));
+    if (m_proc) m_proc->onSize(clientRect(*this));
 }
 
 void PlotClient::paintEvent(QPaintEvent*) {

@@ -71,9 +71,9 @@ void PlotWindow::buildMenu() {
         }
         QAction* action = menu->addAction(menuText(item.text));
         action->setData(item.id);
-        connect(action, &QAction::triggered, this, [this, id = item.id] { m_proc.on_command(id); });
+        connect(action, &QAction::triggered, this, [this, id = item.id] { m_proc.onCommand(id); });
     };
-    for (const MenuItem& item : plot_menu()) {
+    for (const MenuItem& item : plotMenu()) {
         if (item.isSubmenu()) {
             QMenu* menu = menuBar()->addMenu(menuText(item.text));
             menu->menuAction()->setData(item.id);
@@ -83,7 +83,7 @@ void PlotWindow::buildMenu() {
         }
         QAction* action = menuBar()->addAction(menuText(item.text));
         action->setData(item.id);
-        connect(action, &QAction::triggered, this, [this, id = item.id] { m_proc.on_command(id); });
+        connect(action, &QAction::triggered, this, [this, id = item.id] { m_proc.onCommand(id); });
     }
 }
 
@@ -130,7 +130,7 @@ void PlotWindow::showHelp() {
     showHelpContents(this);
 }
 
-void PlotWindow::copyMetafile(const Recording& hmf) {
+void PlotWindow::CopyMetafile(const Recording& hmf) {
     ::CopyMetafile(hmf);
 }
 

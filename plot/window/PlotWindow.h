@@ -32,7 +32,7 @@ class PlotWindow final : public QMainWindow, public WindowHost {
     void postQuit() override;
     void showAbout(const char* szTitle) override;
     void showHelp() override;
-    void copyMetafile(const Recording& hmf) override;
+    void CopyMetafile(const Recording& hmf) override;
     void saveMetafileAs(ClientWndProc& proc) override;
     void saveModifiedData(bool transposed) override;
     void runAnnotateDialog() override;

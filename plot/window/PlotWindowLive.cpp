@@ -51,5 +51,5 @@ void PlotWindow::plotDroppedFile(const QString& path) {
         return;
     }
     m_state.droppedFile = file;
-    m_proc.on_command(IDM_FILE_ANOTHER);
+    m_proc.onCommand(IDM_FILE_ANOTHER);
 }

@@ -24,7 +24,7 @@ namespace {
 // A batch run ends with its first bitmap output. What it put on the clipboard stays there.
 [[noreturn]] void endBatchRun() {
     keepClipboardAfterExit();
-    abnormal_termination();
+    abnormalTermination();
 }
 
 // A file the user asked for could not be written. Nobody watches a batch run: there the reason
@@ -58,7 +58,7 @@ QImage capturePicture(ClientWndProc& proc) {
     if (picture.isNull()) return picture; // a client without area has no picture
     QPainter painter(&picture);
     QPainterSurface surface(painter, int(proc.cy));
-    proc.paint_picture(surface);
+    proc.paintPicture(surface);
     return picture;
 }
 
@@ -81,7 +81,7 @@ void saveBitmapAs(ClientWndProc& proc, const QImage& picture) {
 } // namespace
 
 bool carryOutPaintOutputs(ClientWndProc& proc, const PaintOutputs& outputs) {
-    if (outputs.copyMetafile) CopyMetafile(proc.hmf);
+    if (outputs.CopyMetafile) CopyMetafile(proc.hmf);
     if (!outputs.copyBitmap && !outputs.saveBitmap) return false;
 
     const PlotState& state = proc.state;

@@ -37,7 +37,7 @@ int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, cons
             const char* bar_title) {
     QtBatchOutputs outputs;
     MessageBoxSink boxes;
-    PlotStartResult start = start_plot(state, nset, xlab, ylab, title, outputs, boxes);
+    PlotStartResult start = startPlot(state, nset, xlab, ylab, title, outputs, boxes);
     switch (start.outcome) {
     case PlotStart::Rejected:
         return 1;
@@ -46,7 +46,7 @@ int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, cons
         return 0;
     case PlotStart::BatchFailed:
         keepClipboardAfterExit(); // what was copied before the failure stays
-        abnormal_termination();
+        abnormalTermination();
     case PlotStart::OpenWindow:
         break;
     }
@@ -54,7 +54,7 @@ int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, cons
     // A window nobody can see would wait for ever: only a batch bitmap run may paint offscreen.
     if (state.action_code != 1 && runningHeadless()) {
         WinMessageBox("No display is reachable: the plot window cannot be shown", "ORBINAX/2", MB_OK);
-        abnormal_termination();
+        abnormalTermination();
     }
 
     std::strncpy(state.szTitle, WinLoadString(IDS_TITLE), sizeof state.szTitle - 1);

@@ -162,7 +162,7 @@ class TestAnnotateWindow : public QObject {
         std::strcpy(w.state->anno_msg[2], "Note");
         w.state->ptlBoxStart[2] = {200, 200};
         w.state->ptlBoxEnd[2] = {260, 220};
-        w.window.proc().rerecord_and_repaint();
+        w.window.proc().rerecordAndRepaint();
         QVERIFY(QTest::qWaitFor([&] { return findText(w.hmf(), "Note"); }));
 
         const long recordings = w.window.proc().recording_count;

@@ -14,7 +14,7 @@ class ScriptedServices final : public StartupServices {
     std::vector<int> opCodes;
     std::string dropOnFirstPlot; // the first plot stage ends by this drop
 
-    bool read_file(PlotState& state, const char* input_file, int& nset) override {
+    bool readFile(PlotState& state, const char* input_file, int& nset) override {
         reads.emplace_back(input_file);
         opCodes.push_back(state.op_code);
         nset = 1;
@@ -46,8 +46,8 @@ void TestLiveStart::droppedFileIsTheNextFile() {
     auto state = std::make_unique<PlotState>();
     ScriptedServices services;
     services.dropOnFirstPlot = "/data/dropped.dat";
-    FILEDLG filedlg = initial_file_dialog();
-    const StartupEnd end = run_startup_loop(*state, {"/data/first.dat", "70"}, services, filedlg);
+    FILEDLG filedlg = initialFileDialog();
+    const StartupEnd end = runStartupLoop(*state, {"/data/first.dat", "70"}, services, filedlg);
     setFileDialogHandler(old);
 
     QCOMPARE(end, StartupEnd::Normal);

@@ -181,7 +181,8 @@ void TestNamedOptions::usageErrors_data() {
         << "invalid value 'a.txt' for -o: the name must end in .svg, .pdf, "
            ".png or .bmp";
     QTest::newRow("output without extension")
-        << QStringList{"a.dat", "--output", "svg"} << "invalid value 'svg' for --output: the name must end in .svg, .pdf, .png or .bmp";
+        << QStringList{"a.dat", "--output", "svg"}
+        << "invalid value 'svg' for --output: the name must end in .svg, .pdf, .png or .bmp";
     QTest::newRow("two data files") << QStringList{"a.dat", "b.dat", "--markers"}
                                     << "more than one data file given ('a.dat', 'b.dat')";
     QTest::newRow("output without data file")

@@ -29,7 +29,7 @@ class FakeServices final : public StartupServices {
     std::vector<int> plotResults;      // returned in turn; 0 when used up
     std::string captionsSeen;
 
-    bool read_file(PlotState& state, const char* input_file, int& nset) override {
+    bool readFile(PlotState& state, const char* input_file, int& nset) override {
         reads.emplace_back(input_file);
         if (std::find(rejected.begin(), rejected.end(), input_file) != rejected.end()) {
             state.err_flag = 1;
@@ -151,7 +151,7 @@ void TestStartupLoop::commandLine() {
     std::vector<std::string> list;
     for (const QString& arg : args)
         list.push_back(arg.toStdString());
-    take_command_line(*state, list);
+    takeCommandLine(*state, list);
     QCOMPARE(state->op_code, opCode);
     QCOMPARE(state->x_full_polar, polar);
     QCOMPARE(state->x_offset, xOffset);
@@ -166,8 +166,8 @@ void TestStartupLoop::noArgumentOpensTheDialogAndCancelEnds() {
     DialogScript dialogs;
     dialogs.state = state.get();
     FakeServices services;
-    FILEDLG record = initial_file_dialog();
-    QCOMPARE(run_startup_loop(*state, {}, services, record), StartupEnd::Cancelled);
+    FILEDLG record = initialFileDialog();
+    QCOMPARE(runStartupLoop(*state, {}, services, record), StartupEnd::Cancelled);
     QCOMPARE(dialogs.shown.size(), size_t(1));
     QCOMPARE(dialogs.shown[0].pszTitle, std::string("Select data file"));
     QCOMPARE(dialogs.shown[0].szFullFile, std::string("*.dat"));
@@ -182,10 +182,10 @@ void TestStartupLoop::anotherFileStartsWithDefaults() {
     dialogs.answers = {"/data/second.dat", "/data/third.dat"};
     FakeServices services;
     services.plotResults = {1, 1, 0}; // another file twice, then the end
-    FILEDLG record = initial_file_dialog();
+    FILEDLG record = initialFileDialog();
     const std::vector<std::string> args{"first.dat", "110371", "90", "1", "2", "3", "4", "out.svg"};
 
-    QCOMPARE(run_startup_loop(*state, args, services, record), StartupEnd::Normal);
+    QCOMPARE(runStartupLoop(*state, args, services, record), StartupEnd::Normal);
     QCOMPARE(services.plots, (std::vector<std::string>{"first.dat", "/data/second.dat", "/data/third.dat"}));
     QCOMPARE(services.opCodes, (std::vector<int>{110371, 0, 0}));
     QCOMPARE(services.polars, (std::vector<float>{90.0f, 360.0f, 360.0f}));
@@ -205,9 +205,9 @@ void TestStartupLoop::rejectedFileLeadsToTheDialog() {
     dialogs.answers = {"/data/bad.dat", ""}; // the same bad file again, then Cancel
     FakeServices services;
     services.rejected = {"missing.dat", "/data/bad.dat"};
-    FILEDLG record = initial_file_dialog();
+    FILEDLG record = initialFileDialog();
 
-    QCOMPARE(run_startup_loop(*state, {"missing.dat"}, services, record), StartupEnd::Cancelled);
+    QCOMPARE(runStartupLoop(*state, {"missing.dat"}, services, record), StartupEnd::Cancelled);
     QCOMPARE(services.reads, (std::vector<std::string>{"missing.dat", "/data/bad.dat"}));
     QVERIFY(services.plots.empty());
     // err_flag and the captions are cleared before every dialog.
@@ -222,16 +222,16 @@ void TestStartupLoop::headlessWithoutDisplay() {
     qunsetenv("WAYLAND_DISPLAY");
     qunsetenv("QT_QPA_PLATFORM");
     qunsetenv("DISPLAY");
-    QVERIFY(!display_reachable());
-    QVERIFY(choose_headless_platform());
+    QVERIFY(!displayReachable());
+    QVERIFY(chooseHeadlessPlatform());
     QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("offscreen"));
 
     qunsetenv("QT_QPA_PLATFORM");
     qputenv("DISPLAY", ":9999"); // no server there
-    QVERIFY(choose_headless_platform());
+    QVERIFY(chooseHeadlessPlatform());
 
     qputenv("QT_QPA_PLATFORM", "xcb"); // the caller's explicit choice stands
-    QVERIFY(!choose_headless_platform());
+    QVERIFY(!chooseHeadlessPlatform());
     QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb"));
 
     auto restore = [](const char* name, const QByteArray& value) {
@@ -252,7 +252,7 @@ void TestStartupLoop::namedValuesOnTheFirstPassOnly() {
     dialogs.answers = {"/data/second.dat"};
     FakeServices services;
     services.plotResults = {1, 0}; // another file, then the end
-    FILEDLG record = initial_file_dialog();
+    FILEDLG record = initialFileDialog();
     NamedOptions options;
     options.dataFile = "first.dat";
     options.polarTurn = 6.25f;
@@ -278,7 +278,7 @@ void TestStartupLoop::namedFormWithoutFileAsksForOne() {
     dialogs.state = state.get();
     dialogs.answers = {"/data/chosen.dat"};
     FakeServices services;
-    FILEDLG record = initial_file_dialog();
+    FILEDLG record = initialFileDialog();
     NamedOptions options;
     options.start.labl_cnvt = IDM_LABEL_SCI;
 
@@ -299,7 +299,7 @@ void TestStartupLoop::pictureRunNeverAsksAgain() {
         FakeServices services;
         if (readerRefuses) services.rejected = {"bad.dat"};
         services.plotResults = {1};
-        FILEDLG record = initial_file_dialog();
+        FILEDLG record = initialFileDialog();
         NamedOptions options;
         options.dataFile = "bad.dat";
         options.output = "bad.svg";
@@ -317,8 +317,8 @@ void TestStartupLoop::pictureRunNeverAsksAgain() {
 void TestStartupLoop::standardInputIsTitledSo() {
     auto state = std::make_unique<PlotState>();
     FakeServices services;
-    FILEDLG record = initial_file_dialog();
-    QCOMPARE(run_startup_loop(*state, {"-", "70"}, services, record), StartupEnd::Normal);
+    FILEDLG record = initialFileDialog();
+    QCOMPARE(runStartupLoop(*state, {"-", "70"}, services, record), StartupEnd::Normal);
     QCOMPARE(services.reads, (std::vector<std::string>{"-"}));
     QCOMPARE(services.plots, (std::vector<std::string>{"(standard input)"}));
     QCOMPARE(services.opCodes, (std::vector<int>{70}));

@@ -55,8 +55,9 @@ class VirtualDisplay {
                         QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
                         QStringLiteral("tcp")});
         if (!m_server.waitForStarted(5000)) return;
-        QTest::qWaitFor([this] { return m_server.canReadLine() || m_server.state() != QProcess::Running; },
-                        10000);
+        // Either outcome is read below: a display number, or none from a server that ended.
+        static_cast<void>(QTest::qWaitFor(
+            [this] { return m_server.canReadLine() || m_server.state() != QProcess::Running; }, 10000));
         const QByteArray number = m_server.readLine().trimmed();
         if (!number.isEmpty()) m_name = QStringLiteral(":") + QString::fromLatin1(number);
     }
@@ -133,14 +134,6 @@ void TestE2eProgram::windowShowsThePlot() {
     program.start(kProgram, {kExample});
     const QString window = display.waitForWindow(kExample);
     QVERIFY2(!window.isEmpty(), "no window titled with the data file's name");
-    QTest::qWait(1000); // the first paint pass
-
-    QTemporaryDir folder;
-    const QString shot = folder.filePath(QStringLiteral("screen.png"));
-    QVERIFY(!display.tool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shot})
-                 .isNull());
-    const QImage screen(shot);
-    QVERIFY(!screen.isNull());
     const QByteArray geometry = display.tool(
         QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
     QRect area;
@@ -153,21 +146,33 @@ void TestE2eProgram::windowShowsThePlot() {
         if (pair[0] == "HEIGHT") area.setHeight(pair[1].toInt());
     }
     QVERIFY(area.width() >= 500 && area.height() >= 375);
-    const QImage picture = screen.copy(area);
-    picture.save(QStringLiteral(ORBINAX_BINARY_DIR "/e2e-window.png")); // for a look by eye
 
-    // Not blank: mostly white ground, with black lines and coloured curves.
+    // Not blank: mostly white ground, with black lines and coloured curves. The screen is taken
+    // again until the first paint pass has shown them.
+    QTemporaryDir folder;
+    const QString shot = folder.filePath(QStringLiteral("screen.png"));
+    QImage picture;
     int white = 0, dark = 0, coloured = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QColor c = picture.pixelColor(x, y);
-            if (c.lightness() > 240)
-                ++white;
-            else if (c.lightness() < 80 && c.saturation() < 40)
-                ++dark;
-            else if (c.saturation() > 150)
-                ++coloured;
-        }
+    auto plotShown = [&] {
+        display.tool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shot});
+        picture = QImage(shot).copy(area);
+        white = dark = coloured = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (c.lightness() > 240)
+                    ++white;
+                else if (c.lightness() < 80 && c.saturation() < 40)
+                    ++dark;
+                else if (c.saturation() > 150)
+                    ++coloured;
+            }
+        return dark > 1000 && coloured > 100;
+    };
+    // A timeout leaves the last screen for the checks below to report.
+    static_cast<void>(QTest::qWaitFor(plotShown, 15000));
+    QVERIFY(!picture.isNull());
+    picture.save(QStringLiteral(ORBINAX_BINARY_DIR "/e2e-window.png")); // for a look by eye
     const int pels = picture.width() * picture.height();
     QVERIFY2(white > pels / 2, "the picture is not on white");
     QVERIFY2(dark > 1000, "no lines");

@@ -165,7 +165,7 @@ class TestBitmap : public QObject {
         // match; nothing else may be wrong with the file.
         const QString complaints = QString::fromUtf8(magick.readAllStandardError());
         QVERIFY2(complaints.isEmpty() ||
-                     complaints.count('\n') == 1 && complaints.contains("length and filesize"),
+                     (complaints.count('\n') == 1 && complaints.contains("length and filesize")),
                  qPrintable(complaints));
         // convert reads every pel: its PNG of the file shows the same picture.
         const QString png = dir.filePath("converted.png");

@@ -31,7 +31,7 @@ class QuietHost final : public WindowHost {
     void postQuit() override {}
     void showAbout(const char*) override {}
     void showHelp() override {}
-    void copyMetafile(const Recording&) override {}
+    void CopyMetafile(const Recording&) override {}
     void saveMetafileAs(ClientWndProc&) override {}
     void saveModifiedData(bool) override {}
     void runAnnotateDialog() override {}
@@ -56,7 +56,7 @@ struct Window {
         std::strcpy(state->label[2], "Run");
         RecordingSink messages;
         autoscale(*state, messages);
-        proc.on_size(RECTL{0, 0, 491, 375});
+        proc.onSize(RECTL{0, 0, 491, 375});
         proc.rerecord();
     }
 
@@ -65,7 +65,7 @@ struct Window {
         QImage image(int(proc.cx), int(proc.cy), QImage::Format_RGB32);
         QPainter painter(&image);
         QPainterSurface surface(painter, image.height());
-        proc.paint_picture(surface);
+        proc.paintPicture(surface);
         return image;
     }
 };

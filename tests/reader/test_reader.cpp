@@ -262,7 +262,7 @@ class TestReader : public QObject {
         int nsets = -1;
         auto state = std::make_unique<PlotState>();
         RecordingSink messages;
-        QVERIFY(read_data_file(*state, crlfPath.toLocal8Bit().constData(), nsets, messages));
+        QVERIFY(readDataFile(*state, crlfPath.toLocal8Bit().constData(), nsets, messages));
         QCOMPARE(nsets, 2);
     }
 

@@ -185,8 +185,8 @@ class TestCurves : public QObject {
         QCOMPARE(ops.markers[0].points.size(), size_t(kPointSlots));
         auto statics = std::make_unique<RendererStatics>();
         auto hps = GpiCreatePS({500, 375});
-        set_scale_factors(*s, *statics);
-        draw_curves(*s, *statics, hps.get());
+        setScaleFactors(*s, *statics);
+        drawCurves(*s, *statics, hps.get());
         QCOMPARE(statics->n_pts, kPointSlots);
     }
 };

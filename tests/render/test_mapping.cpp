@@ -111,14 +111,14 @@ class TestMapping : public QObject {
         QCOMPARE(s->yscale, 30.0f);
         auto statics = std::make_unique<RendererStatics>();
         s->xscale = s->yscale = -1;
-        set_scale_factors(*s, *statics);
+        setScaleFactors(*s, *statics);
         QCOMPARE(s->xscale, 4.0f);
         QCOMPARE(s->yscale, 30.0f);
         QVERIFY((statics->centre == POINTL{225, 200}));
         s->xlog = IDM_X_LOG;
         s->xmin = 1;
         s->xmax = 1000;
-        set_scale_factors(*s, *statics);
+        setScaleFactors(*s, *statics);
         QCOMPARE(statics->log_xscale, 3.0f);
     }
 

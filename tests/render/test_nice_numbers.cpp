@@ -7,6 +7,16 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+
+// A float written exactly (hexadecimal), so that comparing two texts compares the floats bit for
+// bit; QCOMPARE on floats would let a result one float step off pass.
+QString exactly(float value) {
+    return QString::asprintf("%a", static_cast<double>(value));
+}
+
+} // namespace
+
 class TestNiceNumbers : public QObject {
     Q_OBJECT
   private slots:
@@ -52,15 +62,15 @@ class TestNiceNumbers : public QObject {
         QFETCH(float, down);
         QFETCH(float, closest);
         // Exact float equality: the results are the floats nearest the series values.
-        QCOMPARE(round_up125(input), up);
-        QCOMPARE(round_down125(input), down);
-        QCOMPARE(closest125(input), closest);
+        QCOMPARE(exactly(round_up125(input)), exactly(up));
+        QCOMPARE(exactly(round_down125(input)), exactly(down));
+        QCOMPARE(exactly(closest125(input)), exactly(closest));
     }
 
     void theMantissaHalfwayBetweenTwoAndFiveGoesToFive() {
         // 3.1622777 and 31.622776 have a single-precision logarithm mantissa of exactly 0.5.
-        QCOMPARE(closest125(3.1622777f), 5.0f);
-        QCOMPARE(closest125(31.622776f), 50.0f);
+        QCOMPARE(exactly(closest125(3.1622777f)), exactly(5.0f));
+        QCOMPARE(exactly(closest125(31.622776f)), exactly(50.0f));
     }
 
     void inputsWithoutASeriesValue_data() {
@@ -76,7 +86,7 @@ class TestNiceNumbers : public QObject {
         QFETCH(float, input);
         QFETCH(float, expected);
         const float up = round_up125(input);
-        QCOMPARE(up, expected);
+        QCOMPARE(exactly(up), exactly(expected));
         QVERIFY(std::isfinite(round_down125(input)) && round_down125(input) > 0);
         QVERIFY(std::isfinite(closest125(input)) && closest125(input) > 0);
     }

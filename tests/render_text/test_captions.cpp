@@ -70,7 +70,7 @@ class TestCaptions : public QObject {
         ps->rt_axis = 1;
         setText(ps->label[slot], length);
         auto hps = freshSpace();
-        draw_captions(*ps, m_statics, hps.get());
+        drawCaptions(*ps, m_statics, hps.get());
 
         const auto texts = recordedTexts(*hps);
         QCOMPARE(texts.size(), size_t(1)); // the empty captions draw nothing
@@ -100,7 +100,7 @@ class TestCaptions : public QObject {
             ps->rt_axis = 1;
             std::strcpy(ps->label[slot], caption);
             auto hps = freshSpace();
-            draw_captions(*ps, m_statics, hps.get());
+            drawCaptions(*ps, m_statics, hps.get());
             const auto texts = recordedTexts(*hps);
             QCOMPARE(texts.size(), size_t(1));
             QCOMPARE(texts[0].text, std::string(caption)); // drawn whole, in its own bytes
@@ -115,14 +115,14 @@ class TestCaptions : public QObject {
         std::strcpy(ps->label[2], "Title");
         std::strcpy(ps->label[3], "Y2");
         auto hps = freshSpace();
-        draw_captions(*ps, m_statics, hps.get());
+        drawCaptions(*ps, m_statics, hps.get());
         auto texts = recordedTexts(*hps);
         QCOMPARE(texts.size(), size_t(3)); // no Y2 axis: its caption stays undrawn
         QCOMPARE(QString::fromStdString(texts[2].text), QString("Title"));
 
         ps->rt_axis = 1;
         hps = freshSpace();
-        draw_captions(*ps, m_statics, hps.get());
+        drawCaptions(*ps, m_statics, hps.get());
         texts = recordedTexts(*hps);
         const char* order[] = {"X", "Y1", "Y2", "Title"};
         QCOMPARE(texts.size(), size_t(4));
@@ -185,7 +185,7 @@ class TestCaptions : public QObject {
         for (int recording = 0; recording < 2; ++recording) { // a second recording draws the same
             auto hps = freshSpace();
             GpiSetCharAngle(hps.get(), kUp);
-            draw_annotations(*ps, m_statics, hps.get());
+            drawAnnotations(*ps, m_statics, hps.get());
             const auto texts = recordedTexts(*hps);
             QCOMPARE(texts.size(), size_t(1));
             QCOMPARE(QString::fromStdString(texts[0].text), QString(kAnnotation));
@@ -204,7 +204,7 @@ class TestCaptions : public QObject {
         for (int i = 0; i < kAnnotations; ++i)
             if (i != 4) setText(ps->anno_msg[i], 1, char('0' + i));
         auto hps = freshSpace();
-        draw_annotations(*ps, m_statics, hps.get());
+        drawAnnotations(*ps, m_statics, hps.get());
         const auto texts = recordedTexts(*hps);
         QCOMPARE(texts.size(), size_t(9)); // the free slot 4 draws nothing
         const int defaultHeights[] = {5, 23, 42, 61, 98, 117, 136, 155, 173};

@@ -47,7 +47,7 @@ std::unique_ptr<PresentationSpace> drawGrid(PlotState& ps) {
     RendererStatics& statics = gridStatics();
     applyScales(ps, statics);
     auto hps = GpiCreatePS({500, 375});
-    draw_cartesian_grid(ps, statics, hps.get());
+    drawCartesianGrid(ps, statics, hps.get());
     return hps;
 }
 

@@ -10,7 +10,7 @@
 class TestTickLabel : public QObject {
     Q_OBJECT
   private slots:
-    void axisLabel_data() {
+    void axisLabels_data() {
         QTest::addColumn<int>("labl_cnvt");
         QTest::addColumn<float>("value");
         QTest::addColumn<float>("modulus");
@@ -50,25 +50,25 @@ class TestTickLabel : public QObject {
         QTest::newRow("decibel with no labels") << none << 4.f << 0.f << true << 1 << "dB";
     }
 
-    void axisLabel() {
+    void axisLabels() {
         QFETCH(int, labl_cnvt);
         QFETCH(float, value);
         QFETCH(float, modulus);
         QFETCH(bool, decibel);
         QFETCH(int, k);
         QFETCH(QString, expected);
-        QCOMPARE(QString::fromStdString(axis_label(labl_cnvt, value, modulus, decibel, k)), expected);
+        QCOMPARE(QString::fromStdString(axisLabel(labl_cnvt, value, modulus, decibel, k)), expected);
     }
 
     void longestLabelsFitTheBufferWhole_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("minLength");
         QTest::newRow("fixed format of the largest float, decibel")
-            << QString::fromStdString(axis_label(IDM_LABEL_FIXED, -FLT_MAX, 0, true, 1)) << 45;
+            << QString::fromStdString(axisLabel(IDM_LABEL_FIXED, -FLT_MAX, 0, true, 1)) << 45;
         QTest::newRow("fixed format of 1e12")
-            << QString::fromStdString(format_label(IDM_LABEL_FIXED, 1e12f)) << 15;
+            << QString::fromStdString(formatLabel(IDM_LABEL_FIXED, 1e12f)) << 15;
         QTest::newRow("modulus form with two exponents")
-            << QString::fromStdString(axis_label(IDM_LABEL_AUTO, -1e30f, 3e20f, true, 1)) << 20;
+            << QString::fromStdString(axisLabel(IDM_LABEL_AUTO, -1e30f, 3e20f, true, 1)) << 20;
     }
 
     void longestLabelsFitTheBufferWhole() {
@@ -76,16 +76,16 @@ class TestTickLabel : public QObject {
         QFETCH(int, minLength);
         QVERIFY2(text.size() >= minLength && text.size() < kLongestTickLabel, qPrintable(text));
         auto statics = std::make_unique<RendererStatics>();
-        store_labstr(*statics, text.toStdString());
+        storeLabstr(*statics, text.toStdString());
         QCOMPARE(QString(statics->labstr), text);
     }
 
     void storingCutsATextLongerThanTheBuffer() {
         auto statics = std::make_unique<RendererStatics>();
         const std::string longText(200, '7');
-        store_labstr(*statics, longText);
+        storeLabstr(*statics, longText);
         QCOMPARE(std::strlen(statics->labstr), sizeof statics->labstr - 1);
-        store_labstr(*statics, "12");
+        storeLabstr(*statics, "12");
         QCOMPARE(QString(statics->labstr), QString("12"));
     }
 };

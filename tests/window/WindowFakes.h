@@ -21,7 +21,7 @@ class FakeHost : public WindowHost {
     void postQuit() override { calls.push_back("quit"); }
     void showAbout(const char* title) override { calls.push_back(std::string("about:") + title); }
     void showHelp() override { calls.push_back("help"); }
-    void copyMetafile(const Recording&) override { calls.push_back("copyMetafile"); }
+    void CopyMetafile(const Recording&) override { calls.push_back("CopyMetafile"); }
     void saveMetafileAs(ClientWndProc&) override { calls.push_back("saveMetafileAs"); }
     void saveModifiedData(bool transposed) override {
         calls.push_back(transposed ? "saveTransposed" : "saveData");

@@ -5,10 +5,13 @@
 
 #include "platform/win/WinServices.h"
 #include "plot/render/makemetafile.h"
+#include "plot/window/core/MenuTable.h"
 
 #include <QTest>
 
 #include <cstring>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -29,6 +32,21 @@ struct MessageRecorder {
     }
     ~MessageRecorder() { setMessageBoxHandler(old); }
 };
+
+// The commands of the window's menu by id, with their texts.
+std::map<int, std::string> menuCommands() {
+    std::map<int, std::string> commands;
+    std::function<void(const std::vector<MenuItem>&)> collect = [&](const std::vector<MenuItem>& items) {
+        for (const MenuItem& item : items) {
+            if (item.isSubmenu())
+                collect(item.items);
+            else if (!item.isSeparator())
+                commands[item.id] = item.text;
+        }
+    };
+    collect(plotMenu());
+    return commands;
+}
 
 constexpr float kUnscaled = 12345.0f; // an X grid step no scaling chooses for the fixture's data
 
@@ -67,7 +85,7 @@ void TestClientWndProc::commandTable() {
     // Expected values from the window procedure's command table.
     const Row rows[] = {
         {IDM_ABOUT, nullptr, 0, nullptr, 0, nullptr, false, false, false, "about:ORBINAX/2  for OS/2  v1.2"},
-        {IDM_COPY_META, nullptr, 0, nullptr, 0, nullptr, false, false, false, "copyMetafile"},
+        {IDM_COPY_META, nullptr, 0, nullptr, 0, nullptr, false, false, false, "CopyMetafile"},
         {IDM_COPY_BITMAP, nullptr, 0, nullptr, 0, &S::Copy_Bitmap, false, false, true, nullptr},
         {IDM_ANNOTATE, nullptr, 0, nullptr, 0, nullptr, false, true, true, "annotate"},
         {IDM_LABEL_AUTO, &S::labl_cnvt, 210, nullptr, 0, nullptr, false, true, true, nullptr},
@@ -104,9 +122,14 @@ void TestClientWndProc::commandTable() {
         {IDM_MODIFY, nullptr, 0, nullptr, 0, nullptr, false, true, true, "modify"},
         {IDM_HELP, nullptr, 0, nullptr, 0, nullptr, false, false, false, "help"},
     };
+    // Each row is named after its menu text; every command of the menu has a row.
+    const std::map<int, std::string> menu = menuCommands();
+    QCOMPARE(std::size(rows), menu.size());
     for (const Row& row : rows) {
         Fixture f;
-        const QByteArray name = QByteArray::number(row.id);
+        const auto command = menu.find(row.id);
+        QVERIFY2(command != menu.end(), qPrintable(QString::number(row.id)));
+        const QByteArray name = command->second.c_str();
         f.state->xgrid = kUnscaled;
         f.state->return_value = 7;
         // Options start away from every value: a command must set its value even when in force.
@@ -115,7 +138,7 @@ void TestClientWndProc::commandTable() {
         f.state->xlog = IDM_X_DB;
         const Recording before = f.proc.hmf;
 
-        f.proc.on_command(row.id);
+        f.proc.onCommand(row.id);
 
         if (row.field) QVERIFY2((*f.state).*row.field == row.value, name);
         if (row.field2) QVERIFY2((*f.state).*row.field2 == row.value2, name);
@@ -127,7 +150,7 @@ void TestClientWndProc::commandTable() {
         const std::vector<std::string> expectedCalls =
             row.call ? std::vector<std::string>{row.call} : std::vector<std::string>{};
         QVERIFY2(f.host.calls == expectedCalls, name);
-        QCOMPARE(command_steps(row.id), (CommandSteps{row.rescale, row.rerecord, row.repaint}));
+        QCOMPARE(commandSteps(row.id), (CommandSteps{row.rescale, row.rerecord, row.repaint}));
         if (!row.rerecord) QVERIFY2(f.proc.hmf == before, name);
     }
 }
@@ -137,36 +160,36 @@ void TestClientWndProc::commandsOutsideTheTableDoNothing() {
     for (int id : {0, int(IDM_EDIT), int(IDM_INTERP), int(IDM_FILE), int(IDM_LINE), 999, -1, 65535}) {
         Fixture f;
         f.state->xgrid = kUnscaled;
-        f.proc.on_command(id);
+        f.proc.onCommand(id);
         QCOMPARE(f.proc.recording_count, 0L);
         QCOMPARE(f.host.invalidations, 0);
         QVERIFY(f.host.calls.empty());
         QCOMPARE(f.state->xgrid, kUnscaled);
-        QCOMPARE(command_steps(id), CommandSteps{});
+        QCOMPARE(commandSteps(id), CommandSteps{});
     }
 }
 
 void TestClientWndProc::markersOffKeepsMarkersOnlyLines() {
     Fixture f;
-    f.proc.on_command(IDM_LINE_NONE);
-    f.proc.on_command(IDM_MARKERS_OFF);
+    f.proc.onCommand(IDM_LINE_NONE);
+    f.proc.onCommand(IDM_MARKERS_OFF);
     QCOMPARE(f.state->line_vis, int(IDM_LINE_NONE));
     QCOMPARE(f.state->markers_on, int(IDM_MARKERS_OFF));
-    f.proc.on_command(IDM_LINE_RESTORE);
+    f.proc.onCommand(IDM_LINE_RESTORE);
     QCOMPARE(f.state->line_vis, int(IDM_LINE_RESTORE));
     QCOMPARE(f.state->markers_on, int(IDM_MARKERS_OFF));
 }
 
 void TestClientWndProc::polarAndAxisCommands() {
     Fixture f;
-    f.proc.on_command(IDM_X_LOG);
-    f.proc.on_command(IDM_POLAR_CW);
+    f.proc.onCommand(IDM_X_LOG);
+    f.proc.onCommand(IDM_POLAR_CW);
     QCOMPARE(f.state->xlog, int(IDM_X_LINEAR));
     QCOMPARE(f.state->ylog, int(IDM_POLAR_CW));
-    f.proc.on_command(IDM_X_DB); // an X axis command keeps the polar form
+    f.proc.onCommand(IDM_X_DB); // an X axis command keeps the polar form
     QCOMPARE(f.state->xlog, int(IDM_X_DB));
     QCOMPARE(f.state->ylog, int(IDM_POLAR_CW));
-    f.proc.on_command(IDM_Y_LOG); // a Y axis command leaves it
+    f.proc.onCommand(IDM_Y_LOG); // a Y axis command leaves it
     QCOMPARE(f.state->ylog, int(IDM_Y_LOG));
 
     // The new recording shows the new axis kind: different from the linear one.
@@ -177,9 +200,9 @@ void TestClientWndProc::polarAndAxisCommands() {
 void TestClientWndProc::exitAndAnotherFileSetTheResult() {
     Fixture f;
     f.state->return_value = 1; // as a scaling failure leaves it
-    f.proc.on_command(IDM_EXIT);
+    f.proc.onCommand(IDM_EXIT);
     QCOMPARE(f.state->return_value, 0);
-    f.proc.on_command(IDM_FILE_ANOTHER);
+    f.proc.onCommand(IDM_FILE_ANOTHER);
     QCOMPARE(f.state->return_value, 1);
     QCOMPARE(f.host.calls, (std::vector<std::string>{"quit", "quit"}));
 }
@@ -190,7 +213,7 @@ void TestClientWndProc::logAxisRefusedForNegativeData() {
     RecordingSink quiet;
     autoscale(*f.state, quiet);
     MessageRecorder messages;
-    f.proc.on_command(IDM_Y_LOG);
+    f.proc.onCommand(IDM_Y_LOG);
     QCOMPARE(f.state->ylog, int(IDM_Y_LINEAR));
     QCOMPARE(messages.boxes.size(), size_t(1));
     QCOMPARE(messages.boxes[0].second, std::string("Cannot Plot Log/dB Scale. Negative or zero Y value"));
@@ -200,14 +223,14 @@ void TestClientWndProc::logAxisRefusedForNegativeData() {
 
 void TestClientWndProc::sizeInvalidatesWithoutRecording() {
     Fixture f;
-    f.proc.on_size(RECTL{0, 0, 492, 375});
+    f.proc.onSize(RECTL{0, 0, 492, 375});
     QCOMPARE(f.proc.cx, 492L);
     QCOMPARE(f.proc.cy, 375L);
     QCOMPARE(f.host.invalidations, 1);
     FakeSurface surface;
-    f.proc.on_paint(surface);
-    f.proc.on_size(RECTL{0, 0, 1000, 200});
-    f.proc.on_paint(surface);
+    f.proc.onPaint(surface);
+    f.proc.onSize(RECTL{0, 0, 1000, 200});
+    f.proc.onPaint(surface);
     QCOMPARE(f.proc.recording_count, 0L);
     QCOMPARE(surface.plays, 2);
 }
@@ -230,9 +253,9 @@ void TestClientWndProc::paintScalesToTheClient() {
     QFETCH(long, transformX);
     QFETCH(long, transformY);
     Fixture f;
-    f.proc.on_size(RECTL{0, 0, cx, cy});
+    f.proc.onSize(RECTL{0, 0, cx, cy});
     FakeSurface surface;
-    f.proc.on_paint(surface);
+    f.proc.onPaint(surface);
     QCOMPARE(f.proc.transform_x, transformX);
     QCOMPARE(f.proc.transform_y, transformY);
     QCOMPARE(surface.transform_x, transformX);
@@ -244,45 +267,45 @@ void TestClientWndProc::paintScalesToTheClient() {
 
 void TestClientWndProc::failedPlaybackIsReportedOnEveryPaint() {
     Fixture f;
-    f.proc.on_size(RECTL{0, 0, 500, 375});
+    f.proc.onSize(RECTL{0, 0, 500, 375});
     MessageRecorder messages;
     FakeSurface surface;
     surface.result = 0;
     surface.error = 0x00041234;
-    f.proc.on_paint(surface);
-    f.proc.on_paint(surface);
+    f.proc.onPaint(surface);
+    f.proc.onPaint(surface);
     QCOMPARE(messages.boxes.size(), size_t(2));
     QCOMPARE(messages.boxes[0].first, std::string("ORBINAX/2"));
     QCOMPARE(messages.boxes[0].second, std::string("Error playing Metafile.Code=1234 Severity=4 return=0"));
 
     surface.result = 1;
     surface.error = 0;
-    f.proc.on_paint(surface);
+    f.proc.onPaint(surface);
     QCOMPARE(messages.boxes.size(), size_t(2));
     QCOMPARE(f.proc.errormsg, std::string("Error playing Metafile.Code=0 Severity=0 return=1"));
 }
 
 void TestClientWndProc::pendingOutputsLeaveWithThePaint() {
     Fixture f;
-    f.proc.on_size(RECTL{0, 0, 500, 375});
+    f.proc.onSize(RECTL{0, 0, 500, 375});
     f.state->Copy_Meta = 1;
     f.state->Copy_Bitmap = 1;
     FakeSurface surface;
-    QCOMPARE(f.proc.on_paint(surface), (PaintOutputs{true, true, false}));
+    QCOMPARE(f.proc.onPaint(surface), (PaintOutputs{true, true, false}));
     QVERIFY(f.host.calls.empty()); // carried out by the window, after the paint
     QCOMPARE(f.state->Copy_Meta, 0u);
     QCOMPARE(f.state->Copy_Bitmap, 0u);
     QCOMPARE(surface.plays, 1);
 
-    QCOMPARE(f.proc.on_paint(surface), PaintOutputs{}); // nothing pending any more
+    QCOMPARE(f.proc.onPaint(surface), PaintOutputs{}); // nothing pending any more
 }
 
 void TestClientWndProc::bitmapFileRequestLeavesWithThePaint() {
     Fixture f;
-    f.proc.on_size(RECTL{0, 0, 500, 375});
+    f.proc.onSize(RECTL{0, 0, 500, 375});
     f.state->Save_Bitmap = 1;
     FakeSurface surface;
-    QCOMPARE(f.proc.on_paint(surface), (PaintOutputs{false, false, true}));
+    QCOMPARE(f.proc.onPaint(surface), (PaintOutputs{false, false, true}));
     QCOMPARE(f.state->Save_Bitmap, 0u);
     QCOMPARE(surface.plays, 1);
     QCOMPARE(surface.fills.size(), size_t(1));

@@ -22,7 +22,7 @@ class TestOptionCode : public QObject {
 // The arithmetic must give the plain decimal digits for the whole six-digit range.
 void TestOptionCode::everySixDigitCodeGivesItsDigits() {
     for (int code = 0; code <= 999999; ++code) {
-        const OptionDigits d = split_option_code(code);
+        const OptionDigits d = splitOptionCode(code);
         const OptionDigits expected{code % 10,        code / 10 % 10,    code / 100 % 10,
                                     code / 1000 % 10, code / 10000 % 10, code / 100000 % 10};
         if (!(d == expected)) QFAIL(qPrintable(QString("option code %1 splits wrongly").arg(code)));
@@ -44,7 +44,7 @@ void TestOptionCode::digits_data() {
 void TestOptionCode::digits() {
     QFETCH(int, code);
     QFETCH(OptionDigits, expected);
-    const OptionDigits d = split_option_code(code);
+    const OptionDigits d = splitOptionCode(code);
     QCOMPARE(d.plot_code, expected.plot_code);
     QCOMPARE(d.line_code, expected.line_code);
     QCOMPARE(d.interp_code, expected.interp_code);
@@ -100,7 +100,7 @@ void TestOptionCode::options() {
         state->Copy_Meta = state->Save_Meta = state->Copy_Bitmap = state->Save_Bitmap = 7;
         state->action_code = 7;
         state->op_code = row.code;
-        apply_option_code(*state);
+        applyOptionCode(*state);
         const QByteArray name = row.name;
         QVERIFY2(state->ylog == row.ylog, name);
         QVERIFY2(state->line_color == row.line_color, name);
@@ -122,7 +122,7 @@ void TestOptionCode::interpolationKeptByHundredsThreeToNine() {
         auto state = std::make_unique<PlotState>();
         state->interpolation = IDM_INTERP_SPLINE;
         state->op_code = hundreds * 100;
-        apply_option_code(*state);
+        applyOptionCode(*state);
         QCOMPARE(state->interpolation, int(IDM_INTERP_SPLINE));
     }
 }

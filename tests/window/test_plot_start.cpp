@@ -30,7 +30,7 @@ class FakeBatchOutputs final : public BatchOutputs {
 };
 
 PlotStartResult start(PlotState& state, BatchOutputs& outputs, MessageSink& messages) {
-    return start_plot(state, state.nsets, state.label[0], state.label[1], state.label[2], outputs, messages);
+    return startPlot(state, state.nsets, state.label[0], state.label[1], state.label[2], outputs, messages);
 }
 
 } // namespace
@@ -61,7 +61,7 @@ void TestPlotStart::everyStartSetsItsDefaults() {
     RecordingSink messages;
 
     const PlotStartResult started =
-        start_plot(*state, nset, state->label[0], state->label[1], state->label[2], outputs, messages);
+        startPlot(*state, nset, state->label[0], state->label[1], state->label[2], outputs, messages);
     QCOMPARE(started.outcome, PlotStart::OpenWindow);
     const Recording& hmf = started.hmf;
     QCOMPARE(state->nsets, nset);

@@ -80,6 +80,7 @@ class TestPlotWindow : public QObject {
     void emptyClientDrawsNothingAndSaysNothing();
     void exitEndsTheLoopAndCloseKeepsTheResult();
     void failedPlaybackShowsItsMessage();
+    void invalidationDuringAModalOfAPaintRepaints();
     void aboutBox();
     void helpOpensOnlyWithTheLibrary();
     void messageBoxHasWarningIconAndOneButton();
@@ -219,7 +220,7 @@ void TestPlotWindow::emptyClientDrawsNothingAndSaysNothing() {
 
     client.resize(300, 0);
     client.show();
-    QTest::qWait(100);
+    QCoreApplication::sendPostedEvents(&client); // the paint pass the size queued
     QVERIFY(client.frame().isNull());
     client.resize(300, 200);
     QTRY_COMPARE(client.frame().deviceIndependentSize().toSize(), QSize(300, 200));
@@ -256,6 +257,30 @@ void TestPlotWindow::failedPlaybackShowsItsMessage() {
                                      }));
     QCOMPARE(title, QStringLiteral("ORBINAX/2"));
     QCOMPARE(text, QStringLiteral("Error playing Metafile.Code=1 Severity=4 return=0"));
+}
+
+// A paint that opens a modal box runs its loop inside the paint pass. An invalidation that arrives
+// meanwhile cannot paint then; it must get a pass of its own once the box is closed.
+void TestPlotWindow::invalidationDuringAModalOfAPaintRepaints() {
+    OpenWindow w;
+    w.window.proc().hmf.page = SIZEL{0, 0}; // the next paint fails and says so in a box
+    QVERIFY(answerModal<QMessageBox>([&] { w.window.invalidate(); },
+                                     [&](QMessageBox& box) {
+                                         w.window.proc().rerecord(); // a picture that plays again
+                                         w.window.invalidate();
+                                         QCoreApplication::processEvents(); // as the box's loop would
+                                         box.accept();
+                                     }));
+    auto hasCurves = [&] {
+        const QImage frame = w.window.client().frame().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const QRgb p = frame.pixel(x, y);
+                if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) return true;
+            }
+        return false;
+    };
+    QVERIFY(QTest::qWaitFor(hasCurves));
 }
 
 void TestPlotWindow::aboutBox() {

@@ -46,7 +46,7 @@ Started startWith(const StartOptions& options, float firstY) {
     NoBatchOutputs outputs;
     RecordingSink messages;
     PlotState& s = *started.state;
-    PlotStartResult result = start_plot(s, s.nsets, s.label[0], s.label[1], s.label[2], outputs, messages);
+    PlotStartResult result = startPlot(s, s.nsets, s.label[0], s.label[1], s.label[2], outputs, messages);
     if (result.outcome != PlotStart::OpenWindow) qFatal("the fixture did not start");
     started.hmf = std::move(result.hmf);
     for (const RecordingSink::Message& message : messages.messages)
@@ -61,7 +61,7 @@ Started startThenCommand(const std::vector<int>& ids, float firstY) {
     ClientWndProc proc(*started.state, host, std::move(started.hmf));
     Messages messages;
     for (int id : ids)
-        proc.on_command(id);
+        proc.onCommand(id);
     started.hmf = proc.hmf;
     started.messages = messages.texts;
     return started;

@@ -75,10 +75,10 @@ void writeSets(JsonWriter& json, const PlotState& state, int nsets, bool points)
     json.endArray();
 }
 
-void writeScale(JsonWriter& json, const PlotState& s) {
+void writeScale(JsonWriter& json, const PlotState& state) {
     const std::pair<const char*, float> floats[] = {
-        {"xmin", s.xmin}, {"xmax", s.xmax}, {"xgrid", s.xgrid}, {"xscale", s.xscale},
-        {"ymin", s.ymin}, {"ymax", s.ymax}, {"ygrid", s.ygrid}, {"yscale", s.yscale},
+        {"xmin", state.xmin}, {"xmax", state.xmax}, {"xgrid", state.xgrid}, {"xscale", state.xscale},
+        {"ymin", state.ymin}, {"ymax", state.ymax}, {"ygrid", state.ygrid}, {"yscale", state.yscale},
     };
     json.key("scale");
     json.beginObject();
@@ -87,21 +87,21 @@ void writeScale(JsonWriter& json, const PlotState& s) {
         json.value(value);
     }
     json.key("rt_axis");
-    json.value(s.rt_axis);
+    json.value(state.rt_axis);
     json.key("n_y1_grid");
-    json.value(s.n_y1_grid);
+    json.value(state.n_y1_grid);
     const std::pair<const char*, float> rightAxis[] = {
-        {"ygrid1", s.ygrid1}, {"ymin1", s.ymin1}, {"ymax1", s.ymax1}};
+        {"ygrid1", state.ygrid1}, {"ymin1", state.ymin1}, {"ymax1", state.ymax1}};
     for (const auto& [name, value] : rightAxis) {
         json.key(name);
         json.value(value);
     }
     json.key("xlog");
-    json.value(axisKindName(s.xlog));
+    json.value(axisKindName(state.xlog));
     json.key("ylog");
-    json.value(axisKindName(s.ylog));
+    json.value(axisKindName(state.ylog));
     json.key("return_value");
-    json.value(s.return_value);
+    json.value(state.return_value);
     json.endObject();
 }
 

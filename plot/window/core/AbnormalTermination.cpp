@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-void abnormal_termination() {
+void abnormalTermination() {
     std::fflush(nullptr);
     std::_Exit(kAbnormalExitStatus); // closes every descriptor; runs no destructors or handlers
 }

@@ -6,4 +6,4 @@
 
 constexpr int kAbnormalExitStatus = 3;
 
-[[noreturn]] void abnormal_termination();
+[[noreturn]] void abnormalTermination();

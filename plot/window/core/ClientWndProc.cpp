@@ -22,30 +22,11 @@ constexpr CommandSteps kRepaint{false, false, true}; // the next paint makes the
 constexpr CommandSteps kRedraw{false, true, true};
 constexpr CommandSteps kRescale{true, true, true};
 
-void setLabels(ClientWndProc& proc, int id) {
-    proc.state.labl_cnvt = id;
+// Commands that select an option store their own id in its field.
+template <int PlotState::*field> void setOption(ClientWndProc& proc, int id) {
+    proc.state.*field = id;
 }
-void setInterpolation(ClientWndProc& proc, int id) {
-    proc.state.interpolation = id;
-}
-void setMarkers(ClientWndProc& proc, int id) {
-    proc.state.markers_on = id;
-}
-void setLineType(ClientWndProc& proc, int id) {
-    proc.state.line_type = id;
-}
-void setLineColor(ClientWndProc& proc, int id) {
-    proc.state.line_color = id;
-}
-void setLineWidth(ClientWndProc& proc, int id) {
-    proc.state.line_width = id;
-}
-void setXAxis(ClientWndProc& proc, int id) {
-    proc.state.xlog = id;
-}
-void setYAxis(ClientWndProc& proc, int id) {
-    proc.state.ylog = id;
-}
+
 void setPolar(ClientWndProc& proc, int id) {
     proc.state.xlog = IDM_X_LINEAR;
     proc.state.ylog = id;
@@ -69,20 +50,20 @@ const CommandRow kCommands[] = {
     {IDM_SAVE_DATA, [](ClientWndProc& p, int) { p.host.saveModifiedData(false); }, kNoSteps},
     {IDM_SAVE_TRANSPOSED, [](ClientWndProc& p, int) { p.host.saveModifiedData(true); }, kNoSteps},
     {IDM_SAVE_META, [](ClientWndProc& p, int) { p.host.saveMetafileAs(p); }, kNoSteps},
-    {IDM_COPY_META, [](ClientWndProc& p, int) { p.host.copyMetafile(p.hmf); }, kNoSteps},
+    {IDM_COPY_META, [](ClientWndProc& p, int) { p.host.CopyMetafile(p.hmf); }, kNoSteps},
     {IDM_COPY_BITMAP, [](ClientWndProc& p, int) { p.state.Copy_Bitmap = 1; }, kRepaint},
     {IDM_SAVE_BITMAP, [](ClientWndProc& p, int) { p.state.Save_Bitmap = 1; }, kRepaint},
     {IDM_ANNOTATE, [](ClientWndProc& p, int) { p.host.runAnnotateDialog(); }, kRedraw},
     {IDM_MODIFY, [](ClientWndProc& p, int) { p.host.runModifyDialog(); }, kRedraw},
-    {IDM_LABEL_AUTO, setLabels, kRedraw},
-    {IDM_LABEL_SCI, setLabels, kRedraw},
-    {IDM_LABEL_FIXED, setLabels, kRedraw},
-    {IDM_LABEL_NONE, setLabels, kRedraw},
-    {IDM_INTERP_LINE, setInterpolation, kRedraw},
-    {IDM_INTERP_SMOOTH, setInterpolation, kRedraw},
-    {IDM_INTERP_SPLINE, setInterpolation, kRedraw},
-    {IDM_MARKERS_ON, setMarkers, kRedraw},
-    {IDM_MARKERS_OFF, setMarkers, kRedraw},
+    {IDM_LABEL_AUTO, setOption<&PlotState::labl_cnvt>, kRedraw},
+    {IDM_LABEL_SCI, setOption<&PlotState::labl_cnvt>, kRedraw},
+    {IDM_LABEL_FIXED, setOption<&PlotState::labl_cnvt>, kRedraw},
+    {IDM_LABEL_NONE, setOption<&PlotState::labl_cnvt>, kRedraw},
+    {IDM_INTERP_LINE, setOption<&PlotState::interpolation>, kRedraw},
+    {IDM_INTERP_SMOOTH, setOption<&PlotState::interpolation>, kRedraw},
+    {IDM_INTERP_SPLINE, setOption<&PlotState::interpolation>, kRedraw},
+    {IDM_MARKERS_ON, setOption<&PlotState::markers_on>, kRedraw},
+    {IDM_MARKERS_OFF, setOption<&PlotState::markers_on>, kRedraw},
     {IDM_LINE_NONE,
      [](ClientWndProc& p, int) {
          p.state.line_vis = IDM_LINE_NONE;
@@ -95,18 +76,18 @@ const CommandRow kCommands[] = {
          p.state.markers_on = IDM_MARKERS_OFF;
      },
      kRedraw},
-    {IDM_LINE_SOLID, setLineType, kRedraw},
-    {IDM_LINE_AUTO, setLineType, kRedraw},
-    {IDM_COLOR_AUTO, setLineColor, kRedraw},
-    {IDM_COLOR_BLACK, setLineColor, kRedraw},
-    {IDM_WIDTH_THICK, setLineWidth, kRedraw},
-    {IDM_WIDTH_THIN, setLineWidth, kRedraw},
-    {IDM_X_LINEAR, setXAxis, kRescale},
-    {IDM_X_LOG, setXAxis, kRescale},
-    {IDM_X_DB, setXAxis, kRescale},
-    {IDM_Y_LINEAR, setYAxis, kRescale},
-    {IDM_Y_LOG, setYAxis, kRescale},
-    {IDM_Y_DB, setYAxis, kRescale},
+    {IDM_LINE_SOLID, setOption<&PlotState::line_type>, kRedraw},
+    {IDM_LINE_AUTO, setOption<&PlotState::line_type>, kRedraw},
+    {IDM_COLOR_AUTO, setOption<&PlotState::line_color>, kRedraw},
+    {IDM_COLOR_BLACK, setOption<&PlotState::line_color>, kRedraw},
+    {IDM_WIDTH_THICK, setOption<&PlotState::line_width>, kRedraw},
+    {IDM_WIDTH_THIN, setOption<&PlotState::line_width>, kRedraw},
+    {IDM_X_LINEAR, setOption<&PlotState::xlog>, kRescale},
+    {IDM_X_LOG, setOption<&PlotState::xlog>, kRescale},
+    {IDM_X_DB, setOption<&PlotState::xlog>, kRescale},
+    {IDM_Y_LINEAR, setOption<&PlotState::ylog>, kRescale},
+    {IDM_Y_LOG, setOption<&PlotState::ylog>, kRescale},
+    {IDM_Y_DB, setOption<&PlotState::ylog>, kRescale},
     {IDM_POLAR_CCW, setPolar, kRescale},
     {IDM_POLAR_CW, setPolar, kRescale},
     // The window re-records after a reload that it takes.
@@ -122,7 +103,7 @@ const CommandRow* findCommand(int id) {
 
 } // namespace
 
-CommandSteps command_steps(int id) {
+CommandSteps commandSteps(int id) {
     const CommandRow* row = findCommand(id);
     return row ? row->steps : kNoSteps;
 }
@@ -130,18 +111,18 @@ CommandSteps command_steps(int id) {
 ClientWndProc::ClientWndProc(PlotState& state, WindowHost& host, Recording hmf)
     : state(state), host(host), hmf(std::move(hmf)) {}
 
-void ClientWndProc::on_create(const RECTL& client) {
+void ClientWndProc::onCreate(const RECTL& client) {
     rcl = client;
 }
 
-void ClientWndProc::on_size(const RECTL& client) {
+void ClientWndProc::onSize(const RECTL& client) {
     rcl = client;
     cx = rcl.xRight - rcl.xLeft;
     cy = rcl.yTop - rcl.yBottom;
     host.invalidate();
 }
 
-void ClientWndProc::on_command(int id) {
+void ClientWndProc::onCommand(int id) {
     const CommandRow* row = findCommand(id);
     if (!row) return;
     row->effect(*this, id);
@@ -150,7 +131,7 @@ void ClientWndProc::on_command(int id) {
     if (row->steps.repaint) host.invalidate();
 }
 
-void ClientWndProc::paint_picture(PaintSurface& surface) {
+void ClientWndProc::paintPicture(PaintSurface& surface) {
     transform_x = (cx * 65536) / 500;
     transform_y = (cy * 65536) / 375;
     surface.fillWhite(rcl);
@@ -165,8 +146,8 @@ void ClientWndProc::paint_picture(PaintSurface& surface) {
     if (ok == 0) WinMessageBox(errormsg, "ORBINAX/2", MB_OK);
 }
 
-PaintOutputs ClientWndProc::on_paint(PaintSurface& surface) {
-    paint_picture(surface);
+PaintOutputs ClientWndProc::onPaint(PaintSurface& surface) {
+    paintPicture(surface);
     return takePaintOutputs();
 }
 
@@ -181,7 +162,7 @@ void ClientWndProc::rerecord() {
     ++recording_count;
 }
 
-void ClientWndProc::rerecord_and_repaint() {
+void ClientWndProc::rerecordAndRepaint() {
     rerecord();
     host.invalidate();
 }

@@ -24,11 +24,11 @@ struct CommandSteps {
 };
 
 // The steps that follow command `id`; ids outside the table do nothing.
-CommandSteps command_steps(int id);
+CommandSteps commandSteps(int id);
 
 // The output requests a paint hands to the window, to be carried out after it in this order.
 struct PaintOutputs {
-    bool copyMetafile = false; // Copy_Meta: the recording to the clipboard
+    bool CopyMetafile = false; // Copy_Meta: the recording to the clipboard
     bool copyBitmap = false;   // Copy_Bitmap: the picture as a bitmap to the clipboard
     bool saveBitmap = false;   // Save_Bitmap: the picture into a bitmap file
     friend bool operator==(const PaintOutputs&, const PaintOutputs&) = default;
@@ -53,18 +53,18 @@ struct ClientWndProc {
     long recording_count = 0;    // recordings made since the window opened
     MessageBoxSink boxes;        // where the scaling of a command shows its messages
 
-    void on_create(const RECTL& client);          // WM_CREATE
-    void on_size(const RECTL& client);            // WM_SIZE: new size, whole client invalidated
-    void on_command(int id);                      // WM_COMMAND
-    PaintOutputs on_paint(PaintSurface& surface); // WM_PAINT: replays; returns the pending outputs
+    void onCreate(const RECTL& client);          // WM_CREATE
+    void onSize(const RECTL& client);            // WM_SIZE: new size, whole client invalidated
+    void onCommand(int id);                      // WM_COMMAND
+    PaintOutputs onPaint(PaintSurface& surface); // WM_PAINT: replays; returns the pending outputs
 
     // Scales to the client, fills it white and plays the recording; a failed playback is reported
     // in a message box. Also the drawing of a bitmap capture.
-    void paint_picture(PaintSurface& surface);
+    void paintPicture(PaintSurface& surface);
 
     // The output requests of the plot state, cleared there: they are the caller's to carry out.
     PaintOutputs takePaintOutputs();
 
-    void rerecord();             // hmf from the current plot state
-    void rerecord_and_repaint(); // after a dialog, a command or the end of a drag
+    void rerecord();           // hmf from the current plot state
+    void rerecordAndRepaint(); // after a dialog, a command or the end of a drag
 };

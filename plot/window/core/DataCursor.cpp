@@ -88,7 +88,7 @@ std::optional<DataCursorPoint> nearestDrawnPoint(PlotState& state, double pointe
     // the plot state is as it was.
     const float xscale = state.xscale, yscale = state.yscale, yscale1 = state.yscale1;
     auto statics = std::make_unique<RendererStatics>();
-    set_scale_factors(state, *statics);
+    setScaleFactors(state, *statics);
     Nearest nearest(pointerX, pointerY, scale, reach);
     if (isPolar(state.ylog))
         findPolar(state, *statics, nearest);

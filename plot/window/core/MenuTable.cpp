@@ -6,7 +6,7 @@ namespace {
 
 const MenuItem separator{};
 
-std::vector<MenuItem> build_plot_menu() {
+std::vector<MenuItem> buildPlotMenu() {
     return {
         {IDM_FILE,
          "~File",
@@ -74,7 +74,7 @@ std::vector<MenuItem> build_plot_menu() {
 
 } // namespace
 
-const std::vector<MenuItem>& plot_menu() {
-    static const std::vector<MenuItem> menu = build_plot_menu();
+const std::vector<MenuItem>& plotMenu() {
+    static const std::vector<MenuItem> menu = buildPlotMenu();
     return menu;
 }

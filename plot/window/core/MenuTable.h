@@ -14,4 +14,4 @@ struct MenuItem {
 };
 
 // The action bar: "~File" ... "~Plot", "~View", "~About", "~Help".
-const std::vector<MenuItem>& plot_menu();
+const std::vector<MenuItem>& plotMenu();

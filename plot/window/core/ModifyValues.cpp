@@ -38,8 +38,6 @@ enum Field : int {
     kY2Grid = 12,
 };
 
-constexpr int kMaxLinesOnAnAxis = kPointSlots / 2; // two points per grid line in ptarray
-
 ModifyProblem problem(int field, const std::string& message) {
     return {field, message};
 }
@@ -61,9 +59,9 @@ std::optional<ModifyProblem> checkAxis(const ModifyValueSet& v, int minField, in
     if (!(step > 0)) return problem(gridField, nameOf(gridField) + " must be greater than 0");
     // The same count the grid is drawn with: no tolerance, single-precision inputs.
     const double lastIndex = std::floor((static_cast<double>(max) - min) / step);
-    if (lastIndex >= kMaxLinesOnAnAxis)
+    if (lastIndex >= kMaxGridLines)
         return problem(gridField, nameOf(gridField) + " is too small: more than " +
-                                      std::to_string(kMaxLinesOnAnAxis) + " " + things);
+                                      std::to_string(kMaxGridLines) + " " + things);
     return std::nullopt;
 }
 
@@ -104,7 +102,7 @@ std::optional<ModifyProblem> checkModifyValues(const PlotState& state, const Mod
         if (!std::isfinite(values[k])) return problem(k, nameOf(k) + " is out of range");
     }
 
-    if (state.ylog == IDM_POLAR_CCW || state.ylog == IDM_POLAR_CW) {
+    if (isPolar(state.ylog)) {
         // Only the radius axis is drawn; X values are angles.
         if (values[kPolarCircle] == 0) return problem(kPolarCircle, nameOf(kPolarCircle) + " must not be 0");
         return checkAxis(values, kY1Min, kY1Max, kY1Grid, false, "circles");

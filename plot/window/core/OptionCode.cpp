@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-OptionDigits split_option_code(int op_code) {
+OptionDigits splitOptionCode(int op_code) {
     // Each digit is the remainder above the lower digits, scaled down; every conversion truncates.
     auto f = [op_code](double m) { return std::fmod(static_cast<double>(op_code), m); };
     OptionDigits d;
@@ -19,8 +19,8 @@ OptionDigits split_option_code(int op_code) {
     return d;
 }
 
-void apply_option_code(PlotState& state) {
-    const OptionDigits d = split_option_code(state.op_code);
+void applyOptionCode(PlotState& state) {
+    const OptionDigits d = splitOptionCode(state.op_code);
 
     switch (d.plot_code) {
     case 1:

@@ -17,10 +17,10 @@ struct OptionDigits {
     friend bool operator==(const OptionDigits&, const OptionDigits&) = default;
 };
 
-OptionDigits split_option_code(int op_code);
+OptionDigits splitOptionCode(int op_code);
 
 // Applies the digits of state.op_code: ylog, the three line options, interpolation or markers
 // only (hundreds digits 0 to 3; others leave interpolation as the previous plot left it), the four
 // output requests (all cleared first) and action_code. Bit tests on negative digits see their
 // two's-complement form.
-void apply_option_code(PlotState& state);
+void applyOptionCode(PlotState& state);

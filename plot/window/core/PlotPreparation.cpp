@@ -12,7 +12,7 @@ bool preparePlot(PlotState& state, int nsets, const PlotChoices& choices, Messag
     state.return_value = 0;
     state.markers_on = IDM_MARKERS_OFF;
     state.line_vis = IDM_LINE_RESTORE;
-    apply_option_code(state);
+    applyOptionCode(state);
 
     state.xlog = choices.xlog.value_or(state.xlog);
     state.ylog = choices.ylog.value_or(state.ylog);

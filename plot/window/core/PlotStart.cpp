@@ -7,8 +7,8 @@
 
 #include <cstdio>
 
-PlotStartResult start_plot(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
-                           BatchOutputs& outputs, MessageSink& messages) {
+PlotStartResult startPlot(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
+                          BatchOutputs& outputs, MessageSink& messages) {
     state.xlabel = xlab;
     state.ylabel = ylab;
     state.plot_title = title;

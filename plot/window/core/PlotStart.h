@@ -37,5 +37,5 @@ struct PlotStartResult {
 };
 
 // Scaling messages go to `messages`.
-PlotStartResult start_plot(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
-                           BatchOutputs& outputs, MessageSink& messages);
+PlotStartResult startPlot(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
+                          BatchOutputs& outputs, MessageSink& messages);

@@ -17,7 +17,7 @@ class WindowHost {
     virtual void showHelp() = 0;                     // the help contents; a message without a help file
 
     // Picture and data outputs.
-    virtual void copyMetafile(const Recording& hmf) = 0;  // the picture to the clipboard
+    virtual void CopyMetafile(const Recording& hmf) = 0;  // the picture to the clipboard
     virtual void saveMetafileAs(ClientWndProc& proc) = 0; // asks for a name, writes, re-records
     virtual void saveModifiedData(bool transposed) = 0;   // asks for a name, writes the data
 

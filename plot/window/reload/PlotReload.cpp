@@ -42,7 +42,7 @@ FreshPlot readFreshPlot(const char* path, const PlotState& options) {
     RecordingSink messages; // held for the window to show its own way
     auto fresh = std::make_unique<PlotState>();
     int nsets = 0;
-    const bool accepted = read_data_file(*fresh, path, nsets, messages);
+    const bool accepted = readDataFile(*fresh, path, nsets, messages);
     if (accepted) {
         fresh->nsets = nsets;
         fresh->xlog = options.xlog;
