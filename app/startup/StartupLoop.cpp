@@ -105,7 +105,7 @@ StartupEnd runStartupLoop(PlotState& state, const std::vector<std::string>& args
                           FILEDLG& filedlg) {
     FirstPass first;
     if (!args.empty()) first.input_file = args.front();
-    first.takeValues = [&args](PlotState& s) { takeCommandLine(s, args); };
+    first.takeValues = [&args](PlotState& state) { takeCommandLine(state, args); };
     return runLoop(state, first, services, filedlg);
 }
 
@@ -113,7 +113,7 @@ StartupEnd runNamedStartupLoop(PlotState& state, const NamedOptions& options, St
                                FILEDLG& filedlg) {
     FirstPass first;
     first.input_file = options.dataFile;
-    first.takeValues = [&options](PlotState& s) { takeNamedCommandLine(s, options); };
+    first.takeValues = [&options](PlotState& state) { takeNamedCommandLine(state, options); };
     first.pictureRun = !options.output.empty();
     return runLoop(state, first, services, filedlg);
 }

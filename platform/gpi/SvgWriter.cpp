@@ -87,11 +87,14 @@ class SvgBuilder {
                 static_cast<int>(std::count_if(m_markerIds.begin(), m_markerIds.end(), [&](const auto& e) {
                     return std::get<0>(e.first) == a.marker;
                 }));
-            // Appended rather than "marker" + number: GCC 12 sees a false overlap in that
-            // concatenation (-Wrestrict) and warns.
+            // Appended piece by piece: GCC 12 sees a false overlap in "text" + std::string
+            // (-Wrestrict) and warns.
             std::string id = "marker";
             id += std::to_string(a.marker);
-            if (sameCode > 0) id += "_" + std::to_string(sameCode + 1);
+            if (sameCode > 0) {
+                id += '_';
+                id += std::to_string(sameCode + 1);
+            }
             if (m_markerIds.empty()) m_out += "<defs>\n";
             m_markerIds.emplace(key, id);
             markerOutline(id, a.marker, a.markerBox);

@@ -4,7 +4,7 @@
 
 void applyStartOptions(PlotState& state) {
     const StartOptions& options = state.start_options;
-    if (options.ylog == IDM_POLAR_CCW || options.ylog == IDM_POLAR_CW) state.xlog = IDM_X_LINEAR;
+    if (isPolar(options.ylog)) state.xlog = IDM_X_LINEAR;
     if (options.ylog) state.ylog = options.ylog;
     if (options.xlog) state.xlog = options.xlog;
     if (options.interpolation == IDM_LINE_NONE) {
