@@ -28,6 +28,8 @@ class FakeHost : public WindowHost {
     }
     void runAnnotateDialog() override { calls.push_back("annotate"); }
     void runModifyDialog() override { calls.push_back("modify"); }
+    void reloadFile() override { calls.push_back("reload"); }
+    void toggleReloadOnChange() override { calls.push_back("reloadOnChange"); }
 };
 
 class FakeSurface final : public PaintSurface {

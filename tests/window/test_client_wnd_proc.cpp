@@ -121,6 +121,8 @@ void TestClientWndProc::commandTable() {
         {IDM_POLAR_CW, &S::ylog, 811, &S::xlog, 801, nullptr, true, true, true, nullptr},
         {IDM_MODIFY, nullptr, 0, nullptr, 0, nullptr, false, true, true, "modify"},
         {IDM_HELP, nullptr, 0, nullptr, 0, nullptr, false, false, false, "help"},
+        {IDM_RELOAD, nullptr, 0, nullptr, 0, nullptr, false, false, false, "reload"},
+        {IDM_RELOAD_ON_CHANGE, nullptr, 0, nullptr, 0, nullptr, false, false, false, "reloadOnChange"},
     };
     // Each row is named after its menu text; every command of the menu has a row.
     const std::map<int, std::string> menu = menuCommands();

@@ -12,10 +12,6 @@
 
 namespace {
 
-bool isPolar(int ylog) {
-    return ylog == IDM_POLAR_CCW || ylog == IDM_POLAR_CW;
-}
-
 // The nearest point so far, by squared distance in pixels.
 class Nearest {
   public:

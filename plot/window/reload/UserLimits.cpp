@@ -37,8 +37,10 @@ bool inForce(const std::optional<std::array<float, N>>& set, const std::array<fl
 
 } // namespace
 
-ScaleLimits ScaleLimits::of(const PlotState& s) {
-    return {{s.xmin, s.xmax, s.xgrid}, {s.ymin, s.ymax, s.ygrid}, {s.ymin1, s.ygrid1}};
+ScaleLimits ScaleLimits::of(const PlotState& state) {
+    return {{state.xmin, state.xmax, state.xgrid},
+            {state.ymin, state.ymax, state.ygrid},
+            {state.ymin1, state.ygrid1}};
 }
 
 void UserLimits::dialogClosed(const ScaleLimits& before, const ScaleLimits& after) {
