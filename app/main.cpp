@@ -32,7 +32,7 @@ class ProgramServices final : public StartupServices {
     }
     int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
                 const char* bar_title) override {
-        return ::plotter(state, nset, xlab, ylab, title, bar_title);
+        return ::plotter(state, nset, xlab, ylab, title, bar_title, readDataFile);
     }
 
   private:

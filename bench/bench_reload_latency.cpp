@@ -4,6 +4,7 @@
 // write. Goal: every change on the window within 300 ms.
 //
 //   bench_reload_latency [ROUNDS]     (bench/reload-latency.sh runs it under a virtual display)
+#include "app/reader/DataReader.h"
 #include "plot/PlotState.h"
 #include "plot/render/makemetafile.h"
 #include "plot/window/FileReloader.h"
@@ -90,9 +91,9 @@ int main(int argc, char** argv) {
 
     const auto defaults = std::make_unique<PlotState>();
     std::unique_ptr<PlotState> state =
-        std::move(readFreshPlot(QFile::encodeName(path).constData(), *defaults).state);
+        std::move(readFreshPlot(QFile::encodeName(path).constData(), *defaults, readDataFile).state);
     state->reloadOnChange = true;
-    PlotWindow window(*state, makemetafile(*state), QFile::encodeName(path).constData());
+    PlotWindow window(*state, makemetafile(*state), QFile::encodeName(path).constData(), readDataFile);
     window.showAtStartPosition();
     idle(500);
 

@@ -8,15 +8,15 @@
 #include <QApplication>
 #include <QWidget>
 
-FileReloader::FileReloader(QWidget& window, ClientWndProc& proc, const char* path)
+FileReloader::FileReloader(QWidget& window, ClientWndProc& proc, const char* path, DataFileReader read)
     : QObject(&window), m_window(window), m_proc(proc), m_state(proc.state), m_path(path),
-      m_title(QString::fromLocal8Bit(path)), m_loaded(fileStamp(path)) {}
+      m_read(std::move(read)), m_title(QString::fromLocal8Bit(path)), m_loaded(fileStamp(path)) {}
 
 FileReloader::~FileReloader() = default;
 
 std::optional<RecordingSink::Message> FileReloader::reload() {
     const FileStamp stamp = fileStamp(m_path.c_str());
-    FreshPlot fresh = readFreshPlot(m_path.c_str(), m_state);
+    FreshPlot fresh = readFreshPlot(m_path.c_str(), m_state, m_read);
     m_loaded = stamp;
     if (fresh.refusal) return fresh.refusal;
     takeOverPlot(m_state, *fresh.state, m_limits.kept(m_state));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "plot/window/reload/FileStamp.h"
+#include "plot/window/reload/PlotReload.h"
 #include "plot/window/reload/UserLimits.h"
 
 #include <QObject>
@@ -22,8 +23,8 @@ class FileReloader final : public QObject {
     Q_OBJECT
   public:
     // `window` carries the title; `path` is the data file as the command line or dialog named it,
-    // which is also the window's own title.
-    FileReloader(QWidget& window, ClientWndProc& proc, const char* path);
+    // which is also the window's own title; `read` is the program's reader.
+    FileReloader(QWidget& window, ClientWndProc& proc, const char* path, DataFileReader read);
     ~FileReloader() override;
 
     void reloadNow();                // F5 and "Reload"
@@ -41,6 +42,7 @@ class FileReloader final : public QObject {
     ClientWndProc& m_proc;
     PlotState& m_state;
     std::string m_path;
+    DataFileReader m_read;
     QString m_title;
     FileStamp m_loaded; // the file as the plot in force read it
     UserLimits m_limits;

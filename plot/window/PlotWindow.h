@@ -4,6 +4,8 @@
 #pragma once
 
 #include "plot/window/core/ClientWndProc.h"
+#include "plot/window/core/MessageBoxSink.h"
+#include "plot/window/reload/PlotReload.h"
 
 #include <QMainWindow>
 
@@ -15,7 +17,8 @@ struct PlotState;
 class PlotWindow final : public QMainWindow, public WindowHost {
     Q_OBJECT
   public:
-    PlotWindow(PlotState& state, Recording hmf, const char* bar_title);
+    // `readFile` reads the data files that Reload and a dropped file bring in.
+    PlotWindow(PlotState& state, Recording hmf, const char* bar_title, DataFileReader readFile);
     ~PlotWindow() override;
 
     // Shows the window with a client of 500 x 375 near the lower left of the screen.
@@ -50,7 +53,9 @@ class PlotWindow final : public QMainWindow, public WindowHost {
     void plotDroppedFile(const QString& path);
 
     PlotState& m_state;
+    DataFileReader m_readFile;
     PlotClient* m_client;
+    MessageBoxSink m_boxes; // what the commands' scaling says
     ClientWndProc m_proc;
     QEventLoop* m_loop = nullptr;
     bool m_quit = false;

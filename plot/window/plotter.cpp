@@ -34,7 +34,7 @@ class QtBatchOutputs final : public BatchOutputs {
 } // namespace
 
 int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
-            const char* bar_title) {
+            const char* bar_title, const DataFileReader& readFile) {
     QtBatchOutputs outputs;
     MessageBoxSink boxes;
     PlotStartResult start = startPlot(state, nset, xlab, ylab, title, outputs, boxes);
@@ -58,7 +58,7 @@ int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, cons
     }
 
     std::strncpy(state.szTitle, WinLoadString(IDS_TITLE), sizeof state.szTitle - 1);
-    PlotWindow window(state, std::move(start.hmf), bar_title);
+    PlotWindow window(state, std::move(start.hmf), bar_title, readFile);
     window.showAtStartPosition();
     window.exec();
     return state.return_value;

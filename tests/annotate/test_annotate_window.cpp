@@ -4,6 +4,7 @@
 // picture is checked on the recording.
 #include "ModalDriver.h"
 
+#include "app/reader/DataReader.h"
 #include "platform/gpi/Gpi.h"
 #include "plot/render/makemetafile.h"
 #include "plot/window/AnnotateDialog.h"
@@ -62,7 +63,7 @@ QPushButton* button(QDialog& dialog, const QString& text) {
 
 struct OpenWindow {
     std::unique_ptr<PlotState> state = emptyPlot();
-    PlotWindow window{*state, makemetafile(*state), "annotated.dat"};
+    PlotWindow window{*state, makemetafile(*state), "annotated.dat", readDataFile};
     PlotClient& client = window.client();
 
     OpenWindow() {

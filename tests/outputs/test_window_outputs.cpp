@@ -42,7 +42,8 @@ class QuietHost final : public WindowHost {
 struct Window {
     std::unique_ptr<PlotState> state = std::make_unique<PlotState>();
     QuietHost host;
-    ClientWndProc proc{*state, host, Recording{}};
+    RecordingSink scaling;
+    ClientWndProc proc{*state, host, Recording{}, scaling};
 
     Window() {
         state->nsets = 2;

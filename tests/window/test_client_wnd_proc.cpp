@@ -18,10 +18,11 @@ namespace {
 struct Fixture {
     std::unique_ptr<PlotState> state = smallPlot();
     FakeHost host;
-    ClientWndProc proc{*state, host, makemetafile(*state)};
+    RecordingSink scaling; // what the commands' scaling says
+    ClientWndProc proc{*state, host, makemetafile(*state), scaling};
 };
 
-// Records message boxes for one test.
+// Records the message boxes a paint shows directly, for one test.
 struct MessageRecorder {
     std::vector<std::pair<std::string, std::string>> boxes; // title, text
     MessageBoxHandler old;
@@ -214,11 +215,10 @@ void TestClientWndProc::logAxisRefusedForNegativeData() {
     f.state->dat[0].y[0] = -5.0f;
     RecordingSink quiet;
     autoscale(*f.state, quiet);
-    MessageRecorder messages;
     f.proc.onCommand(IDM_Y_LOG);
     QCOMPARE(f.state->ylog, int(IDM_Y_LINEAR));
-    QCOMPARE(messages.boxes.size(), size_t(1));
-    QCOMPARE(messages.boxes[0].second, std::string("Cannot Plot Log/dB Scale. Negative or zero Y value"));
+    QCOMPARE(f.scaling.messages.size(), size_t(1));
+    QCOMPARE(f.scaling.messages[0].text, std::string("Cannot Plot Log/dB Scale. Negative or zero Y value"));
     QCOMPARE(f.proc.recording_count, 1L);
     QCOMPARE(f.host.invalidations, 1);
 }

@@ -3,6 +3,7 @@
 // the client's size in logical pels.
 #include "WindowFakes.h"
 
+#include "app/reader/DataReader.h"
 #include "plot/render/makemetafile.h"
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
@@ -18,7 +19,7 @@ class TestHiDpiWindow : public QObject {
   private slots:
     void pictureIsDrawnInDevicePixels() {
         auto state = smallPlot();
-        PlotWindow window(*state, makemetafile(*state), "/data/run7.dat");
+        PlotWindow window(*state, makemetafile(*state), "/data/run7.dat", readDataFile);
         window.showAtStartPosition();
         QVERIFY(QTest::qWaitFor([&] { return !window.client().frame().isNull(); }));
         const QImage frame = window.client().frame();

@@ -5,6 +5,7 @@
 #include "WindowFakes.h"
 
 #include "about/AboutBox.h"
+#include "app/reader/DataReader.h"
 #include "platform/widgets/QtWinServices.h"
 #include "platform/win/WinServices.h"
 #include "plot/render/makemetafile.h"
@@ -56,7 +57,7 @@ QAction* findAction(QWidget& window, int id) {
 
 struct OpenWindow {
     std::unique_ptr<PlotState> state = smallPlot();
-    PlotWindow window{*state, makemetafile(*state), "/data/run7.dat"};
+    PlotWindow window{*state, makemetafile(*state), "/data/run7.dat", readDataFile};
     OpenWindow() {
         window.showAtStartPosition();
         // A window that never paints fails the first comparison of its frame.
@@ -210,7 +211,8 @@ void TestPlotWindow::emptyClientDrawsNothingAndSaysNothing() {
         void invalidate() override { client->invalidate(); }
     } host;
     auto state = smallPlot();
-    ClientWndProc proc(*state, host, makemetafile(*state));
+    RecordingSink scaling;
+    ClientWndProc proc(*state, host, makemetafile(*state), scaling);
     PlotClient client;
     host.client = &client;
     client.attach(proc);
@@ -469,7 +471,7 @@ void TestPlotWindow::saveDialogOpensCentredWithItsFilters() {
 void TestPlotWindow::bitmapDialogStandsOverThePicture() {
     auto state = smallPlot();
     state->Save_Bitmap = 1;
-    PlotWindow window(*state, makemetafile(*state), "/data/run7.dat");
+    PlotWindow window(*state, makemetafile(*state), "/data/run7.dat", readDataFile);
     int darkPels = 0;
     QVERIFY(answerModal<QFileDialog>([&] { window.showAtStartPosition(); },
                                      [&](QFileDialog& dialog) {

@@ -3,7 +3,6 @@
 // start, refusals of a logarithmic axis included.
 #include "WindowFakes.h"
 
-#include "platform/win/WinServices.h"
 #include "plot/MessageSink.h"
 #include "plot/render/makemetafile.h"
 #include "plot/window/core/PlotStart.h"
@@ -19,17 +18,6 @@ class NoBatchOutputs final : public BatchOutputs {
     bool CopyMetafile(const Recording&) override { return false; }
     bool saveMetafile(const Recording&, const std::string&, std::string&) override { return false; }
     bool hasClipboard() const override { return true; }
-};
-
-// The message boxes of the window's commands.
-struct Messages {
-    std::vector<std::string> texts;
-    MessageBoxHandler old;
-    Messages() {
-        old = setMessageBoxHandler(
-            [this](std::string_view text, std::string_view, unsigned long) { texts.emplace_back(text); });
-    }
-    ~Messages() { setMessageBoxHandler(old); }
 };
 
 struct Started {
@@ -58,12 +46,14 @@ Started startWith(const StartOptions& options, float firstY) {
 Started startThenCommand(const std::vector<int>& ids, float firstY) {
     Started started = startWith({}, firstY);
     FakeHost host;
-    ClientWndProc proc(*started.state, host, std::move(started.hmf));
-    Messages messages;
+    RecordingSink messages;
+    ClientWndProc proc(*started.state, host, std::move(started.hmf), messages);
     for (int id : ids)
         proc.onCommand(id);
     started.hmf = proc.hmf;
-    started.messages = messages.texts;
+    started.messages.clear();
+    for (const RecordingSink::Message& message : messages.messages)
+        started.messages.push_back(message.text);
     return started;
 }
 

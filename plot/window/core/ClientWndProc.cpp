@@ -108,8 +108,8 @@ CommandSteps commandSteps(int id) {
     return row ? row->steps : kNoSteps;
 }
 
-ClientWndProc::ClientWndProc(PlotState& state, WindowHost& host, Recording hmf)
-    : state(state), host(host), hmf(std::move(hmf)) {}
+ClientWndProc::ClientWndProc(PlotState& state, WindowHost& host, Recording hmf, MessageSink& messages)
+    : state(state), host(host), hmf(std::move(hmf)), messages(messages) {}
 
 void ClientWndProc::onCreate(const RECTL& client) {
     rcl = client;
@@ -126,7 +126,7 @@ void ClientWndProc::onCommand(int id) {
     const CommandRow* row = findCommand(id);
     if (!row) return;
     row->effect(*this, id);
-    if (row->steps.rescale) autoscale(state, boxes);
+    if (row->steps.rescale) autoscale(state, messages);
     if (row->steps.rerecord) rerecord();
     if (row->steps.repaint) host.invalidate();
 }

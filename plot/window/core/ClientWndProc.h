@@ -7,7 +7,7 @@
 // plot state to the window, which carries them out after it. A paint never scales or records.
 #pragma once
 
-#include "plot/window/core/MessageBoxSink.h"
+#include "plot/MessageSink.h"
 #include "plot/window/core/WindowHost.h"
 
 #include <cstdint>
@@ -35,7 +35,8 @@ struct PaintOutputs {
 };
 
 struct ClientWndProc {
-    ClientWndProc(PlotState& state, WindowHost& host, Recording hmf);
+    // `messages` takes what the scaling of a command says: message boxes in the program.
+    ClientWndProc(PlotState& state, WindowHost& host, Recording hmf, MessageSink& messages);
 
     PlotState& state;
     WindowHost& host;
@@ -51,7 +52,7 @@ struct ClientWndProc {
     std::uint32_t errorsev = 0;  // and its high 16 bits
     long ok = 0;                 // result of the last playback
     long recording_count = 0;    // recordings made since the window opened
-    MessageBoxSink boxes;        // where the scaling of a command shows its messages
+    MessageSink& messages;       // where the scaling of a command shows its messages
 
     void onCreate(const RECTL& client);          // WM_CREATE
     void onSize(const RECTL& client);            // WM_SIZE: new size, whole client invalidated

@@ -1,6 +1,5 @@
 #include "plot/window/reload/PlotReload.h"
 
-#include "app/reader/DataReader.h"
 #include "plot/PlotState.h"
 #include "plot/render/autoscale.h"
 
@@ -38,11 +37,11 @@ void copyScale(const PlotState& from, PlotState& to, const KeptLimits& kept) {
 
 } // namespace
 
-FreshPlot readFreshPlot(const char* path, const PlotState& options) {
+FreshPlot readFreshPlot(const char* path, const PlotState& options, const DataFileReader& read) {
     RecordingSink messages; // held for the window to show its own way
     auto fresh = std::make_unique<PlotState>();
     int nsets = 0;
-    const bool accepted = readDataFile(*fresh, path, nsets, messages);
+    const bool accepted = read(*fresh, path, nsets, messages);
     if (accepted) {
         fresh->nsets = nsets;
         fresh->xlog = options.xlog;
