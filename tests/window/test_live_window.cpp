@@ -8,6 +8,7 @@
 #include "plot/window/FileReloader.h"
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
+#include "plot/window/reload/ChangeDebounce.h"
 #include "plot/window/reload/PlotReload.h"
 
 #include <QAction>
@@ -28,6 +29,11 @@
 #include <memory>
 
 namespace {
+
+// How long a changed file must stay the same before it is read, and how often a missing one is
+// looked for: the waits for a reload that must not come are a few of these long.
+constexpr int kSettle = int(ChangeDebounce::kStableFor.count());
+constexpr int kMissingPoll = int(ChangeDebounce::kMissingPoll.count());
 
 const QByteArray kFirst = "\"Time (s)\"\n\"Voltage\"\n\"Run 7\"\n0 1.5\n1 1.7\n2 1.6\n3 2.1\n***\n###\n";
 const QByteArray kSecond = "\"Time (s)\"\n\"Voltage\"\n\"Run 8\"\n0 15\n1 17\n2 16\n3 21\n4 30\n***\n###\n";
@@ -188,8 +194,9 @@ void TestLiveWindow::reloadOnChangeFollowsTheFile() {
     findAction(*w.window, IDM_RELOAD_ON_CHANGE)->trigger();
     QVERIFY(w.state->reloadOnChange);
     QVERIFY(w.checked(IDM_RELOAD_ON_CHANGE));
-    QTest::qWait(300);
-    QCOMPARE(w.reloader().reloadsTaken(), 0); // nothing changed yet
+    // Nothing changed yet, so no reload may come: a bounded wait of several settling times.
+    QTest::qWait(3 * kSettle);
+    QCOMPARE(w.reloader().reloadsTaken(), 0);
 
     writeInPlace(w.path, kSecond);
     QVERIFY(QTest::qWaitFor([&] { return w.reloader().reloadsTaken() == 1; }, 3000));
@@ -199,13 +206,14 @@ void TestLiveWindow::reloadOnChangeFollowsTheFile() {
     QVERIFY(QTest::qWaitFor([&] { return w.reloader().reloadsTaken() == 2; }, 3000));
     QCOMPARE(w.state->label[2], "Run 9");
 
-    // Reading the file causes no change of its own: no further reload.
-    QTest::qWait(600);
+    // Reading the file causes no change of its own: no further reload may come in a bounded wait.
+    QTest::qWait(6 * kSettle);
     QCOMPARE(w.reloader().reloadsTaken(), 2);
 
     // Gone for a while, then back.
     QFile::remove(w.path);
-    QTest::qWait(700);
+    // No reload may come while it is away: a wait long enough for the missing file to be looked for.
+    QTest::qWait(kMissingPoll + 2 * kSettle);
     QCOMPARE(w.reloader().reloadsTaken(), 2);
     QCOMPARE(w.state->label[2], "Run 9"); // the plot stays while the file is away
     writeInPlace(w.path, kFirst);
@@ -216,7 +224,7 @@ void TestLiveWindow::reloadOnChangeFollowsTheFile() {
     findAction(*w.window, IDM_RELOAD_ON_CHANGE)->trigger();
     QVERIFY(!w.checked(IDM_RELOAD_ON_CHANGE));
     writeInPlace(w.path, kSecond);
-    QTest::qWait(600);
+    QTest::qWait(6 * kSettle); // a reload that must not come
     QCOMPARE(w.reloader().reloadsTaken(), 3);
     QVERIFY(modals.boxes.isEmpty());
     QCOMPARE(modals.fileDialogs, 0);

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
@@ -532,17 +533,26 @@ void TestPlotWindow::fileDialogListsProcWithoutReadingFiles() {
     record.szFullFile = "*.svg";
     record.filters = {"SVG picture (*.svg)", "All files (*)"};
     QElapsedTimer clock;
-    QVERIFY(answerModal<QFileDialog>([&] { WinFileDlg(record); },
-                                     [&](QFileDialog& dialog) {
-                                         auto* edit =
-                                             dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                                         QVERIFY(edit);
-                                         QTest::keyClicks(edit, QStringLiteral("/proc/self/"));
-                                         // Give the file list time to look at every entry of /proc.
-                                         QTest::qWait(1500);
-                                         clock.start();
-                                         dialog.reject();
-                                     }));
+    QVERIFY(answerModal<QFileDialog>(
+        [&] { WinFileDlg(record); },
+        [&](QFileDialog& dialog) {
+            auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(edit);
+            auto* model = dialog.findChild<QFileSystemModel*>();
+            QVERIFY(model);
+            QSignalSpy listed(model, &QFileSystemModel::directoryLoaded);
+            QTest::keyClicks(edit, QStringLiteral("/proc/self/"));
+            // The file list has looked at every entry of /proc/self.
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    for (const QList<QVariant>& signal : listed)
+                        if (signal.at(0).toString().startsWith(QLatin1String("/proc/self"))) return true;
+                    return false;
+                },
+                10000));
+            clock.start();
+            dialog.reject();
+        }));
     QCOMPARE(record.lReturn, long(DID_CANCEL));
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
 }
