@@ -3,25 +3,18 @@
 // well-formed SVG document with no "nan" or "inf" among its numbers. The plot options besides the
 // axis kinds (interpolation, markers, grid labels, offsets, moduli, the polar turn) are picked from
 // a hash of the input, so that each run meets them in many combinations.
+#include "FuzzInput.h"
 #include "SvgCheck.h"
 
-#include "app/reader/DataReader.h"
 #include "platform/gpi/SvgWriter.h"
-#include "plot/MessageSink.h"
 #include "plot/PlotState.h"
 #include "plot/render/autoscale.h"
 #include "plot/render/makemetafile.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <string_view>
 
 namespace {
-
-void require(bool condition) {
-    if (!condition) __builtin_trap();
-}
 
 struct AxisKinds {
     int xlog;
@@ -73,30 +66,25 @@ void chooseOptions(PlotState& state, std::uint64_t hash) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static DataReader* reader = new DataReader;
-    static PlotState* state = new PlotState;
-    static RecordingSink messages;
-    messages.messages.clear();
-
-    std::memset(state->label, 0, sizeof state->label);
-    state->err_flag = 0;
-    const ReadResult result = reader->readText(*state, {reinterpret_cast<const char*>(data), size}, messages);
-    if (!result.accepted) return 0;
+    const FuzzInput input = readFuzzInput(data, size);
+    if (!input.result.accepted) return 0;
+    PlotState& state = input.state;
+    RecordingSink& messages = input.messages;
 
     // As the plot stage starts a plot.
-    state->nsets = result.nsets;
-    state->xlabel = state->label[0];
-    state->ylabel = state->label[1];
-    state->plot_title = state->label[2];
-    state->resetAnnotationBoxes();
-    chooseOptions(*state, hashOf(data, size));
+    state.nsets = input.result.nsets;
+    state.xlabel = state.label[0];
+    state.ylabel = state.label[1];
+    state.plot_title = state.label[2];
+    state.resetAnnotationBoxes();
+    chooseOptions(state, hashOf(data, size));
     for (const AxisKinds& kinds : kAxisKinds) {
-        state->xlog = kinds.xlog;
-        state->ylog = kinds.ylog;
-        state->return_value = 0;
-        autoscale(*state, messages);
-        if (state->return_value == 1) continue; // refused with a message: no picture
-        require(wellFormedSvg(recordingToSvg(makemetafile(*state))));
+        state.xlog = kinds.xlog;
+        state.ylog = kinds.ylog;
+        state.return_value = 0;
+        autoscale(state, messages);
+        if (state.return_value == 1) continue; // refused with a message: no picture
+        require(wellFormedSvg(recordingToSvg(makemetafile(state))));
     }
     return 0;
 }

@@ -1,20 +1,13 @@
 // Feeds arbitrary bytes to the data-file reader as a file's text. Beyond the sanitizers' checks,
 // an accepted file must leave a table the rest of the program can trust.
-#include "app/reader/DataReader.h"
-#include "plot/MessageSink.h"
-#include "plot/PlotState.h"
+#include "FuzzInput.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <string_view>
 
 namespace {
-
-void require(bool condition) {
-    if (!condition) __builtin_trap();
-}
 
 void checkAcceptedTable(const PlotState& state, int nsets) {
     require(nsets >= 0 && nsets <= kMaxSets);
@@ -36,15 +29,7 @@ void checkAcceptedTable(const PlotState& state, int nsets) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static DataReader* reader = new DataReader;
-    static PlotState* state = new PlotState;
-    static RecordingSink messages;
-    messages.messages.clear();
-
-    // As before every file: captions and the error flag cleared.
-    std::memset(state->label, 0, sizeof state->label);
-    state->err_flag = 0;
-    const ReadResult result = reader->readText(*state, {reinterpret_cast<const char*>(data), size}, messages);
-    if (result.accepted) checkAcceptedTable(*state, result.nsets);
+    const FuzzInput input = readFuzzInput(data, size);
+    if (input.result.accepted) checkAcceptedTable(input.state, input.result.nsets);
     return 0;
 }
