@@ -1,7 +1,7 @@
 #include "plot/window/ModifyDialog.h"
 
 #include "platform/widgets/DialogPlacement.h"
-#include "platform/win/WinServices.h"
+#include "plot/MessageSink.h"
 #include "plot/window/WindowDialogs.h"
 #include "plot/window/core/ModifyValues.h"
 
@@ -53,7 +53,8 @@ QHBoxLayout* offsetRow(QWidget* parent, QLineEdit* field, const char* tail, Qt::
 
 } // namespace
 
-ModifyDialog::ModifyDialog(PlotState& state, QWidget* owner) : QDialog(owner), m_state(state) {
+ModifyDialog::ModifyDialog(PlotState& state, MessageSink& messages, QWidget* owner)
+    : QDialog(owner), m_state(state), m_messages(messages) {
     setWindowTitle(QStringLiteral("ORBINAX/2  Modify Plot Values"));
     formatModifyFields(state);
 
@@ -150,8 +151,8 @@ ModifyDialog::ModifyDialog(PlotState& state, QWidget* owner) : QDialog(owner), m
     m_fields[kXOffset]->setFocus();
 }
 
-int ModifyDialog::run(PlotState& state, QWidget* owner) {
-    ModifyDialog dialog(state, owner);
+int ModifyDialog::run(PlotState& state, MessageSink& messages, QWidget* owner) {
+    ModifyDialog dialog(state, messages, owner);
     centreOnScreen(dialog, owner);
     dialog.exec();
     return 1;
@@ -162,7 +163,7 @@ void ModifyDialog::accept() {
     for (int k = 0; k < kModifyFields; ++k)
         texts[k] = m_fields[k]->text().toStdString();
     if (const auto problem = applyModifyFields(m_state, texts)) {
-        WinMessageBox(problem->message, "ORBINAX/2", MB_OK | MB_ICONEXCLAMATION);
+        m_messages.message("ORBINAX/2", problem->message, 0);
         m_fields[problem->field]->setFocus();
         m_fields[problem->field]->selectAll();
         return;
@@ -170,6 +171,6 @@ void ModifyDialog::accept() {
     QDialog::accept();
 }
 
-void runModifyDialog(PlotState& state, QWidget* owner) {
-    ModifyDialog::run(state, owner);
+void runModifyDialog(PlotState& state, MessageSink& messages, QWidget* owner) {
+    ModifyDialog::run(state, messages, owner);
 }

@@ -10,16 +10,18 @@
 
 #include <array>
 
+class MessageSink;
 class QLineEdit;
 
 class ModifyDialog final : public QDialog {
     Q_OBJECT
   public:
-    explicit ModifyDialog(PlotState& state, QWidget* owner = nullptr);
+    // `messages` shows why a value cannot be taken.
+    ModifyDialog(PlotState& state, MessageSink& messages, QWidget* owner = nullptr);
 
     // Runs the dialog modally, centred on the screen. Returns 1 whatever the user chose, as the
     // caller does not look at the result.
-    static int run(PlotState& state, QWidget* owner);
+    static int run(PlotState& state, MessageSink& messages, QWidget* owner);
 
     QLineEdit* field(int k) const { return m_fields[k]; } // row k of mod_msg, control id 101 + k
 
@@ -27,5 +29,6 @@ class ModifyDialog final : public QDialog {
 
   private:
     PlotState& m_state;
+    MessageSink& m_messages;
     std::array<QLineEdit*, kModifyFields> m_fields{};
 };

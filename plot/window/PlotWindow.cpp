@@ -149,6 +149,6 @@ void PlotWindow::runAnnotateDialog() {
 
 void PlotWindow::runModifyDialog() {
     const ScaleLimits before = ScaleLimits::of(m_state);
-    ::runModifyDialog(m_state, m_client);
+    ::runModifyDialog(m_state, m_boxes, m_client);
     m_reloader->userLimits().dialogClosed(before, ScaleLimits::of(m_state));
 }

@@ -55,7 +55,7 @@ class PlotWindow final : public QMainWindow, public WindowHost {
     PlotState& m_state;
     DataFileReader m_readFile;
     PlotClient* m_client;
-    MessageBoxSink m_boxes; // what the commands' scaling says
+    MessageBoxSink m_boxes; // what the commands' scaling and the Modify dialog say
     ClientWndProc m_proc;
     QEventLoop* m_loop = nullptr;
     bool m_quit = false;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class MessageSink;
 class QMouseEvent;
 class QPainter;
 class QWidget;
@@ -11,9 +12,10 @@ struct ClientWndProc;
 struct PlotState;
 
 // The annotation editor and the Modify Plot Values dialog, modal over `owner`. The caller records
-// the picture anew and repaints afterwards, whatever the user chose.
+// the picture anew and repaints afterwards, whatever the user chose. `messages` shows why a
+// modified value cannot be taken.
 void runAnnotateDialog(PlotState& state, QWidget* owner);
-void runModifyDialog(PlotState& state, QWidget* owner);
+void runModifyDialog(PlotState& state, MessageSink& messages, QWidget* owner);
 
 // The mouse over the client: moving and sizing annotation boxes, a double click opening the
 // editor. `proc` holds the scale of the last paint and re-records when a box changed.

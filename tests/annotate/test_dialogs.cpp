@@ -3,7 +3,7 @@
 // Modify dialog staying open on a value the plot cannot use.
 #include "ModalDriver.h"
 
-#include "platform/win/WinServices.h"
+#include "plot/MessageSink.h"
 #include "plot/window/AnnotateDialog.h"
 #include "plot/window/ModifyDialog.h"
 
@@ -29,16 +29,6 @@ void retype(QLineEdit* field, const QString& text) {
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
 }
-
-struct MessageRecorder {
-    std::vector<std::string> texts;
-    MessageBoxHandler previous;
-    MessageRecorder() {
-        previous = setMessageBoxHandler(
-            [this](std::string_view text, std::string_view, unsigned long) { texts.emplace_back(text); });
-    }
-    ~MessageRecorder() { setMessageBoxHandler(previous); }
-};
 
 std::unique_ptr<PlotState> plotWithAnnotations() {
     auto s = std::make_unique<PlotState>();
@@ -152,7 +142,8 @@ class TestDialogs : public QObject {
 
     void modifyShowsTheValuesAsPercentG() {
         auto s = plotWithLimits();
-        ModifyDialog dialog(*s);
+        RecordingSink messages;
+        ModifyDialog dialog(*s, messages);
         QCOMPARE(dialog.windowTitle(), QString("ORBINAX/2  Modify Plot Values"));
         QCOMPARE(dialog.field(0)->text(), QString("0.123457"));
         QCOMPARE(dialog.field(4)->text(), QString("360"));
@@ -173,7 +164,8 @@ class TestDialogs : public QObject {
 
     void modifyKeepsTheArrangement() {
         auto s = plotWithLimits();
-        ModifyDialog dialog(*s);
+        RecordingSink messages;
+        ModifyDialog dialog(*s, messages);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto at = [&](int k) { return dialog.field(k)->mapTo(&dialog, QPoint(0, 0)); };
@@ -193,8 +185,9 @@ class TestDialogs : public QObject {
 
     void modifyOkStoresAndCancelDoesNot() {
         auto s = plotWithLimits();
+        RecordingSink messages;
         {
-            ModifyDialog dialog(*s);
+            ModifyDialog dialog(*s, messages);
             retype(dialog.field(6), "250");
             retype(dialog.field(13), "-3.5e1");
             QTest::mouseClick(button(dialog, "OK"), Qt::LeftButton);
@@ -204,7 +197,7 @@ class TestDialogs : public QObject {
         QCOMPARE(s->y_offset1, -35.0f);
         QCOMPARE(s->x_offset, 0.123457f); // shown rounded, stored as shown
         {
-            ModifyDialog dialog(*s);
+            ModifyDialog dialog(*s, messages);
             retype(dialog.field(6), "7");
             QTest::mouseClick(button(dialog, "Cancel"), Qt::LeftButton);
         }
@@ -213,15 +206,16 @@ class TestDialogs : public QObject {
 
     void modifyStaysOpenOnAnUnusableValue() {
         auto s = plotWithLimits();
-        MessageRecorder messages;
-        ModifyDialog dialog(*s);
+        RecordingSink messages;
+        ModifyDialog dialog(*s, messages);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         retype(dialog.field(7), "0");
         retype(dialog.field(6), "250");
         QTest::mouseClick(button(dialog, "OK"), Qt::LeftButton);
 
-        QCOMPARE(messages.texts, std::vector<std::string>{"X-Grid must be greater than 0"});
+        QCOMPARE(messages.messages,
+                 (std::vector<RecordingSink::Message>{{"ORBINAX/2", "X-Grid must be greater than 0", 0}}));
         QVERIFY(dialog.isVisible());
         QCOMPARE(s->xmax, 100.0f); // nothing stored yet
         QCOMPARE(QApplication::focusWidget(), dialog.field(7));
@@ -236,11 +230,12 @@ class TestDialogs : public QObject {
 
     void modifyRunsModally() {
         auto s = plotWithLimits();
+        RecordingSink messages;
         ModalDriver<ModifyDialog> driver([](ModifyDialog& dialog) {
             retype(dialog.field(10), "5");
             QTest::mouseClick(button(dialog, "OK"), Qt::LeftButton);
         });
-        QCOMPARE(ModifyDialog::run(*s, nullptr), 1);
+        QCOMPARE(ModifyDialog::run(*s, messages, nullptr), 1);
         QCOMPARE(driver.seen(), 1);
         QCOMPARE(s->ygrid, 5.0f);
     }
