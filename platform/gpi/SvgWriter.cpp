@@ -39,17 +39,40 @@ class SvgBuilder {
     explicit SvgBuilder(const Recording& recording) : m_rec(recording) {}
 
     std::string build() {
-        reserveRoughly();
-        header();
-        markerDefinitions();
-        for (const GpiOp& op : m_rec.ops)
-            std::visit([this](const auto& o) { element(o); }, op);
-        m_out += "</svg>\n";
+        m_out.reserve(1024 + pointCount() * 64);
+        buildInto(nullptr);
         return std::move(m_out);
     }
 
+    bool buildInPieces(const SvgPieceWriter& write) {
+        m_out.reserve(2 * kPiece);
+        buildInto(&write);
+        return m_written && (m_out.empty() || write(m_out));
+    }
+
   private:
-    void reserveRoughly() {
+    // Small enough to stay in the cache, large enough that the file sees few writes.
+    static constexpr size_t kPiece = 64 * 1024;
+
+    void buildInto(const SvgPieceWriter* write) {
+        header();
+        markerDefinitions();
+        for (const GpiOp& op : m_rec.ops) {
+            std::visit([this](const auto& o) { element(o); }, op);
+            if (write && m_out.size() >= kPiece) {
+                if (!(*write)(m_out)) return failed();
+                m_out.clear();
+            }
+        }
+        m_out += "</svg>\n";
+    }
+
+    void failed() {
+        m_written = false;
+        m_out.clear();
+    }
+
+    size_t pointCount() const {
         size_t points = 0;
         for (const GpiOp& op : m_rec.ops)
             std::visit(
@@ -57,7 +80,7 @@ class SvgBuilder {
                     if constexpr (requires { o.points; }) points += o.points.size();
                 },
                 op);
-        m_out.reserve(1024 + points * 64);
+        return points;
     }
 
     void header() {
@@ -142,8 +165,7 @@ class SvgBuilder {
         StraightPieces pieces;
         const POINTL* last = &op.from;
         for (const POINTL& p : op.points) {
-            m_out += ' ';
-            pointPair(p);
+            pointPair(p, ' ');
             pieces.add(*last, p);
             last = &p;
         }
@@ -393,11 +415,7 @@ class SvgBuilder {
         }
     }
 
-    void point(const POINTL& p) {
-        number(p.x);
-        m_out += ' ';
-        number(m_rec.page.cy - std::int64_t(p.y));
-    }
+    void point(const POINTL& p) { integerPair(p.x, ' ', m_rec.page.cy - std::int64_t(p.y)); }
 
     void point(double x, double y) {
         number(x);
@@ -405,10 +423,31 @@ class SvgBuilder {
         number(m_rec.page.cy - y);
     }
 
-    void pointPair(const POINTL& p) {
-        number(p.x);
-        m_out += ',';
-        number(m_rec.page.cy - std::int64_t(p.y));
+    void pointPair(const POINTL& p, char before = 0) {
+        integerPair(p.x, ',', m_rec.page.cy - std::int64_t(p.y), before);
+    }
+
+    // Two integers with what stands between them, and before them if anything, in one append: point
+    // pairs are the bulk of a large picture's file.
+    void integerPair(std::int64_t a, char between, std::int64_t b, char before = 0) {
+        char buf[48];
+        char* end = buf;
+        if (before) *end++ = before;
+        end = integerText(end, a);
+        *end++ = between;
+        end = integerText(end, b);
+        m_out.append(buf, end);
+    }
+
+    // Writes `v` at `at` (room for 20 characters) and returns the end; page coordinates of up to
+    // four digits, nearly all of them, take the short way.
+    static char* integerText(char* at, std::int64_t v) {
+        if (v < 0 || v >= 10000) return std::to_chars(at, at + 20, v).ptr;
+        const int n = static_cast<int>(v);
+        const int digits = n >= 1000 ? 4 : n >= 100 ? 3 : n >= 10 ? 2 : 1;
+        for (int i = digits - 1, rest = n; i >= 0; --i, rest /= 10)
+            at[i] = static_cast<char>('0' + rest % 10);
+        return at + digits;
     }
 
     void number(std::int32_t v) { number(std::int64_t(v)); }
@@ -432,10 +471,15 @@ class SvgBuilder {
     const Recording& m_rec;
     std::map<MarkerKey, std::string> m_markerIds;
     std::string m_out;
+    bool m_written = true; // false once a piece was refused
 };
 
 } // namespace
 
 std::string recordingToSvg(const Recording& recording) {
     return SvgBuilder(recording).build();
+}
+
+bool writeRecordingAsSvg(const Recording& recording, const SvgPieceWriter& write) {
+    return SvgBuilder(recording).buildInPieces(write);
 }

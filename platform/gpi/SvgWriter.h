@@ -18,9 +18,17 @@
 
 #include "platform/gpi/Recording.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 // The font family list every text of the file names.
 inline constexpr const char* kSvgFontFamily = "Nimbus Sans, Helvetica, Arial, Liberation Sans, sans-serif";
 
 std::string recordingToSvg(const Recording& recording);
+
+// The same document in consecutive pieces of some tens of KB, each handed to `write` as soon as it
+// is made, so that a large picture never stands whole in memory. Stops at the first piece `write`
+// refuses (returns false), and then returns false.
+using SvgPieceWriter = std::function<bool(std::string_view piece)>;
+bool writeRecordingAsSvg(const Recording& recording, const SvgPieceWriter& write);

@@ -11,6 +11,8 @@
 // passed.
 #pragma once
 
+#include "platform/process/ClipboardServerOption.h"
+
 #include <QImage>
 
 struct Recording;
@@ -27,10 +29,5 @@ bool copyBitmapToClipboard(const QImage& picture);
 // nothing on other platforms and when the clipboard has passed to another program.
 void keepClipboardAfterExit();
 
-// The hidden command-line mode: `orbinax --serve-clipboard MIME` serves the bytes on standard
-// input as MIME, "image/svg+xml" or "image/png" (served as an image). Any other use prints a usage
-// message and ends with status 2.
-inline constexpr const char* kServeClipboardOption = "--serve-clipboard";
-
-// Runs the serving mode with the program's own arguments; returns the process's exit status.
+// Runs the serving mode (kServeClipboardOption) with the program's own arguments; returns the process's exit status.
 int serveClipboard(int argc, char** argv);

@@ -1,8 +1,7 @@
 #include "platform/qt/PictureFile.h"
 
-#include "platform/files/AtomicFile.h"
 #include "platform/files/PlottedDataFile.h"
-#include "platform/gpi/SvgWriter.h"
+#include "platform/files/SvgFile.h"
 #include "platform/qt/BitmapFile.h"
 #include "platform/qt/PdfWriter.h"
 #include "platform/qt/Playback.h"
@@ -35,8 +34,7 @@ bool savePictureFile(const Recording& recording, const QImage& shown, const std:
     case PictureFormat::Other:
         break;
     }
-    const std::string svg = recordingToSvg(recording);
-    return writeFileAtomically(path, svg.data(), svg.size(), error);
+    return writeSvgFile(recording, path, error);
 }
 
 bool savePicture(const Recording& recording, const std::string& path, std::string& error) {

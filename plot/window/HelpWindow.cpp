@@ -45,7 +45,7 @@ QTextBrowser* newHelpWindow(QWidget* owner) {
 QString helpLibraryPath() {
     const QString programDir = QCoreApplication::applicationDirPath();
     const QString beside = programDir + QStringLiteral("/Orbinax2.hlp");
-    const QString installed = programDir + QStringLiteral("/" ORBINAX_HELP_FROM_BIN "/Orbinax2.hlp");
+    const QString installed = programDir + QStringLiteral("/" ORBINAX_HELP_FROM_PROGRAM "/Orbinax2.hlp");
     return !QFile::exists(beside) && QFile::exists(installed) ? QDir::cleanPath(installed) : beside;
 }
 

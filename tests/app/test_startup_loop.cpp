@@ -1,6 +1,6 @@
 // The start-up loop: command-line values, the file dialog and its record, the reader and the plot
 // stage, and the way back to the file dialog.
-#include "app/startup/DisplayPlatform.h"
+#include "app/display/DisplayPlatform.h"
 #include "app/startup/NamedCommandLine.h"
 #include "app/startup/ProgramCommandLine.h"
 #include "app/startup/StartupLoop.h"

@@ -124,6 +124,8 @@ class TestE2eProgram : public QObject {
     void headlessBatchWritesSvg();
     void headlessBatchWritesPdf();
     void headlessRejectedFileEndsWithItsMessage();
+    void batchSvgStartsNoToolkit();
+    void batchSvgMessageWithADisplayIsABox();
 };
 
 void TestE2eProgram::windowShowsThePlot() {
@@ -292,6 +294,62 @@ void TestE2eProgram::headlessRejectedFileEndsWithItsMessage() {
     const Run interactive = runProgram({kExample}, headlessEnvironment());
     QCOMPARE(interactive.exitCode, 3);
     QVERIFY(interactive.standardError.contains("No display is reachable"));
+}
+
+// An SVG batch run needs no platform plugin, with or without a display, in either form of the
+// command line: one that does not exist changes nothing in the file.
+void TestE2eProgram::batchSvgStartsNoToolkit() {
+    QTemporaryDir folder;
+    const QStringList positional = {kExample, "110000", "360", "0", "0", "0", "0"};
+    const QString reference = folder.filePath(QStringLiteral("reference.svg"));
+    QCOMPARE(runProgram(positional + QStringList{reference}, headlessEnvironment()).exitCode, 0);
+
+    VirtualDisplay display;
+    QVERIFY2(!display.name().isEmpty(), "Xvfb did not start");
+    const struct {
+        const char* name;
+        QProcessEnvironment env;
+        bool named;
+    } runs[] = {{"headless", headlessEnvironment(), false},
+                {"display", display.environment(), false},
+                {"named", display.environment(), true}};
+    for (const auto& run : runs) {
+        QProcessEnvironment env = run.env;
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+        const QString output = folder.filePath(QString::fromLatin1(run.name) + QStringLiteral(".svg"));
+        const QStringList args = run.named ? QStringList{kExample, QStringLiteral("-o"), output}
+                                           : positional + QStringList{output};
+        const Run result = runProgram(args, env);
+        QVERIFY2(result.status == QProcess::NormalExit && result.exitCode == 0, run.name);
+        QVERIFY2(result.standardError.isEmpty(), result.standardError.constData());
+        QFile made(output), expected(reference);
+        QVERIFY(made.open(QIODevice::ReadOnly) && expected.open(QIODevice::ReadOnly));
+        QVERIFY2(made.readAll() == expected.readAll(), run.name);
+    }
+}
+
+// With a display, a message of an SVG batch run is a real box, and the file dialog follows it.
+void TestE2eProgram::batchSvgMessageWithADisplayIsABox() {
+    VirtualDisplay display;
+    QVERIFY2(!display.name().isEmpty(), "Xvfb did not start");
+    QTemporaryDir folder;
+    const QString output = folder.filePath(QStringLiteral("never.svg"));
+    QProcess program;
+    program.setProcessEnvironment(display.environment());
+    program.start(kProgram,
+                  {QStringLiteral("/nonexistent/missing.dat"), "110000", "360", "0", "0", "0", "0", output});
+
+    const QString error = display.waitForWindow(QStringLiteral("File Access Error"));
+    QVERIFY2(!error.isEmpty(), "no \"File Access Error\" box");
+    QVERIFY(display.pressKey(error, QStringLiteral("Return")));
+    const QString dialog = display.waitForWindow(QStringLiteral("Select data file"));
+    QVERIFY2(!dialog.isEmpty(), "no file dialog after the message");
+    QVERIFY(display.pressKey(dialog, QStringLiteral("Escape")));
+
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 3);
+    QVERIFY(!QFile::exists(output));
 }
 
 QTEST_GUILESS_MAIN(TestE2eProgram)

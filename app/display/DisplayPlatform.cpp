@@ -1,4 +1,4 @@
-#include "app/startup/DisplayPlatform.h"
+#include "app/display/DisplayPlatform.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,17 +1,15 @@
-// The program: chooses the display platform, then runs the start-up loop with the data-file reader
-// and the plot stage.
+// The program on the toolkit: chooses the display platform, then runs the start-up loop with the data-file
+// reader and the plot stage.
 #include "ToolkitMessageFilter.h"
-#include "app/reader/DataReader.h"
-#include "app/startup/DisplayPlatform.h"
+#include "app/display/DisplayPlatform.h"
+#include "app/startup/DataFileServices.h"
 #include "app/startup/ProgramCommandLine.h"
 #include "app/startup/StartupLoop.h"
-#include "platform/files/PlottedDataFile.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/widgets/ProgramIcon.h"
 #include "platform/widgets/QtWinServices.h"
 #include "plot/PlotState.h"
 #include "plot/window/core/AbnormalTermination.h"
-#include "plot/window/core/MessageBoxSink.h"
 #include "plot/window/plotter.h"
 
 #include <QApplication>
@@ -23,20 +21,12 @@
 
 namespace {
 
-class ProgramServices final : public StartupServices {
+class ProgramServices final : public DataFileServices {
   public:
-    bool readFile(PlotState& state, const char* input_file, int& nset) override {
-        if (!readDataFile(state, input_file, nset, m_boxes)) return false;
-        setPlottedDataFile(input_file); // no picture output may replace it
-        return true;
-    }
     int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
                 const char* bar_title) override {
         return ::plotter(state, nset, xlab, ylab, title, bar_title, readDataFile);
     }
-
-  private:
-    MessageBoxSink m_boxes;
 };
 
 } // namespace

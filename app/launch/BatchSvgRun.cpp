@@ -1,0 +1,107 @@
+#include "app/launch/BatchSvgRun.h"
+
+#include "app/reader/StandardInput.h"
+#include "app/startup/DataFileServices.h"
+#include "app/startup/NamedCommandLine.h"
+#include "app/startup/ProgramCommandLine.h"
+#include "platform/files/PictureFormat.h"
+#include "platform/files/PlottedDataFile.h"
+#include "platform/files/SvgFile.h"
+#include "plot/PlotState.h"
+#include "plot/window/core/AbnormalTermination.h"
+#include "plot/window/core/OptionCode.h"
+#include "plot/window/core/PlotStart.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+namespace {
+
+bool isSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// True when the toolkit would run offscreen, where its boxes print to standard error, without
+// asking a display server: the platform says so, or none could be reached. Otherwise a message
+// may be a box on a screen, and only the toolkit can tell.
+bool surelyHeadless() {
+    if (const char* platform = std::getenv("QT_QPA_PLATFORM"); platform && *platform) {
+        const std::string_view chosen = platform;
+        return chosen.starts_with("offscreen") || chosen.starts_with("minimal");
+    }
+    return !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY");
+}
+
+// The start-up services of the run: the picture goes straight to its file. The clipboard and the
+// window are the toolkit's, and a run that wants them never comes here.
+class SvgRunServices final : public DataFileServices, public BatchOutputs {
+  public:
+    explicit SvgRunServices(void (*handOverToToolkit)()) : m_handOver(handOverToToolkit) {}
+
+    int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
+                const char*) override {
+        switch (startPlot(state, nset, xlab, ylab, title, *this, m_boxes).outcome) {
+        case PlotStart::Rejected:
+            return 1;
+        case PlotStart::BatchDone:
+            return 0;
+        case PlotStart::BatchFailed:
+            abnormalTermination();
+        case PlotStart::OpenWindow:
+            break;
+        }
+        m_handOver();
+        return 0;
+    }
+
+    bool CopyMetafile(const Recording&) override {
+        m_handOver();
+        return false;
+    }
+    bool saveMetafile(const Recording& hmf, const std::string& path, std::string& error) override {
+        return !isPlottedDataFile(path, error) && writeSvgFile(hmf, path, error);
+    }
+    bool hasClipboard() const override { return false; }
+
+  private:
+    void (*m_handOver)();
+};
+
+} // namespace
+
+bool isBatchSvgRun(const PlotState& state) {
+    if (state.action_code != 1 || state.Copy_Meta || state.Copy_Bitmap || state.Save_Bitmap) return false;
+    if (!state.Save_Meta) return true;
+    const PictureFormat format = pictureFormatOf(state.output_name);
+    return format == PictureFormat::Svg || format == PictureFormat::Other;
+}
+
+std::optional<int> runAsBatchSvg(const ProgramCommandLine& commandLine, void (*handOverToToolkit)()) {
+    // The toolkit runs a named picture run offscreen whatever the display: its messages always go
+    // to standard error.
+    const bool named = commandLine.named.has_value();
+    if (named ? !commandLine.pictureRun() : commandLine.positional.empty()) return std::nullopt;
+    auto state = std::make_unique<PlotState>();
+    if (named)
+        takeNamedCommandLine(*state, *commandLine.named);
+    else
+        takeCommandLine(*state, commandLine.positional);
+    applyOptionCode(*state); // the plot stage applies it again, to the same effect
+    if (!isBatchSvgRun(*state)) return std::nullopt;
+
+    if (!named && !surelyHeadless()) {
+        // Standard input cannot be read a second time by the toolkit after a hand-over.
+        if (isStandardInputName(commandLine.positional.front())) return std::nullopt;
+        setMessageBoxHandler(
+            [handOverToToolkit](std::string_view, std::string_view, unsigned long) { handOverToToolkit(); });
+        setFileDialogHandler([handOverToToolkit](FILEDLG&) { handOverToToolkit(); });
+    }
+    SvgRunServices services(handOverToToolkit);
+    FILEDLG filedlg = initialFileDialog();
+    const StartupEnd end = named ? runNamedStartupLoop(*state, *commandLine.named, services, filedlg)
+                                 : runStartupLoop(*state, commandLine.positional, services, filedlg);
+    if (end != StartupEnd::Normal) abnormalTermination();
+    return 0;
+}

@@ -1,0 +1,34 @@
+// The program's entry: reads the command line, carries out a batch run that writes only an SVG
+// file without the toolkit, and hands every other run to the program on the toolkit.
+#include "app/launch/BatchSvgRun.h"
+#include "app/launch/ToolkitProgram.h"
+#include "app/startup/ProgramCommandLine.h"
+#include "platform/process/ClipboardServerOption.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+char** g_argv = nullptr;
+
+[[noreturn]] void handOverToToolkit() {
+    runToolkitProgram(g_argv);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    g_argv = argv;
+    // The clipboard's serving process is the toolkit's, and so is its command line.
+    if (argc > 1 && std::strcmp(argv[1], kServeClipboardOption) == 0) handOverToToolkit();
+    // --help, --version and a usage error end here, without the toolkit.
+    const ProgramCommandLine commandLine = readProgramCommandLine(
+        std::vector<std::string>(argv + std::min(argc, 1), argv + argc), stdout, stderr);
+    if (commandLine.exitStatus) return *commandLine.exitStatus;
+    if (const auto status = runAsBatchSvg(commandLine, handOverToToolkit)) return *status;
+    handOverToToolkit();
+}
