@@ -2,6 +2,7 @@
 // reader and the plot stage.
 #include "ToolkitMessageFilter.h"
 #include "app/display/DisplayPlatform.h"
+#include "app/reader/DataReader.h"
 #include "app/startup/DataFileServices.h"
 #include "app/startup/ProgramCommandLine.h"
 #include "app/startup/StartupLoop.h"
