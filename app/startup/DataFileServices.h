@@ -6,10 +6,17 @@
 #include "app/startup/StartupLoop.h"
 #include "plot/window/core/MessageBoxSink.h"
 
+class ReadAhead;
+
 class DataFileServices : public StartupServices {
   public:
+    // `readAhead`, when given, holds the run's first file read already.
+    explicit DataFileServices(ReadAhead* readAhead = nullptr) : m_readAhead(readAhead) {}
     bool readFile(PlotState& state, const char* input_file, int& nset) override;
 
   protected:
     MessageBoxSink m_boxes;
+
+  private:
+    ReadAhead* m_readAhead;
 };

@@ -17,6 +17,11 @@ struct ProgramCommandLine {
 
     // A named run that writes its picture (-o) and ends: no window, no dialog, no display needed.
     bool pictureRun() const { return named && !named->output.empty(); }
+    // The data file the run starts with; empty: the file dialog.
+    std::string firstDataFile() const {
+        if (named) return named->dataFile;
+        return positional.empty() ? std::string() : positional.front();
+    }
 };
 
 constexpr int kUsageErrorStatus = 2;

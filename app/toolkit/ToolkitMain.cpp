@@ -5,6 +5,7 @@
 #include "app/reader/DataReader.h"
 #include "app/startup/DataFileServices.h"
 #include "app/startup/ProgramCommandLine.h"
+#include "app/startup/ReadAhead.h"
 #include "app/startup/StartupLoop.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/widgets/ProgramIcon.h"
@@ -19,11 +20,13 @@
 #include <clocale>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
 class ProgramServices final : public DataFileServices {
   public:
+    using DataFileServices::DataFileServices;
     int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
                 const char* bar_title) override {
         return ::plotter(state, nset, xlab, ylab, title, bar_title, readDataFile);
@@ -45,6 +48,9 @@ int main(int argc, char** argv) {
     if (commandLine.pictureRun()) qputenv("QT_QPA_PLATFORM", "offscreen");
 
     const bool headless = chooseHeadlessPlatform();
+    // The first file is read while the toolkit starts.
+    std::optional<ReadAhead> readAhead;
+    if (const std::string first = commandLine.firstDataFile(); !first.empty()) readAhead.emplace(first);
     QApplication application(argc, argv);
     // Qt takes the user's locale for the C library; data files, tick labels and the dialogs'
     // numbers are written and read with a decimal point whatever the locale says.
@@ -57,9 +63,9 @@ int main(int argc, char** argv) {
         installQtWinServices();
     }
 
-    auto state = std::make_unique<PlotState>();
+    const std::unique_ptr<PlotState> state = readAhead ? readAhead->state() : std::make_unique<PlotState>();
     FILEDLG filedlg = initialFileDialog();
-    ProgramServices services;
+    ProgramServices services(readAhead ? &*readAhead : nullptr);
     const StartupEnd end = commandLine.named
                                ? runNamedStartupLoop(*state, *commandLine.named, services, filedlg)
                                : runStartupLoop(*state, commandLine.positional, services, filedlg);

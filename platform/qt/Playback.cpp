@@ -303,6 +303,11 @@ FIXED viewingScale(int pixels, int pageUnits) {
 
 bool GpiPlayMetaFile(QPainter& painter, const Recording& hmf, FIXED transform_x, FIXED transform_y,
                      int targetHeight) {
+    return playRecordedOps(painter, hmf, hmf.ops, transform_x, transform_y, targetHeight);
+}
+
+bool playRecordedOps(QPainter& painter, const Recording& hmf, std::span<const GpiOp> ops, FIXED transform_x,
+                     FIXED transform_y, int targetHeight) {
     if (!painter.isActive() || hmf.page.cx <= 0 || hmf.page.cy <= 0) return false;
     painter.save();
     // Drawn in device pixels: a hi-DPI target's scale is taken back here and put into the map.
@@ -310,7 +315,7 @@ bool GpiPlayMetaFile(QPainter& painter, const Recording& hmf, FIXED transform_x,
     if (ratio != 1) painter.scale(1 / ratio, 1 / ratio);
     const PageMap map(transform_x, transform_y, targetHeight, drawsOnPixels(painter), ratio);
     Player player(painter, map);
-    for (const GpiOp& op : hmf.ops)
+    for (const GpiOp& op : ops)
         std::visit([&](const auto& o) { player.draw(o); }, op);
     painter.restore();
     return true;

@@ -14,6 +14,8 @@
 
 #include "platform/gpi/Recording.h"
 
+#include <span>
+
 class QPainter;
 
 // The 16.16 scale that makes `pageUnits` cover `pixels`: (pixels * 65536) / pageUnits, truncated.
@@ -25,3 +27,7 @@ FIXED viewingScale(int pixels, int pageUnits);
 // painter is not active or the recording has no page.
 bool GpiPlayMetaFile(QPainter& painter, const Recording& hmf, FIXED transform_x, FIXED transform_y,
                      int targetHeight);
+
+// The same for `ops`, consecutive operations of `hmf` in drawing order: one layer of its picture.
+bool playRecordedOps(QPainter& painter, const Recording& hmf, std::span<const GpiOp> ops, FIXED transform_x,
+                     FIXED transform_y, int targetHeight);

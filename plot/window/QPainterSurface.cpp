@@ -1,6 +1,6 @@
 #include "plot/window/QPainterSurface.h"
 
-#include "platform/qt/Playback.h"
+#include "platform/qt/LayeredPlayback.h"
 
 #include <QPainter>
 
@@ -20,7 +20,7 @@ void QPainterSurface::fillWhite(const RECTL& rect) {
 
 long QPainterSurface::playMetaFile(const Recording& hmf, long transform_x, long transform_y,
                                    std::uint32_t& errorid) {
-    const bool played = GpiPlayMetaFile(m_painter, hmf, FIXED(transform_x), FIXED(transform_y), m_height);
+    const bool played = playMetaFileInLayers(m_painter, hmf, FIXED(transform_x), FIXED(transform_y), m_height);
     errorid = played ? 0 : kPlaybackFailed;
     return played ? 1 : 0;
 }

@@ -1,0 +1,77 @@
+// The first data file read on a thread while the toolkit starts: the start-up loop gets the same
+// state, set count, verdict and messages as if it had read the file itself, and only for that file,
+// once.
+#include "app/reader/DataReader.h"
+#include "app/startup/ReadAhead.h"
+#include "plot/PlotState.h"
+
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+const std::string kExample = ORBINAX_SOURCE_DIR "/examples/multi.dat";
+
+struct DirectRead {
+    std::unique_ptr<PlotState> state = std::make_unique<PlotState>();
+    RecordingSink messages;
+    int nset = 0;
+    bool accepted = false;
+};
+
+DirectRead readDirectly(const std::string& path) {
+    DirectRead read;
+    read.accepted = readDataFile(*read.state, path.c_str(), read.nset, read.messages);
+    return read;
+}
+
+} // namespace
+
+class TestReadAhead : public QObject {
+    Q_OBJECT
+  private slots:
+    void givesWhatTheReaderGives_data();
+    void givesWhatTheReaderGives();
+    void onlyForItsFileAndOnce();
+};
+
+void TestReadAhead::givesWhatTheReaderGives_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("accepted") << QString::fromStdString(kExample);
+    QTest::newRow("refused with a message") << QStringLiteral("/nonexistent/plot.dat");
+}
+
+void TestReadAhead::givesWhatTheReaderGives() {
+    QFETCH(QString, path);
+    const std::string file = path.toStdString();
+    const DirectRead direct = readDirectly(file);
+
+    ReadAhead ahead(file);
+    const std::unique_ptr<PlotState> state = ahead.state();
+    RecordingSink messages;
+    int nset = -1;
+    const std::optional<bool> accepted = ahead.take(file.c_str(), nset, messages);
+    QVERIFY(accepted.has_value());
+    QCOMPARE(*accepted, direct.accepted);
+    QCOMPARE(nset, direct.nset);
+    QVERIFY(messages.messages == direct.messages.messages);
+    QCOMPARE(state->nsets, direct.state->nsets);
+    QVERIFY(std::memcmp(state->dat, direct.state->dat, sizeof state->dat) == 0);
+    QVERIFY(std::memcmp(state->label, direct.state->label, sizeof state->label) == 0);
+    QVERIFY(std::memcmp(state->anno_msg, direct.state->anno_msg, sizeof state->anno_msg) == 0);
+}
+
+void TestReadAhead::onlyForItsFileAndOnce() {
+    ReadAhead ahead(kExample);
+    const std::unique_ptr<PlotState> state = ahead.state();
+    RecordingSink messages;
+    int nset = 0;
+    QVERIFY(!ahead.take(ORBINAX_SOURCE_DIR "/examples/voltage.dat", nset, messages));
+    QVERIFY(ahead.take(kExample.c_str(), nset, messages).value_or(false));
+    QVERIFY(!ahead.take(kExample.c_str(), nset, messages)); // a second pass reads the file again
+}
+
+QTEST_APPLESS_MAIN(TestReadAhead)
+#include "test_read_ahead.moc"
