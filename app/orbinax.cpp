@@ -1,11 +1,13 @@
 // The program's entry: reads the command line, carries out a batch run that writes only an SVG
 // file without the toolkit, and hands every other run to the program on the toolkit.
 #include "app/launch/BatchSvgRun.h"
+#include "app/launch/PrefaultedHeap.h"
 #include "app/launch/ToolkitProgram.h"
 #include "app/startup/ProgramCommandLine.h"
 #include "platform/process/ClipboardServerOption.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
     const ProgramCommandLine commandLine = readProgramCommandLine(
         std::vector<std::string>(argv + std::min(argc, 1), argv + argc), stdout, stderr);
     if (commandLine.exitStatus) return *commandLine.exitStatus;
+    prefaultHeap(std::size_t{2} << 20); // what a batch run of the largest data file writes
     if (const auto status = runAsBatchSvg(commandLine, handOverToToolkit)) return *status;
     handOverToToolkit();
 }
