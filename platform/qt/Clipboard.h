@@ -29,5 +29,6 @@ bool copyBitmapToClipboard(const QImage& picture);
 // nothing on other platforms and when the clipboard has passed to another program.
 void keepClipboardAfterExit();
 
-// Runs the serving mode (kServeClipboardOption) with the program's own arguments; returns the process's exit status.
+// Runs the serving mode (kServeClipboardOption) with the program's own arguments; returns the process's exit
+// status.
 int serveClipboard(int argc, char** argv);

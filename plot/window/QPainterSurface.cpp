@@ -20,7 +20,8 @@ void QPainterSurface::fillWhite(const RECTL& rect) {
 
 long QPainterSurface::playMetaFile(const Recording& hmf, long transform_x, long transform_y,
                                    std::uint32_t& errorid) {
-    const bool played = playMetaFileInLayers(m_painter, hmf, FIXED(transform_x), FIXED(transform_y), m_height);
+    const bool played =
+        playMetaFileInLayers(m_painter, hmf, FIXED(transform_x), FIXED(transform_y), m_height);
     errorid = played ? 0 : kPlaybackFailed;
     return played ? 1 : 0;
 }
