@@ -35,8 +35,6 @@ void PlotWindow::reloadFile() {
 
 void PlotWindow::toggleReloadOnChange() {
     m_state.reloadOnChange = !m_state.reloadOnChange;
-    // --watch opens the first window with it on; the user's choice then holds for every file.
-    if (m_state.start_options.watch) m_state.reloadOnChange = true;
     m_reloader->setReloadOnChange(m_state.reloadOnChange);
     showCheckMarks(*this, m_state);
 }

@@ -116,6 +116,7 @@ class TestLiveWindow : public QObject {
     void f5RefusalShowsTheReasonOnceAndKeepsThePlot();
     void reloadOnChangeFollowsTheFile();
     void refusedReloadOnChangeSaysSoInTheTitle();
+    void watchedWindowTurnsReloadOnChangeOff();
     void reloadOnChangeWaitsForAnOpenDialog();
     void checkMarksFollowTheState();
     void droppedFiles();
@@ -247,6 +248,18 @@ void TestLiveWindow::refusedReloadOnChangeSaysSoInTheTitle() {
     writeInPlace(w.path, kSecond);
     QVERIFY(QTest::qWaitFor([&] { return w.reloader().reloadsTaken() == 1; }, 3000));
     QCOMPARE(w.window->windowTitle(), w.path);
+}
+
+// --watch only opens the window with Reload on Change on: the menu item still turns it off.
+void TestLiveWindow::watchedWindowTurnsReloadOnChangeOff() {
+    LiveWindow w(true); // --watch
+    QVERIFY(w.checked(IDM_RELOAD_ON_CHANGE));
+    findAction(*w.window, IDM_RELOAD_ON_CHANGE)->trigger();
+    QVERIFY(!w.checked(IDM_RELOAD_ON_CHANGE));
+    QVERIFY(!w.state->reloadOnChange);
+    findAction(*w.window, IDM_RELOAD_ON_CHANGE)->trigger();
+    QVERIFY(w.checked(IDM_RELOAD_ON_CHANGE));
+    QVERIFY(w.state->reloadOnChange);
 }
 
 // A dialog works on the plot state: the reload comes after it has closed.
