@@ -120,12 +120,12 @@ class TestE2eProgram : public QObject {
     Q_OBJECT
   private slots:
     void windowShowsThePlot();
+    void missingFileThenCancelEndsWithStatus3_data();
     void missingFileThenCancelEndsWithStatus3();
     void headlessBatchWritesSvg();
     void headlessBatchWritesPdf();
     void headlessRejectedFileEndsWithItsMessage();
     void batchSvgStartsNoToolkit();
-    void batchSvgMessageWithADisplayIsABox();
 };
 
 void TestE2eProgram::windowShowsThePlot() {
@@ -194,12 +194,24 @@ void TestE2eProgram::windowShowsThePlot() {
     program.waitForFinished();
 }
 
+// With a display a message is a real box, and the file dialog follows it; in a batch run that would
+// write only an SVG file too, which the program then hands to the toolkit.
+void TestE2eProgram::missingFileThenCancelEndsWithStatus3_data() {
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("window") << QStringList{};
+    QTest::newRow("batch SVG run") << QStringList{"110000", "360", "0", "0", "0", "0"};
+}
+
 void TestE2eProgram::missingFileThenCancelEndsWithStatus3() {
+    QFETCH(QStringList, values);
     VirtualDisplay display;
     QVERIFY2(!display.name().isEmpty(), "Xvfb did not start");
+    QTemporaryDir folder;
+    const QString output = folder.filePath(QStringLiteral("never.svg"));
     QProcess program;
     program.setProcessEnvironment(display.environment());
-    program.start(kProgram, {QStringLiteral("/nonexistent/missing.dat")});
+    program.start(kProgram, QStringList{QStringLiteral("/nonexistent/missing.dat")} + values +
+                                (values.isEmpty() ? QStringList{} : QStringList{output}));
 
     const QString error = display.waitForWindow(QStringLiteral("File Access Error"));
     QVERIFY2(!error.isEmpty(), "no \"File Access Error\" box");
@@ -211,6 +223,7 @@ void TestE2eProgram::missingFileThenCancelEndsWithStatus3() {
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit); // no signal, no core dump
     QCOMPARE(program.exitCode(), 3);
+    QVERIFY(!QFile::exists(output));
 }
 
 void TestE2eProgram::headlessBatchWritesSvg() {
@@ -326,30 +339,6 @@ void TestE2eProgram::batchSvgStartsNoToolkit() {
         QVERIFY(made.open(QIODevice::ReadOnly) && expected.open(QIODevice::ReadOnly));
         QVERIFY2(made.readAll() == expected.readAll(), run.name);
     }
-}
-
-// With a display, a message of an SVG batch run is a real box, and the file dialog follows it.
-void TestE2eProgram::batchSvgMessageWithADisplayIsABox() {
-    VirtualDisplay display;
-    QVERIFY2(!display.name().isEmpty(), "Xvfb did not start");
-    QTemporaryDir folder;
-    const QString output = folder.filePath(QStringLiteral("never.svg"));
-    QProcess program;
-    program.setProcessEnvironment(display.environment());
-    program.start(kProgram,
-                  {QStringLiteral("/nonexistent/missing.dat"), "110000", "360", "0", "0", "0", "0", output});
-
-    const QString error = display.waitForWindow(QStringLiteral("File Access Error"));
-    QVERIFY2(!error.isEmpty(), "no \"File Access Error\" box");
-    QVERIFY(display.pressKey(error, QStringLiteral("Return")));
-    const QString dialog = display.waitForWindow(QStringLiteral("Select data file"));
-    QVERIFY2(!dialog.isEmpty(), "no file dialog after the message");
-    QVERIFY(display.pressKey(dialog, QStringLiteral("Escape")));
-
-    QVERIFY(program.waitForFinished(10000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 3);
-    QVERIFY(!QFile::exists(output));
 }
 
 QTEST_GUILESS_MAIN(TestE2eProgram)
