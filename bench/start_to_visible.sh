@@ -4,6 +4,7 @@
 # an unpainted window is not mistaken for a painted one): alternating, medians with quartiles.
 # Usage: bench/start_to_visible.sh [BUILD_DIR [RUNS]]   (defaults: build, 15)
 set -euo pipefail
+source "$(dirname "$0")/summary.sh"
 export LC_ALL=C
 build=${1:-build}
 runs=${2:-15}
@@ -30,11 +31,8 @@ for ((i = 0; i < runs; i++)); do
   window+=("$("$watch" "Bare window" "$bare" "Bare window")")
 done
 
-# "median q1 q3" of the millisecond values given.
-summary() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 }
-  END { printf "%.1f %.1f %.1f", v[int((NR + 1) / 2)], v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)] }'; }
-read -r plot_median plot_q1 plot_q3 <<<"$(summary "${plot[@]}")"
-read -r bare_median bare_q1 bare_q3 <<<"$(summary "${window[@]}")"
+read -r plot_median plot_q1 plot_q3 <<<"$(summary 1 "${plot[@]}")"
+read -r bare_median bare_q1 bare_q3 <<<"$(summary 1 "${window[@]}")"
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg), $runs runs each, alternating"
 printf 'plot of the largest file  median %6.1f ms  (quartiles %.1f .. %.1f; goal: at most 150)\n' \
   "$plot_median" "$plot_q1" "$plot_q3"

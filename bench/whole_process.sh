@@ -5,6 +5,7 @@
 # medians. Then the peak memory of the batch run (with GNU time, when installed).
 # Usage: bench/whole_process.sh [BUILD_DIR [RUNS]]   (defaults: build, 21)
 set -euo pipefail
+source "$(dirname "$0")/summary.sh"
 export LC_ALL=C
 build=${1:-build}
 runs=${2:-21}
@@ -40,16 +41,13 @@ for ((i = 0; i < runs; i++)); do
   bare_wall+=("$wall") bare_cpu+=("$cpu")
 done
 
-# "median q1 q3" in milliseconds of the microsecond values given.
-summary() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 / 1000 }
-  END { printf "%.1f %.1f %.1f", v[int((NR + 1) / 2)], v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)] }'; }
 report() { # report WHAT BATCH_VALUES... -- BARE_VALUES...
   local what=$1 batch=() bare=()
   shift
   while [[ $1 != -- ]]; do batch+=("$1"); shift; done
   shift
-  read -r batch_median batch_q1 batch_q3 <<<"$(summary "${batch[@]}")"
-  read -r bare_median bare_q1 bare_q3 <<<"$(summary "$@")"
+  read -r batch_median batch_q1 batch_q3 <<<"$(summary 1000 "${batch[@]}")"
+  read -r bare_median bare_q1 bare_q3 <<<"$(summary 1000 "$@")"
   echo "$what"
   printf '  batch SVG run       median %6.1f ms  (quartiles %.1f .. %.1f)\n' "$batch_median" "$batch_q1" "$batch_q3"
   printf '  bare QApplication   median %6.1f ms  (quartiles %.1f .. %.1f)\n' "$bare_median" "$bare_q1" "$bare_q3"
