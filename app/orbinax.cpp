@@ -1,8 +1,8 @@
 // The program's entry: reads the command line, carries out a batch run that writes only an SVG
-// file without the toolkit, and hands every other run to the program on the toolkit.
+// file without the toolkit, and hands every other run to a program on the toolkit.
 #include "app/launch/BatchSvgRun.h"
 #include "app/launch/PrefaultedHeap.h"
-#include "app/launch/ToolkitProgram.h"
+#include "app/launch/ProgramsOnQt.h"
 #include "app/startup/ProgramCommandLine.h"
 #include "platform/process/ClipboardServerOption.h"
 
@@ -18,7 +18,7 @@ namespace {
 char** g_argv = nullptr;
 
 [[noreturn]] void handOverToToolkit() {
-    runToolkitProgram(g_argv);
+    runProgramOnQt(kToolkitProgram, g_argv);
 }
 
 } // namespace
@@ -33,5 +33,6 @@ int main(int argc, char** argv) {
     if (commandLine.exitStatus) return *commandLine.exitStatus;
     prefaultHeap(std::size_t{2} << 20); // what a batch run of the largest data file writes
     if (const auto status = runAsBatchSvg(commandLine, handOverToToolkit)) return *status;
+    if (isHeadlessPictureRun(commandLine)) runProgramOnQt(kPictureProgram, argv);
     handOverToToolkit();
 }

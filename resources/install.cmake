@@ -1,14 +1,15 @@
 # What `cmake --install` puts under the prefix, and the Debian package `cpack -G DEB` makes of it:
 #   bin/orbinax, bin/orbinax-check
 #   libexec/orbinax/orbinax-toolkit             the program on Qt, which bin/orbinax runs for a window
+#   libexec/orbinax/orbinax-picture             the same without widgets, for PDF and PNG files headless
 #   share/orbinax/Orbinax2.hlp                  the help library, where the installed program looks
 #   share/applications/orbinax.desktop          the desktop menu entry
 #   share/icons/hicolor/scalable/apps/orbinax.svg
 #   share/man/man1/orbinax.1, orbinax-check.1
 include(GNUInstallDirs)
 
-# The program on Qt goes to libexec/orbinax, where bin/orbinax looks for it when it is not beside it,
-# as in the build folder.
+# The programs on Qt go to libexec/orbinax, where bin/orbinax looks for them when they are not beside
+# it, as in the build folder.
 set(toolkit_install_dir ${CMAKE_INSTALL_LIBEXECDIR}/orbinax)
 file(RELATIVE_PATH toolkit_from_bin /${CMAKE_INSTALL_BINDIR} /${toolkit_install_dir})
 target_compile_definitions(orbinax_launch PRIVATE ORBINAX_TOOLKIT_FROM_BIN="${toolkit_from_bin}")
@@ -19,7 +20,7 @@ file(RELATIVE_PATH help_from_toolkit /${toolkit_install_dir} /${help_install_dir
 target_compile_definitions(orbinax_window PRIVATE ORBINAX_HELP_FROM_PROGRAM="${help_from_toolkit}")
 
 install(TARGETS orbinax orbinax-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS orbinax-toolkit RUNTIME DESTINATION ${toolkit_install_dir})
+install(TARGETS orbinax-toolkit orbinax-picture RUNTIME DESTINATION ${toolkit_install_dir})
 install(FILES ${CMAKE_SOURCE_DIR}/resources/help/Orbinax2.hlp DESTINATION ${help_install_dir})
 install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/orbinax.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -69,10 +69,27 @@ class SvgRunServices final : public DataFileServices, public BatchOutputs {
     void (*m_handOver)();
 };
 
+// The plot state as the first pass of the start-up loop leaves it before reading: the command
+// line's values taken and its option code applied.
+std::unique_ptr<PlotState> stateBeforeReading(const ProgramCommandLine& commandLine) {
+    auto state = std::make_unique<PlotState>();
+    if (commandLine.named)
+        takeNamedCommandLine(*state, *commandLine.named);
+    else
+        takeCommandLine(*state, commandLine.positional);
+    applyOptionCode(*state); // the plot stage applies it again, to the same effect
+    return state;
+}
+
+// A bitmap is taken from a window painted offscreen: every other batch output is made without one.
+bool isBatchRunWithoutWindow(const PlotState& state) {
+    return state.action_code == 1 && !state.Copy_Bitmap && !state.Save_Bitmap;
+}
+
 } // namespace
 
 bool isBatchSvgRun(const PlotState& state) {
-    if (state.action_code != 1 || state.Copy_Meta || state.Copy_Bitmap || state.Save_Bitmap) return false;
+    if (!isBatchRunWithoutWindow(state) || state.Copy_Meta) return false;
     if (!state.Save_Meta) return true;
     const PictureFormat format = pictureFormatOf(state.output_name);
     return format == PictureFormat::Svg || format == PictureFormat::Other;
@@ -83,12 +100,7 @@ std::optional<int> runAsBatchSvg(const ProgramCommandLine& commandLine, void (*h
     // to standard error.
     const bool named = commandLine.named.has_value();
     if (named ? !commandLine.pictureRun() : commandLine.positional.empty()) return std::nullopt;
-    auto state = std::make_unique<PlotState>();
-    if (named)
-        takeNamedCommandLine(*state, *commandLine.named);
-    else
-        takeCommandLine(*state, commandLine.positional);
-    applyOptionCode(*state); // the plot stage applies it again, to the same effect
+    const std::unique_ptr<PlotState> state = stateBeforeReading(commandLine);
     if (!isBatchSvgRun(*state)) return std::nullopt;
 
     if (!named && !surelyHeadless()) {
@@ -104,4 +116,10 @@ std::optional<int> runAsBatchSvg(const ProgramCommandLine& commandLine, void (*h
                                  : runStartupLoop(*state, commandLine.positional, services, filedlg);
     if (end != StartupEnd::Normal) abnormalTermination();
     return 0;
+}
+
+bool isHeadlessPictureRun(const ProgramCommandLine& commandLine) {
+    const bool headless =
+        commandLine.named ? commandLine.pictureRun() : !commandLine.positional.empty() && surelyHeadless();
+    return headless && isBatchRunWithoutWindow(*stateBeforeReading(commandLine));
 }

@@ -20,3 +20,8 @@ bool isBatchSvgRun(const PlotState& state);
 // the command line and does not return. Nothing has been written by then, since every message
 // comes before the picture.
 std::optional<int> runAsBatchSvg(const ProgramCommandLine& commandLine, void (*handOverToToolkit)());
+
+// True when `commandLine` asks for a batch run that shows no window and no box: its picture file
+// and clipboard copy need Qt's painting, but its messages go to standard error. A named run with
+// -o is always such a run; a positional one only where the toolkit would surely find no screen.
+bool isHeadlessPictureRun(const ProgramCommandLine& commandLine);

@@ -1,4 +1,4 @@
-#include "app/launch/ToolkitProgram.h"
+#include "app/launch/ProgramsOnQt.h"
 
 #include "plot/window/core/AbnormalTermination.h"
 
@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr const char* kToolkitProgram = "orbinax-toolkit";
-
 // The folder of the running program, its links resolved; empty when it cannot be told.
 std::string programFolder() {
     char path[PATH_MAX];
@@ -29,12 +27,12 @@ std::string programFolder() {
 
 } // namespace
 
-void runToolkitProgram(char** argv) {
+void runProgramOnQt(const char* program, char** argv) {
     const std::string folder = programFolder();
     std::string tried;
     int error = ENOENT;
     for (const char* place : {"/", "/" ORBINAX_TOOLKIT_FROM_BIN "/"}) {
-        const std::string path = folder + place + kToolkitProgram;
+        const std::string path = folder + place + program;
         if (::access(path.c_str(), F_OK) != 0) continue;
         std::fflush(nullptr); // nothing this process wrote may be lost with it
         ::execv(path.c_str(), argv);
@@ -42,8 +40,7 @@ void runToolkitProgram(char** argv) {
         tried = path;
         break;
     }
-    if (tried.empty())
-        tried = std::string(kToolkitProgram) + " beside " + (folder.empty() ? "the program" : folder);
+    if (tried.empty()) tried = std::string(program) + " beside " + (folder.empty() ? "the program" : folder);
     std::fprintf(stderr, "ORBINAX/2: cannot start %s: %s\n", tried.c_str(), std::strerror(error));
     std::exit(kAbnormalExitStatus);
 }

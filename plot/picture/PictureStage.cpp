@@ -1,0 +1,37 @@
+#include "plot/picture/PictureStage.h"
+
+#include "platform/qt/Clipboard.h"
+#include "platform/qt/PictureFile.h"
+#include "plot/window/core/AbnormalTermination.h"
+#include "plot/window/core/MessageBoxSink.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+class QtBatchOutputs final : public BatchOutputs {
+  public:
+    bool CopyMetafile(const Recording& hmf) override { return ::CopyMetafile(hmf); }
+    bool saveMetafile(const Recording& hmf, const std::string& path, std::string& error) override {
+        return savePicture(hmf, path, error);
+    }
+    bool hasClipboard() const override { return !runningHeadless(); }
+};
+
+} // namespace
+
+bool runningHeadless() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+PlotStartResult startPlotOnToolkit(PlotState& state, int nset, const char* xlab, const char* ylab,
+                                   const char* title) {
+    QtBatchOutputs outputs;
+    MessageBoxSink boxes;
+    PlotStartResult start = startPlot(state, nset, xlab, ylab, title, outputs, boxes);
+    if (start.outcome == PlotStart::BatchDone || start.outcome == PlotStart::BatchFailed)
+        keepClipboardAfterExit(); // what was copied stays, also when a later output failed
+    if (start.outcome == PlotStart::BatchFailed) abnormalTermination();
+    return start;
+}
