@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     const ProgramCommandLine commandLine = readProgramCommandLine(
         std::vector<std::string>(argv + std::min(argc, 1), argv + argc), stdout, stderr);
     if (commandLine.exitStatus) return *commandLine.exitStatus;
-    prefaultHeap(std::size_t{2} << 20); // what a batch run of the largest data file writes
+    // With the heap's top pad, what a batch run of the largest data file writes.
+    prefaultHeap(std::size_t{3} << 19);
     if (const auto status = runAsBatchSvg(commandLine, handOverToToolkit)) return *status;
     if (isHeadlessPictureRun(commandLine)) runProgramOnQt(kPictureProgram, argv);
     handOverToToolkit();
