@@ -111,9 +111,7 @@ std::optional<int> runAsBatchSvg(const ProgramCommandLine& commandLine, void (*h
         setFileDialogHandler([handOverToToolkit](FILEDLG&) { handOverToToolkit(); });
     }
     SvgRunServices services(handOverToToolkit);
-    FILEDLG filedlg = initialFileDialog();
-    const StartupEnd end = named ? runNamedStartupLoop(*state, *commandLine.named, services, filedlg)
-                                 : runStartupLoop(*state, commandLine.positional, services, filedlg);
+    const StartupEnd end = runProgramStartupLoop(*state, commandLine, services);
     if (end != StartupEnd::Normal) abnormalTermination();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "app/startup/ProgramCommandLine.h"
 
+#include "app/startup/StartupLoop.h"
+
 ProgramCommandLine readProgramCommandLine(const std::vector<std::string>& args, std::FILE* out,
                                           std::FILE* err) {
     ProgramCommandLine commandLine;
@@ -28,4 +30,11 @@ ProgramCommandLine readProgramCommandLine(const std::vector<std::string>& args, 
         break;
     }
     return commandLine;
+}
+
+StartupEnd runProgramStartupLoop(PlotState& state, const ProgramCommandLine& commandLine,
+                                 StartupServices& services) {
+    FILEDLG filedlg = initialFileDialog();
+    return commandLine.named ? runNamedStartupLoop(state, *commandLine.named, services, filedlg)
+                             : runStartupLoop(state, commandLine.positional, services, filedlg);
 }

@@ -26,6 +26,15 @@ struct ProgramCommandLine {
 
 constexpr int kUsageErrorStatus = 2;
 
+class StartupServices;
+struct PlotState;
+enum class StartupEnd;
+
 // `args` without the program's name; help and version go to `out`, a usage error to `err`.
 ProgramCommandLine readProgramCommandLine(const std::vector<std::string>& args, std::FILE* out,
                                           std::FILE* err);
+
+// The start-up loop of `commandLine`, in the form it was written in, with a file dialog record
+// kept for the whole run.
+StartupEnd runProgramStartupLoop(PlotState& state, const ProgramCommandLine& commandLine,
+                                 StartupServices& services);

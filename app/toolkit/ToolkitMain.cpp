@@ -64,11 +64,8 @@ int main(int argc, char** argv) {
     }
 
     const std::unique_ptr<PlotState> state = readAhead ? readAhead->state() : std::make_unique<PlotState>();
-    FILEDLG filedlg = initialFileDialog();
     ProgramServices services(readAhead ? &*readAhead : nullptr);
-    const StartupEnd end = commandLine.named
-                               ? runNamedStartupLoop(*state, *commandLine.named, services, filedlg)
-                               : runStartupLoop(*state, commandLine.positional, services, filedlg);
+    const StartupEnd end = runProgramStartupLoop(*state, commandLine, services);
     keepClipboardAfterExit(); // a picture the user copied outlives the run
     if (end != StartupEnd::Normal) abnormalTermination();
     return 0;
