@@ -5,11 +5,13 @@
 #include "app/launch/ProgramsOnQt.h"
 #include "app/startup/ProgramCommandLine.h"
 #include "platform/process/ClipboardServerOption.h"
+#include "plot/PlotState.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,9 +33,17 @@ int main(int argc, char** argv) {
     const ProgramCommandLine commandLine = readProgramCommandLine(
         std::vector<std::string>(argv + std::min(argc, 1), argv + argc), stdout, stderr);
     if (commandLine.exitStatus) return *commandLine.exitStatus;
-    // With the heap's top pad, what a batch run of the largest data file writes.
+    // Before the plot state, the largest block: with the heap's top pad, what a batch run of the
+    // largest data file writes.
     prefaultHeap(std::size_t{3} << 19);
-    if (const auto status = runAsBatchSvg(commandLine, handOverToToolkit)) return *status;
-    if (isHeadlessPictureRun(commandLine)) runProgramOnQt(kPictureProgram, argv);
+    const std::unique_ptr<PlotState> state = stateBeforeReading(commandLine);
+    switch (placeOfRun(commandLine, *state)) {
+    case RunPlace::Here:
+        return runBatchSvg(commandLine, *state, handOverToToolkit);
+    case RunPlace::PictureProgram:
+        runProgramOnQt(kPictureProgram, argv);
+    case RunPlace::Toolkit:
+        break;
+    }
     handOverToToolkit();
 }

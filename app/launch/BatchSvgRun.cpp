@@ -69,8 +69,13 @@ class SvgRunServices final : public DataFileServices, public BatchOutputs {
     void (*m_handOver)();
 };
 
-// The plot state as the first pass of the start-up loop leaves it before reading: the command
-// line's values taken and its option code applied.
+// A bitmap is taken from a window painted offscreen: every other batch output is made without one.
+bool isBatchRunWithoutWindow(const PlotState& state) {
+    return state.action_code == 1 && !state.Copy_Bitmap && !state.Save_Bitmap;
+}
+
+} // namespace
+
 std::unique_ptr<PlotState> stateBeforeReading(const ProgramCommandLine& commandLine) {
     auto state = std::make_unique<PlotState>();
     if (commandLine.named)
@@ -81,13 +86,6 @@ std::unique_ptr<PlotState> stateBeforeReading(const ProgramCommandLine& commandL
     return state;
 }
 
-// A bitmap is taken from a window painted offscreen: every other batch output is made without one.
-bool isBatchRunWithoutWindow(const PlotState& state) {
-    return state.action_code == 1 && !state.Copy_Bitmap && !state.Save_Bitmap;
-}
-
-} // namespace
-
 bool isBatchSvgRun(const PlotState& state) {
     if (!isBatchRunWithoutWindow(state) || state.Copy_Meta) return false;
     if (!state.Save_Meta) return true;
@@ -95,29 +93,27 @@ bool isBatchSvgRun(const PlotState& state) {
     return format == PictureFormat::Svg || format == PictureFormat::Other;
 }
 
-std::optional<int> runAsBatchSvg(const ProgramCommandLine& commandLine, void (*handOverToToolkit)()) {
+RunPlace placeOfRun(const ProgramCommandLine& commandLine, const PlotState& state) {
+    const bool named = commandLine.named.has_value();
+    if (named ? !commandLine.pictureRun() : commandLine.positional.empty()) return RunPlace::Toolkit;
+    if (!isBatchRunWithoutWindow(state)) return RunPlace::Toolkit;
     // The toolkit runs a named picture run offscreen whatever the display: its messages always go
     // to standard error.
-    const bool named = commandLine.named.has_value();
-    if (named ? !commandLine.pictureRun() : commandLine.positional.empty()) return std::nullopt;
-    const std::unique_ptr<PlotState> state = stateBeforeReading(commandLine);
-    if (!isBatchSvgRun(*state)) return std::nullopt;
+    const bool headless = named || surelyHeadless();
+    if (!isBatchSvgRun(state)) return headless ? RunPlace::PictureProgram : RunPlace::Toolkit;
+    // Standard input cannot be read a second time by the toolkit after a hand-over.
+    return headless || !isStandardInputName(commandLine.positional.front()) ? RunPlace::Here
+                                                                            : RunPlace::Toolkit;
+}
 
-    if (!named && !surelyHeadless()) {
-        // Standard input cannot be read a second time by the toolkit after a hand-over.
-        if (isStandardInputName(commandLine.positional.front())) return std::nullopt;
+int runBatchSvg(const ProgramCommandLine& commandLine, PlotState& state, void (*handOverToToolkit)()) {
+    if (!commandLine.named && !surelyHeadless()) {
         setMessageBoxHandler(
             [handOverToToolkit](std::string_view, std::string_view, unsigned long) { handOverToToolkit(); });
         setFileDialogHandler([handOverToToolkit](FILEDLG&) { handOverToToolkit(); });
     }
     SvgRunServices services(handOverToToolkit);
-    const StartupEnd end = runProgramStartupLoop(*state, commandLine, services);
+    const StartupEnd end = runProgramStartupLoop(state, commandLine, services);
     if (end != StartupEnd::Normal) abnormalTermination();
     return 0;
-}
-
-bool isHeadlessPictureRun(const ProgramCommandLine& commandLine) {
-    const bool headless =
-        commandLine.named ? commandLine.pictureRun() : !commandLine.positional.empty() && surelyHeadless();
-    return headless && isBatchRunWithoutWindow(*stateBeforeReading(commandLine));
 }

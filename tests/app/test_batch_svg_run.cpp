@@ -1,6 +1,6 @@
 // Which runs are carried out without the toolkit: batch runs whose only output is an SVG file.
-// Everything else (a window, the clipboard, a bitmap, a file named for another format) is the
-// toolkit's.
+// Everything else (a window, the clipboard, a bitmap, a file named for another format) goes to a
+// program on Qt.
 #include "app/launch/BatchSvgRun.h"
 #include "app/startup/ProgramCommandLine.h"
 #include "app/startup/StartupLoop.h"
@@ -21,12 +21,9 @@ bool batchSvg(const char* opCode, const char* output) {
     return isBatchSvgRun(*state);
 }
 
-void handOverNever() {
-    QFAIL("handed over");
-}
-
-std::optional<int> runAsBatchSvg(const std::vector<std::string>& args) {
-    return runAsBatchSvg(readProgramCommandLine(args, stdout, stderr), handOverNever);
+RunPlace placeOf(const std::vector<std::string>& args) {
+    const ProgramCommandLine commandLine = readProgramCommandLine(args, stdout, stderr);
+    return placeOfRun(commandLine, *stateBeforeReading(commandLine));
 }
 
 } // namespace
@@ -86,11 +83,13 @@ void TestBatchSvgRun::chosenByOptionCodeAndName() {
 
 // Each of these is left alone before anything is read: the data file does not exist.
 void TestBatchSvgRun::otherRunsAreLeftUntouched() {
-    QVERIFY(!runAsBatchSvg({}));
-    QVERIFY(!runAsBatchSvg({"/nonexistent/plot.dat"}));
-    QVERIFY(!runAsBatchSvg({"/nonexistent/plot.dat", "110000", "360", "0", "0", "0", "0", "x.pdf"}));
-    QVERIFY(!runAsBatchSvg({"/nonexistent/plot.dat", "--x-axis", "log"}));
-    QVERIFY(!runAsBatchSvg({"/nonexistent/plot.dat", "-o", "x.png"}));
+    QCOMPARE(placeOf({}), RunPlace::Toolkit);
+    QCOMPARE(placeOf({"/nonexistent/plot.dat"}), RunPlace::Toolkit);
+    QVERIFY(placeOf({"/nonexistent/plot.dat", "110000", "360", "0", "0", "0", "0", "x.pdf"}) !=
+            RunPlace::Here);
+    QCOMPARE(placeOf({"/nonexistent/plot.dat", "--x-axis", "log"}), RunPlace::Toolkit);
+    QCOMPARE(placeOf({"/nonexistent/plot.dat", "-o", "x.png"}), RunPlace::PictureProgram);
+    QCOMPARE(placeOf({"/nonexistent/plot.dat", "-o", "x.svg"}), RunPlace::Here);
 }
 
 QTEST_APPLESS_MAIN(TestBatchSvgRun)
