@@ -5,6 +5,7 @@
 # Usage: bench/start_to_visible.sh [BUILD_DIR [RUNS]]   (defaults: build, 15)
 set -euo pipefail
 source "$(dirname "$0")/summary.sh"
+source "$(dirname "$0")/../scripts/virtual-display.sh"
 export LC_ALL=C
 build=${1:-build}
 runs=${2:-15}
@@ -15,11 +16,10 @@ for file in "$program" "$bare" "$watch"; do [[ -x $file ]] || { echo "missing $f
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >&2; exit 2; }
 
 work=$(mktemp -d)
-Xvfb -displayfd 3 -nolisten tcp -wr -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
+xvfb=
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$work/display")
+start_virtual_display "$work" -wr -screen 0 1280x1024x24 || { echo "Xvfb did not start" >&2; exit 2; }
+export DISPLAY=$virtual_display
 export XDG_RUNTIME_DIR=$work
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 bash "$(dirname "$0")/make_largest_file.sh" "$work/largest.dat"

@@ -27,10 +27,9 @@ grep -q '>-10dB</text>' "$work/bode.svg" || fail "the installed program drew no 
 
 # The installed program finds its help file in share/orbinax: F1 opens the help window.
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-  export DISPLAY=:$(head -n1 "$work/display")
+  source scripts/virtual-display.sh
+  start_virtual_display "$work" || fail "Xvfb did not start"
+  export DISPLAY=$virtual_display
   "$prefix/bin/orbinax" examples/voltage.dat >/dev/null 2>&1 &
   program=$!
   window=$(timeout 20 xdotool search --sync --name '^examples/voltage.dat$' | head -n1)

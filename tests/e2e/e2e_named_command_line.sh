@@ -12,10 +12,9 @@ for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
+source "$(dirname "$0")/../../scripts/virtual-display.sh"
 work=$(mktemp -d)
-display_file=$work/display
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$display_file" >/dev/null 2>&1 &
-xvfb=$!
+xvfb=
 window_pid=
 cleanup() {
   [[ -n $window_pid ]] && kill "$window_pid" 2>/dev/null
@@ -24,9 +23,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [[ -s $display_file ]] && break; sleep 0.1; done
-[[ -s $display_file ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
-display=:$(head -n1 "$display_file")
+start_virtual_display "$work" || { echo "FAIL: Xvfb did not start"; exit 1; }
+display=$virtual_display
 export XDG_RUNTIME_DIR=$work
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 

@@ -10,14 +10,12 @@ for tool in Xvfb xclip identify; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
+source "$(dirname "$0")/../../scripts/virtual-display.sh"
 work=$(mktemp -d)
-display_file=$work/display
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$display_file" >/dev/null 2>&1 &
-xvfb=$!
+xvfb=
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [[ -s $display_file ]] && break; sleep 0.1; done
-[[ -s $display_file ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n1 "$display_file")
+start_virtual_display "$work" || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=$virtual_display
 export XDG_RUNTIME_DIR=$work
 
 passed=0

@@ -146,12 +146,9 @@ kill "$writer" 2>/dev/null
 writer=
 
 # --- The clipboard helper -------------------------------------------------------------------------------
-display_file=$work/display
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$display_file" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $display_file ]] && break; sleep 0.1; done
-[[ -s $display_file ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n1 "$display_file")
+source "$(dirname "$0")/../../scripts/virtual-display.sh"
+start_virtual_display "$work" || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=$virtual_display
 targets() { xclip -selection clipboard -t TARGETS -o 2>/dev/null; }
 has_target() { targets | grep -qx "$1"; }
 
