@@ -61,14 +61,20 @@ bool exactFloat(std::uint64_t decimal, long long exponent, float& value) {
     return true;
 }
 
+// Both numbers may stand after white space and a sign.
+const char* skipSpaceAndSign(const char* p, bool& negative) {
+    while (isScanSpace(*p))
+        ++p;
+    negative = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
+    return p;
+}
+
 } // namespace
 
 bool scanFloat(const char* text, ScannedFloat& out) {
-    const char* p = text;
-    while (isScanSpace(*p))
-        ++p;
-    const bool negative = *p == '-';
-    if (*p == '+' || *p == '-') ++p;
+    bool negative = false;
+    const char* p = skipSpaceAndSign(text, negative);
 
     // Mantissa: digits with an optional point, at least one digit. `decimal` holds its digits as an
     // integer while there are no more than kExactDigits of them.
@@ -122,11 +128,8 @@ bool scanFloat(const char* text, ScannedFloat& out) {
 }
 
 int scanInt(const char* text, int& value) {
-    const char* p = text;
-    while (isScanSpace(*p))
-        ++p;
-    const bool negative = *p == '-';
-    if (*p == '+' || *p == '-') ++p;
+    bool negative = false;
+    const char* p = skipSpaceAndSign(text, negative);
     if (!isDigit(*p)) return 0;
     long long magnitude = 0;
     for (; isDigit(*p); ++p) {
