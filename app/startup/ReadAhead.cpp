@@ -6,7 +6,7 @@
 ReadAhead::ReadAhead(std::string path) : m_path(std::move(path)) {
     m_thread = std::thread([this] {
         m_state = std::make_unique<PlotState>();
-        m_accepted = readDataFile(*m_state, m_path.c_str(), m_nset, m_messages);
+        if (!m_path.empty()) m_accepted = readDataFile(*m_state, m_path.c_str(), m_nset, m_messages);
     });
 }
 
@@ -24,7 +24,7 @@ std::unique_ptr<PlotState> ReadAhead::state() {
 }
 
 std::optional<bool> ReadAhead::take(const char* path, int& nset, MessageSink& messages) {
-    if (m_taken || m_thread.joinable() || m_path != path) return std::nullopt;
+    if (m_taken || m_thread.joinable() || m_path.empty() || m_path != path) return std::nullopt;
     m_taken = true;
     for (const RecordingSink::Message& message : m_messages.messages)
         messages.message(message.title, message.text, message.line);

@@ -16,7 +16,8 @@ struct PlotState;
 
 class ReadAhead {
   public:
-    // Starts making a fresh plot state and reading `path` into it.
+    // Starts making a fresh plot state and reading `path` into it; an empty path (the file dialog
+    // comes first) reads nothing.
     explicit ReadAhead(std::string path);
     ~ReadAhead(); // waits for the read
     ReadAhead(const ReadAhead&) = delete;

@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <clocale>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -55,16 +54,15 @@ int main(int argc, char** argv) {
     if (commandLine.pictureRun()) qputenv("QT_QPA_PLATFORM", "offscreen");
     chooseHeadlessPlatform();
 
-    std::optional<ReadAhead> readAhead;
-    if (const std::string first = commandLine.firstDataFile(); !first.empty()) readAhead.emplace(first);
+    ReadAhead readAhead(commandLine.firstDataFile());
     QGuiApplication application(argc, argv);
     // Qt takes the user's locale for the C library; tick labels are written with a decimal point
     // whatever the locale says.
     std::setlocale(LC_NUMERIC, "C");
     QGuiApplication::setApplicationName(QStringLiteral("Orbinax"));
 
-    const std::unique_ptr<PlotState> state = readAhead ? readAhead->state() : std::make_unique<PlotState>();
-    PictureServices services(readAhead ? &*readAhead : nullptr);
+    const std::unique_ptr<PlotState> state = readAhead.state();
+    PictureServices services(&readAhead);
     const StartupEnd end = runProgramStartupLoop(*state, commandLine, services);
     if (end != StartupEnd::Normal) abnormalTermination();
     return 0;

@@ -20,7 +20,6 @@
 #include <clocale>
 #include <cstring>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -49,8 +48,7 @@ int main(int argc, char** argv) {
 
     const bool headless = chooseHeadlessPlatform();
     // The first file is read while the toolkit starts.
-    std::optional<ReadAhead> readAhead;
-    if (const std::string first = commandLine.firstDataFile(); !first.empty()) readAhead.emplace(first);
+    ReadAhead readAhead(commandLine.firstDataFile());
     QApplication application(argc, argv);
     // Qt takes the user's locale for the C library; data files, tick labels and the dialogs'
     // numbers are written and read with a decimal point whatever the locale says.
@@ -63,8 +61,8 @@ int main(int argc, char** argv) {
         installQtWinServices();
     }
 
-    const std::unique_ptr<PlotState> state = readAhead ? readAhead->state() : std::make_unique<PlotState>();
-    ProgramServices services(readAhead ? &*readAhead : nullptr);
+    const std::unique_ptr<PlotState> state = readAhead.state();
+    ProgramServices services(&readAhead);
     const StartupEnd end = runProgramStartupLoop(*state, commandLine, services);
     keepClipboardAfterExit(); // a picture the user copied outlives the run
     if (end != StartupEnd::Normal) abnormalTermination();

@@ -71,6 +71,12 @@ void TestReadAhead::onlyForItsFileAndOnce() {
     QVERIFY(!ahead.take(ORBINAX_SOURCE_DIR "/examples/voltage.dat", nset, messages));
     QVERIFY(ahead.take(kExample.c_str(), nset, messages).value_or(false));
     QVERIFY(!ahead.take(kExample.c_str(), nset, messages)); // a second pass reads the file again
+
+    ReadAhead none(""); // the file dialog first: a fresh state, and nothing read
+    const std::unique_ptr<PlotState> fresh = none.state();
+    QVERIFY(fresh && fresh->nsets == 0);
+    QVERIFY(!none.take("", nset, messages));
+    QVERIFY(messages.messages.empty());
 }
 
 QTEST_APPLESS_MAIN(TestReadAhead)
