@@ -36,51 +36,29 @@ struct StraightPieces {
 
 class SvgBuilder {
   public:
-    explicit SvgBuilder(const Recording& recording) : m_rec(recording) {}
+    explicit SvgBuilder(const Recording& recording) : m_rec(recording) { m_out.reserve(2 * kPiece); }
 
-    std::string build() {
-        m_out.reserve(1024 + pointCount() * 64);
-        buildInto(nullptr);
-        return std::move(m_out);
-    }
-
-    bool buildInPieces(const SvgPieceWriter& write) {
-        m_out.reserve(2 * kPiece);
-        buildInto(&write);
-        return m_written && (m_out.empty() || write(m_out));
-    }
-
-  private:
-    // Small enough to stay in the cache, large enough that the file sees few writes.
-    static constexpr size_t kPiece = 64 * 1024;
-
-    void buildInto(const SvgPieceWriter* write) {
+    // The document in consecutive pieces of about kPiece bytes; false at the first piece `write`
+    // refuses.
+    bool build(const SvgPieceWriter& write) {
         header();
         markerDefinitions();
         for (const GpiOp& op : m_rec.ops) {
             std::visit([this](const auto& o) { element(o); }, op);
-            if (write && m_out.size() >= kPiece) {
-                if (!(*write)(m_out)) return failed();
-                m_out.clear();
-            }
+            if (m_out.size() >= kPiece && !hand(write)) return false;
         }
         m_out += "</svg>\n";
+        return hand(write);
     }
 
-    void failed() {
-        m_written = false;
+  private:
+    // Small enough to stay in the cache, large enough that a file sees few writes.
+    static constexpr size_t kPiece = 64 * 1024;
+
+    bool hand(const SvgPieceWriter& write) {
+        const bool taken = write(m_out);
         m_out.clear();
-    }
-
-    size_t pointCount() const {
-        size_t points = 0;
-        for (const GpiOp& op : m_rec.ops)
-            std::visit(
-                [&](const auto& o) {
-                    if constexpr (requires { o.points; }) points += o.points.size();
-                },
-                op);
-        return points;
+        return taken;
     }
 
     void header() {
@@ -471,15 +449,19 @@ class SvgBuilder {
     const Recording& m_rec;
     std::map<MarkerKey, std::string> m_markerIds;
     std::string m_out;
-    bool m_written = true; // false once a piece was refused
 };
 
 } // namespace
 
 std::string recordingToSvg(const Recording& recording) {
-    return SvgBuilder(recording).build();
+    std::string svg;
+    writeRecordingAsSvg(recording, [&svg](std::string_view piece) {
+        svg += piece;
+        return true;
+    });
+    return svg;
 }
 
 bool writeRecordingAsSvg(const Recording& recording, const SvgPieceWriter& write) {
-    return SvgBuilder(recording).buildInPieces(write);
+    return SvgBuilder(recording).build(write);
 }
