@@ -1,5 +1,7 @@
 #include "app/display/DisplayPlatform.h"
 
+#include "platform/win/HeadlessPlatform.h"
+
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
@@ -42,6 +44,5 @@ bool chooseHeadlessPlatform() {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         return true;
     }
-    const std::string chosen = platform;
-    return chosen.rfind("offscreen", 0) == 0 || chosen.rfind("minimal", 0) == 0;
+    return namesHeadlessPlatform(platform);
 }

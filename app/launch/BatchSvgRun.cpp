@@ -7,6 +7,7 @@
 #include "platform/files/PictureFormat.h"
 #include "platform/files/PlottedDataFile.h"
 #include "platform/files/SvgFile.h"
+#include "platform/win/HeadlessPlatform.h"
 #include "plot/PlotState.h"
 #include "plot/window/core/AbnormalTermination.h"
 #include "plot/window/core/OptionCode.h"
@@ -27,10 +28,8 @@ bool isSet(const char* name) {
 // asking a display server: the platform says so, or none could be reached. Otherwise a message
 // may be a box on a screen, and only the toolkit can tell.
 bool surelyHeadless() {
-    if (const char* platform = std::getenv("QT_QPA_PLATFORM"); platform && *platform) {
-        const std::string_view chosen = platform;
-        return chosen.starts_with("offscreen") || chosen.starts_with("minimal");
-    }
+    if (const char* platform = std::getenv("QT_QPA_PLATFORM"); platform && *platform)
+        return namesHeadlessPlatform(platform);
     return !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY");
 }
 
