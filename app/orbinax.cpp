@@ -33,9 +33,9 @@ int main(int argc, char** argv) {
     const ProgramCommandLine commandLine = readProgramCommandLine(
         std::vector<std::string>(argv + std::min(argc, 1), argv + argc), stdout, stderr);
     if (commandLine.exitStatus) return *commandLine.exitStatus;
-    // Before the plot state, the largest block: with the heap's top pad, what a batch run of the
+    // Before the plot state, the largest block: one huge page holds what a batch run of the
     // largest data file writes.
-    prefaultHeap(std::size_t{3} << 19);
+    prefaultHeap(std::size_t{2} << 20);
     const std::unique_ptr<PlotState> state = stateBeforeReading(commandLine);
     switch (placeOfRun(commandLine, *state)) {
     case RunPlace::Here:
