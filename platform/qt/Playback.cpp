@@ -31,15 +31,25 @@ class PageMap {
         return m_pixelGrid ? std::max(1.0, std::round(width * m_ratio)) : width * m_ratio;
     }
 
-    // A vertex of a figure, for a line `width` logical pixels wide: on a raster target the line
-    // covers the logical pixels around the vertex's pixel (its centre for odd widths, its lower
-    // left corner for even ones), as whole device pixels.
-    QPointF vertex(double x, double y, double width = 1) const {
-        if (!m_pixelGrid) return {x * sx, m_height * m_ratio - y * sy};
-        const double half = std::fmod(std::round(width), 2.0) == 0 ? 0 : 0.5;
-        return {onDevice(std::floor(x * m_logicalX + 0.5) + half, width),
-                onDevice(m_height - std::floor(y * m_logicalY + 0.5) - half, width)};
+    // Where the vertices of a line `width` logical pixels wide go, worked out once for the line.
+    struct LinePlacement {
+        double pixelCentre;     // 0.5 for odd widths, which centre on a pixel; 0 for even ones
+        double halfWidth;       // logical pixels
+        double halfDeviceWidth; // device pixels
+    };
+    LinePlacement placement(double width) const {
+        return {std::fmod(std::round(width), 2.0) == 0 ? 0 : 0.5, width / 2, lineWidth(width) / 2};
     }
+
+    // A vertex of a figure: on a raster target the line covers the logical pixels around the
+    // vertex's pixel (its centre for odd widths, its lower left corner for even ones), as whole
+    // device pixels.
+    QPointF vertex(double x, double y, const LinePlacement& line) const {
+        if (!m_pixelGrid) return {x * sx, m_height * m_ratio - y * sy};
+        return {onDevice(std::floor(x * m_logicalX + 0.5) + line.pixelCentre, line),
+                onDevice(m_height - std::floor(y * m_logicalY + 0.5) - line.pixelCentre, line)};
+    }
+    QPointF vertex(double x, double y) const { return vertex(x, y, m_thinLine); }
 
     // A text's start, unrounded: on a raster target the lower left corner of the point's pixel,
     // so that the baseline runs along pixel edges.
@@ -52,8 +62,8 @@ class PageMap {
 
   private:
     // The centre of the device pixels a line covers whose logical centre is at `centre`.
-    double onDevice(double centre, double width) const {
-        return std::round((centre - width / 2) * m_ratio) + lineWidth(width) / 2;
+    double onDevice(double centre, const LinePlacement& line) const {
+        return std::round((centre - line.halfWidth) * m_ratio) + line.halfDeviceWidth;
     }
 
     double m_logicalX; // logical pixels per page unit
@@ -61,6 +71,7 @@ class PageMap {
     int m_height; // logical pixels
     double m_ratio;
     bool m_pixelGrid;
+    LinePlacement m_thinLine = placement(1); // after the members it is worked out from
 };
 
 QColor qColor(std::int32_t index) {
@@ -235,15 +246,16 @@ class Player {
         if (m_points.empty() || m_points.back() != p) m_points.push_back(p);
     }
 
-    QPointF lineVertex(double x, double y) const { return m_map.vertex(x, y, m_lineWidth); }
+    QPointF lineVertex(double x, double y) const { return m_map.vertex(x, y, m_line); }
     QPointF lineVertex(const POINTL& p) const { return lineVertex(p.x, p.y); }
 
     // Sets mix and pen for a line; false when the line type draws nothing.
     bool beginLine(const GpiAttrs& a) {
         beginFigure(a);
         if (!lineTypeIsVisible(a.lineType)) return false;
-        m_lineWidth = lineWidthPixels(a.lineWidth);
-        const double width = m_map.lineWidth(m_lineWidth);
+        const double logicalWidth = lineWidthPixels(a.lineWidth);
+        m_line = m_map.placement(logicalWidth);
+        const double width = m_map.lineWidth(logicalWidth);
         // On pixels a line covers the pixels of both its ends. Thin dashes are whole pixels there
         // whatever the cap; thicker ones, and all on a vector target, would grow by their caps.
         const auto dashes = dashPattern(a.lineType);
@@ -282,7 +294,7 @@ class Player {
     bool m_canXor = false;
     bool m_canDifference = false;
     bool m_inverting = false;
-    double m_lineWidth = 1; // the current line's width in logical pixels, for where its vertices go
+    PageMap::LinePlacement m_line = m_map.placement(1); // where the current line's vertices go
     MarkerPainter m_markers;
     std::vector<QPointF> m_points; // reused for every figure
 };
