@@ -8,6 +8,9 @@
 
 #include <QPainter>
 
+namespace {
+
+// The recording drawn on white at its page size, one pel per page unit.
 QImage pictureAtPageSize(const Recording& recording) {
     const int width = recording.page.cx, height = recording.page.cy;
     QImage picture(width, height, QImage::Format_RGB32);
@@ -17,6 +20,8 @@ QImage pictureAtPageSize(const Recording& recording) {
     GpiPlayMetaFile(painter, recording, viewingScale(width, width), viewingScale(height, height), height);
     return picture;
 }
+
+} // namespace
 
 bool savePictureFile(const Recording& recording, const QImage& shown, const std::string& path,
                      PictureFormat fallback, std::string& error) {

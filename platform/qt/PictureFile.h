@@ -18,6 +18,3 @@ bool savePictureFile(const Recording& recording, const QImage& shown, const std:
 
 // The metafile output: the recording in the format its name asks for, SVG for any other name.
 bool savePicture(const Recording& recording, const std::string& path, std::string& error);
-
-// The recording drawn on white at its page size, one pel per page unit.
-QImage pictureAtPageSize(const Recording& recording);
