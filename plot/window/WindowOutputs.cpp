@@ -1,7 +1,6 @@
 #include "plot/window/WindowOutputs.h"
 
 #include "platform/qt/Clipboard.h"
-#include "platform/qt/MetafileFile.h"
 #include "platform/qt/PictureFile.h"
 #include "platform/win/FileNames.h"
 #include "platform/win/WinServices.h"
@@ -102,6 +101,6 @@ void saveMetafileAs(ClientWndProc& proc) {
     if (pfdFiledlg.lReturn == DID_CANCEL) return;
     pfdFiledlg.szFullFile = nameWithExtension(pfdFiledlg);
     std::string error;
-    if (!saveMetafile(proc.hmf, pfdFiledlg.szFullFile, error)) reportWriteFailure(proc.state, error);
+    if (!savePicture(proc.hmf, pfdFiledlg.szFullFile, error)) reportWriteFailure(proc.state, error);
     proc.rerecord();
 }

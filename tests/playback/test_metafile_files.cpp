@@ -1,6 +1,6 @@
 // Saving the picture: SVG or, by the name, PDF; written whole or not at all.
-#include "platform/qt/MetafileFile.h"
 #include "platform/qt/PdfWriter.h"
+#include "platform/qt/PictureFile.h"
 #include "sample_pictures.h"
 
 #include <QDir>
@@ -57,7 +57,7 @@ class TestMetafileFiles : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
         std::string error;
-        QVERIFY2(saveMetafile(samplePlot(), path.toStdString(), error), error.c_str());
+        QVERIFY2(savePicture(samplePlot(), path.toStdString(), error), error.c_str());
         QVERIFY(readAll(path).startsWith(start));
         // Nothing but the file itself is left in the folder.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
@@ -71,7 +71,7 @@ class TestMetafileFiles : public QObject {
         old.write(QByteArray(1 << 20, 'x'));
         old.close();
         std::string error;
-        QVERIFY(saveMetafile(samplePlot(), path.toStdString(), error));
+        QVERIFY(savePicture(samplePlot(), path.toStdString(), error));
         const QByteArray svg = readAll(path);
         QVERIFY(svg.startsWith("<?xml") && svg.endsWith("</svg>\n"));
     }
@@ -85,7 +85,7 @@ class TestMetafileFiles : public QObject {
         QFETCH(QString, name);
         QTemporaryDir dir;
         std::string error;
-        QVERIFY(!saveMetafile(samplePlot(), dir.filePath(name).toStdString(), error));
+        QVERIFY(!savePicture(samplePlot(), dir.filePath(name).toStdString(), error));
         QVERIFY(!error.empty());
         QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
@@ -96,9 +96,9 @@ class TestMetafileFiles : public QObject {
         QVERIFY(QDir().mkpath(folder));
         std::string error;
         for (const char* name : {"plot.svg", "plot.pdf"})
-            QVERIFY2(saveMetafile(samplePlot(), (folder + "/" + name).toStdString(), error), error.c_str());
-        QVERIFY(saveMetafile(markerSheet(), (folder + "/markers.svg").toStdString(), error));
-        QVERIFY(saveMetafile(lineSheet(), (folder + "/lines.pdf").toStdString(), error));
+            QVERIFY2(savePicture(samplePlot(), (folder + "/" + name).toStdString(), error), error.c_str());
+        QVERIFY(savePicture(markerSheet(), (folder + "/markers.svg").toStdString(), error));
+        QVERIFY(savePicture(lineSheet(), (folder + "/lines.pdf").toStdString(), error));
     }
 };
 
