@@ -74,9 +74,7 @@ QString filterFor(const QStringList& filters, const QFileInfo& info, bool patter
 // A name typed without extension gets the one of the filter in use, or of the first filter, so
 // that the dialog's question about replacing a file names the file that would be written.
 QString defaultSuffix(const FILEDLG& record, const QString& filter) {
-    std::string extension = filterExtension(filter.toStdString());
-    if (extension.empty()) extension = filterExtension(record.filters.front());
-    return QString::fromStdString(extension).mid(1);
+    return QString::fromStdString(extensionForFilter(record, filter.toStdString())).mid(1);
 }
 
 // The record's name is either a pattern ("*.dat") or the file chosen last, whose folder and name

@@ -25,12 +25,17 @@ std::string filterExtension(std::string_view filter) {
     return std::string(extension);
 }
 
+std::string extensionForFilter(const FILEDLG& dialog, std::string_view filterInUse) {
+    std::string extension = filterExtension(filterInUse);
+    if (extension.empty() && !dialog.filters.empty()) extension = filterExtension(dialog.filters.front());
+    return extension;
+}
+
 std::string nameWithExtension(const FILEDLG& dialog) {
     const std::string& name = dialog.szFullFile;
     if (dialog.filters.empty() || name.empty() || name.back() == '/' || hasExtension(name)) return name;
-    std::string extension;
-    if (dialog.filterChosen < dialog.filters.size())
-        extension = filterExtension(dialog.filters[dialog.filterChosen]);
-    if (extension.empty()) extension = filterExtension(dialog.filters.front());
-    return name + extension;
+    const std::string_view inUse = dialog.filterChosen < dialog.filters.size()
+                                       ? dialog.filters[dialog.filterChosen]
+                                       : std::string_view{};
+    return name + extensionForFilter(dialog, inUse);
 }
