@@ -7,12 +7,13 @@ cd "$(dirname "$0")/.."
 bench=build/bench/bench_reload_latency
 [[ -x $bench ]] || cmake --build build --target bench_reload_latency
 if command -v Xvfb >/dev/null; then
-  display=:$((100 + RANDOM % 800))
-  Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
-  xvfb=$!
-  trap 'kill $xvfb' EXIT
-  sleep 1
-  DISPLAY=$display QT_QPA_PLATFORM=xcb "$bench" "$@"
+  source scripts/virtual-display.sh
+  work=$(mktemp -d)
+  xvfb=
+  trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+  start_virtual_display "$work" || { echo "Xvfb did not start" >&2; exit 2; }
+  export XDG_RUNTIME_DIR=$work
+  DISPLAY=$virtual_display QT_QPA_PLATFORM=xcb "$bench" "$@"
 else
   QT_QPA_PLATFORM=offscreen "$bench" "$@"
 fi
