@@ -29,7 +29,8 @@ elapsed() {
   echo $((${end/./} - ${start/./})) "$(tail -n1 "$work/times" | sed 's/m/ /g; s/s//g' |
     awk '{ printf "%d", (($1 + $3) * 60 + $2 + $4) * 1e6 }')"
 }
-batch_run() { "$program" "$work/largest.dat" 110000 360 0 0 0 0 "$work/largest.svg"; }
+batch=("$program" "$work/largest.dat" 110000 360 0 0 0 0 "$work/largest.svg")
+batch_run() { "${batch[@]}"; }
 bare_run() { QT_QPA_PLATFORM=offscreen "$bare_app"; }
 
 batch_wall=() batch_cpu=() bare_wall=() bare_cpu=()
@@ -57,7 +58,6 @@ echo "load average: $(cut -d' ' -f1-3 /proc/loadavg), $runs runs each, alternati
 report "start to exit" "${batch_wall[@]}" -- "${bare_wall[@]}"
 report "processor time, user and system" "${batch_cpu[@]}" -- "${bare_cpu[@]}"
 if [[ -x /usr/bin/time ]]; then
-  peak=$(/usr/bin/time -f %M "$program" "$work/largest.dat" 110000 360 0 0 0 0 "$work/largest.svg" 2>&1 >/dev/null |
-    tail -n1)
+  peak=$(/usr/bin/time -f %M "${batch[@]}" 2>&1 >/dev/null | tail -n1)
   awk -v k="$peak" 'BEGIN { printf "batch SVG peak memory %.1f MiB  (goal: at most 16)\n", k / 1024 }'
 fi
