@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
     const ProgramCommandLine commandLine = readProgramCommandLine(
         std::vector<std::string>(argv + std::min(argc, 1), argv + argc), stdout, stderr);
     if (commandLine.exitStatus) return *commandLine.exitStatus;
+    // A window needs neither the prefaulted heap nor a plot state here.
+    if (!mayRunWithoutToolkit(commandLine)) handOverToToolkit();
     // Before the plot state, the largest block: one huge page holds what a batch run of the
     // largest data file writes.
     prefaultHeap(std::size_t{2} << 20);

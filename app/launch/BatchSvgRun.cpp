@@ -92,9 +92,13 @@ bool isBatchSvgRun(const PlotState& state) {
     return format == PictureFormat::Svg || format == PictureFormat::Other;
 }
 
+bool mayRunWithoutToolkit(const ProgramCommandLine& commandLine) {
+    return commandLine.named ? commandLine.pictureRun() : !commandLine.positional.empty();
+}
+
 RunPlace placeOfRun(const ProgramCommandLine& commandLine, const PlotState& state) {
+    if (!mayRunWithoutToolkit(commandLine)) return RunPlace::Toolkit;
     const bool named = commandLine.named.has_value();
-    if (named ? !commandLine.pictureRun() : commandLine.positional.empty()) return RunPlace::Toolkit;
     if (!isBatchRunWithoutWindow(state)) return RunPlace::Toolkit;
     // The toolkit runs a named picture run offscreen whatever the display: its messages always go
     // to standard error.

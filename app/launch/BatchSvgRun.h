@@ -25,6 +25,10 @@ std::unique_ptr<PlotState> stateBeforeReading(const ProgramCommandLine& commandL
 // not named for another format.
 bool isBatchSvgRun(const PlotState& state);
 
+// False when the command line alone puts the run in the toolkit: a window is asked for (no
+// arguments, or the named form without -o), whatever its plot state.
+bool mayRunWithoutToolkit(const ProgramCommandLine& commandLine);
+
 // Where the run of `commandLine` belongs; `state` is its stateBeforeReading. A named run with -o
 // never shows a box; a positional one only where the toolkit would surely find no screen.
 RunPlace placeOfRun(const ProgramCommandLine& commandLine, const PlotState& state);
