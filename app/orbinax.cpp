@@ -7,13 +7,9 @@
 #include "platform/process/ClipboardServerOption.h"
 #include "plot/PlotState.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -30,8 +26,7 @@ int main(int argc, char** argv) {
     // The clipboard's serving process is the toolkit's, and so is its command line.
     if (argc > 1 && std::strcmp(argv[1], kServeClipboardOption) == 0) handOverToToolkit();
     // --help, --version and a usage error end here, without the toolkit.
-    const ProgramCommandLine commandLine = readProgramCommandLine(
-        std::vector<std::string>(argv + std::min(argc, 1), argv + argc), stdout, stderr);
+    const ProgramCommandLine commandLine = readProgramCommandLine(argc, argv);
     if (commandLine.exitStatus) return *commandLine.exitStatus;
     // A window needs neither the prefaulted heap nor a plot state here.
     if (!mayRunWithoutToolkit(commandLine)) handOverToToolkit();

@@ -2,6 +2,8 @@
 
 #include "app/startup/StartupLoop.h"
 
+#include <algorithm>
+
 ProgramCommandLine readProgramCommandLine(const std::vector<std::string>& args, std::FILE* out,
                                           std::FILE* err) {
     ProgramCommandLine commandLine;
@@ -37,4 +39,9 @@ StartupEnd runProgramStartupLoop(PlotState& state, const ProgramCommandLine& com
     FILEDLG filedlg = initialFileDialog();
     return commandLine.named ? runNamedStartupLoop(state, *commandLine.named, services, filedlg)
                              : runStartupLoop(state, commandLine.positional, services, filedlg);
+}
+
+ProgramCommandLine readProgramCommandLine(int argc, char** argv) {
+    return readProgramCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), stdout,
+                                  stderr);
 }

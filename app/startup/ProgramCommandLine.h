@@ -34,6 +34,10 @@ enum class StartupEnd;
 ProgramCommandLine readProgramCommandLine(const std::vector<std::string>& args, std::FILE* out,
                                           std::FILE* err);
 
+// The program's own command line as main receives it: help and version on standard output, a
+// usage error on standard error.
+ProgramCommandLine readProgramCommandLine(int argc, char** argv);
+
 // The start-up loop of `commandLine`, in the form it was written in, with a file dialog record
 // kept for the whole run.
 StartupEnd runProgramStartupLoop(PlotState& state, const ProgramCommandLine& commandLine,

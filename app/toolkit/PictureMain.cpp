@@ -8,14 +8,12 @@
 #include "app/startup/ProgramCommandLine.h"
 #include "app/startup/ReadAhead.h"
 #include "app/startup/StartupLoop.h"
-#include "platform/qt/Clipboard.h"
 #include "plot/PlotState.h"
 #include "plot/picture/PictureStage.h"
 #include "plot/window/core/AbnormalTermination.h"
 
 #include <QGuiApplication>
 
-#include <algorithm>
 #include <clocale>
 #include <memory>
 
@@ -48,8 +46,7 @@ class PictureServices final : public DataFileServices {
 int main(int argc, char** argv) {
     g_argv = argv;
     installToolkitMessageFilter();
-    const ProgramCommandLine commandLine = readProgramCommandLine(
-        std::vector<std::string>(argv + std::min(argc, 1), argv + argc), stdout, stderr);
+    const ProgramCommandLine commandLine = readProgramCommandLine(argc, argv);
     if (commandLine.exitStatus) return *commandLine.exitStatus;
     if (commandLine.pictureRun()) qputenv("QT_QPA_PLATFORM", "offscreen");
     chooseHeadlessPlatform();

@@ -16,7 +16,6 @@
 
 #include <QApplication>
 
-#include <algorithm>
 #include <clocale>
 #include <cstring>
 #include <memory>
@@ -39,8 +38,7 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], kServeClipboardOption) == 0) return serveClipboard(argc, argv);
 
     installToolkitMessageFilter();
-    const ProgramCommandLine commandLine = readProgramCommandLine(
-        std::vector<std::string>(argv + std::min(argc, 1), argv + argc), stdout, stderr);
+    const ProgramCommandLine commandLine = readProgramCommandLine(argc, argv);
     if (commandLine.exitStatus) return *commandLine.exitStatus;
     // A picture run shows nothing: the same picture with or without a display, messages on
     // standard error.
