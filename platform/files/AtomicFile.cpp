@@ -52,26 +52,23 @@ bool AtomicFile::fail(const std::string& what) {
 
 bool AtomicFile::open() {
     struct stat existing {};
-    if (::stat(m_target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) return openDirect();
+    const bool exists = ::stat(m_target.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode)) return openDirect();
     if (!followLinks(m_target, m_replaced)) return fail("Cannot follow the links of");
-    return openTemporary(m_replaced);
+    return openTemporary(exists ? &existing : nullptr);
 }
 
 // Devices and FIFOs take the bytes as they come; a folder refuses to be opened for writing.
 bool AtomicFile::openDirect() {
     const int fd = ::open(m_target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return fail("Cannot write");
-    m_stream = ::fdopen(fd, "wb");
-    if (!m_stream) {
-        ::close(fd);
-        return fail("Cannot write");
-    }
-    return true;
+    return openStream(fd);
 }
 
-bool AtomicFile::openTemporary(const std::string& replaced) {
-    const size_t slash = replaced.rfind('/');
-    m_temp = (slash == std::string::npos ? std::string() : replaced.substr(0, slash + 1)) + ".orbinax-XXXXXX";
+bool AtomicFile::openTemporary(const struct stat* replaced) {
+    const size_t slash = m_replaced.rfind('/');
+    m_temp =
+        (slash == std::string::npos ? std::string() : m_replaced.substr(0, slash + 1)) + ".orbinax-XXXXXX";
     const int fd = ::mkstemp(m_temp.data());
     if (fd < 0) {
         m_temp.clear();
@@ -80,25 +77,27 @@ bool AtomicFile::openTemporary(const std::string& replaced) {
     markPendingTemporaryFile(m_temp.c_str());
     // A replaced file keeps its owner and group where the process may give them (as root), then its
     // permissions; a new one gets the usual ones.
-    struct stat existing {};
     mode_t mode = 0666;
-    if (::stat(replaced.c_str(), &existing) == 0) {
-        if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+    if (replaced) {
+        if (::fchown(fd, replaced->st_uid, replaced->st_gid) != 0) {
             // Not permitted for another user's file: the new file is the writer's, as a new one is.
         }
-        mode = existing.st_mode & 07777;
+        mode = replaced->st_mode & 07777;
     } else {
         mode_t mask = ::umask(0);
         ::umask(mask);
         mode &= ~mask;
     }
     ::fchmod(fd, mode);
+    return openStream(fd);
+}
+
+// The stream takes the descriptor over; without a stream it is closed here.
+bool AtomicFile::openStream(int fd) {
     m_stream = ::fdopen(fd, "wb");
-    if (!m_stream) {
-        ::close(fd);
-        return fail("Cannot write");
-    }
-    return true;
+    if (m_stream) return true;
+    ::close(fd);
+    return fail("Cannot write");
 }
 
 bool AtomicFile::write(const void* data, size_t size) {

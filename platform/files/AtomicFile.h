@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <string>
 
+struct stat;
+
 class AtomicFile {
   public:
     explicit AtomicFile(std::string target);
@@ -32,7 +34,8 @@ class AtomicFile {
   private:
     bool fail(const std::string& what);
     bool openDirect();
-    bool openTemporary(const std::string& replaced);
+    bool openTemporary(const struct stat* replaced); // the status of the replaced file; null for a new one
+    bool openStream(int fd);
 
     std::string m_target;
     std::string m_replaced; // the file the rename replaces: the target with its links followed
