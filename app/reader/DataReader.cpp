@@ -136,11 +136,11 @@ DataReader::LineKind DataReader::takeMarkedLine(PlotState& state, int length) {
     if (std::strstr(instring, "###")) return LineKind::EndMarker;
     const bool quoted = std::strchr(instring, '"') != nullptr;
     if (quoted && n_label < 3) {
-        copyText(state.label[n_label++], length);
+        copyText(state.label[n_label++], quotedText(length));
         return LineKind::Taken;
     }
     if (quoted && anno_count < kAnnotations) {
-        copyText(state.anno_msg[anno_count++], length);
+        copyText(state.anno_msg[anno_count++], quotedText(length));
         return LineKind::Taken;
     }
     if (std::strstr(instring, "***")) {
@@ -151,11 +151,15 @@ DataReader::LineKind DataReader::takeMarkedLine(PlotState& state, int length) {
 }
 
 // A text line holds its text between the first character and the last two (the closing double
-// quote and the line feed). Shorter lines give an empty text, longer texts are cut to the field.
-void DataReader::copyText(char* field, int length) const {
-    const std::string_view text(instring + 1, static_cast<std::size_t>(std::max(length - 3, 0)));
+// quote and the line feed). Shorter lines give an empty text.
+std::string_view DataReader::quotedText(int length) const {
+    return {instring + 1, static_cast<std::size_t>(std::max(length - 3, 0))};
+}
+
+// Texts longer than the field are cut to it.
+void DataReader::copyText(char* field, std::string_view text) {
     const std::size_t count = textFieldLength(text, kTextField - 1);
-    std::memcpy(field, instring + 1, count);
+    std::memcpy(field, text.data(), count);
     field[count] = '\0';
 }
 

@@ -51,7 +51,8 @@ class DataReader {
     void readModulus(PlotState& state);
     void readAxisMap(PlotState& state, int length);
     void readFilter(PlotState& state);
-    void copyText(char* field, int length) const;
+    std::string_view quotedText(int length) const;
+    static void copyText(char* field, std::string_view text);
     int readRow(PlotState& state);
     void readNumericLine(PlotState& state, int m);
     void storeColumnRow(PlotState& state, int m);

@@ -3,7 +3,6 @@
 #include "app/reader/DataReader.h"
 
 #include "platform/text/NumberScanner.h"
-#include "platform/text/TextEncoding.h"
 #include "plot/PlotState.h"
 
 #include <algorithm>
@@ -38,10 +37,7 @@ void DataReader::readAxisMap(PlotState& state, int length) {
     if (quote) {
         const char* caption = quote + 1;
         const char* close = std::strchr(caption, '"');
-        const std::string_view text(caption, static_cast<std::size_t>((close ? close : lineEnd) - caption));
-        const std::size_t count = textFieldLength(text, kTextField - 1);
-        std::memcpy(state.label[3], caption, count);
-        state.label[3][count] = '\0';
+        copyText(state.label[3], {caption, static_cast<std::size_t>((close ? close : lineEnd) - caption)});
     }
 
     // Empty entries do not count; an entry of white space counts but leaves its letter. Entries
