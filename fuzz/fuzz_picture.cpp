@@ -8,8 +8,8 @@
 
 #include "platform/gpi/SvgWriter.h"
 #include "plot/PlotState.h"
-#include "plot/render/autoscale.h"
 #include "plot/render/makemetafile.h"
+#include "plot/window/core/PlotPreparation.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +34,8 @@ constexpr float kModuli[] = {0.0f, 360.0f, 1e-30f, 7.0f};
 constexpr float kPolarTurns[] = {360.0f, 1e-30f, 2.0f * 3.14159265f, 1e30f};
 constexpr int kInterpolations[] = {IDM_INTERP_LINE, IDM_INTERP_SMOOTH, IDM_INTERP_SPLINE};
 constexpr int kLabels[] = {IDM_LABEL_AUTO, IDM_LABEL_SCI, IDM_LABEL_FIXED, IDM_LABEL_NONE};
+constexpr int kMarkers[] = {IDM_MARKERS_OFF, IDM_MARKERS_ON};
+constexpr int kLines[] = {IDM_LINE_NONE, IDM_LINE_RESTORE, IDM_LINE_RESTORE, IDM_LINE_RESTORE};
 
 template <typename T, size_t N> T pick(const T (&choices)[N], std::uint64_t& hash) {
     const T choice = choices[hash % N];
@@ -48,19 +50,26 @@ std::uint64_t hashOf(const std::uint8_t* data, std::size_t size) {
     return hash;
 }
 
-void chooseOptions(PlotState& state, std::uint64_t hash) {
-    state.interpolation = pick(kInterpolations, hash);
-    state.labl_cnvt = pick(kLabels, hash);
-    state.markers_on = hash % 2 ? IDM_MARKERS_ON : IDM_MARKERS_OFF;
-    hash /= 2;
-    state.line_vis = hash % 4 == 0 ? IDM_LINE_NONE : IDM_LINE_RESTORE;
-    hash /= 4;
+// What the plot is prepared with, and the grid labels, which only the drawing reads.
+struct Options {
+    PlotChoices choices;
+    int labl_cnvt;
+};
+
+// The offsets, moduli and polar turn go straight into `state`, where the preparation leaves them.
+Options chooseOptions(PlotState& state, std::uint64_t hash) {
+    Options options;
+    options.choices.interpolation = pick(kInterpolations, hash);
+    options.labl_cnvt = pick(kLabels, hash);
+    options.choices.markers_on = pick(kMarkers, hash);
+    options.choices.line_vis = pick(kLines, hash);
     state.x_offset = pick(kOffsets, hash);
     state.y_offset = pick(kOffsets, hash);
     state.y_offset1 = pick(kOffsets, hash);
     state.x_plot_modulus = pick(kModuli, hash);
     state.y_plot_modulus = pick(kModuli, hash);
     state.x_full_polar = pick(kPolarTurns, hash);
+    return options;
 }
 
 } // namespace
@@ -72,18 +81,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RecordingSink& messages = input.messages;
 
     // As the plot stage starts a plot.
-    state.nsets = input.result.nsets;
     state.xlabel = state.label[0];
     state.ylabel = state.label[1];
     state.plot_title = state.label[2];
     state.resetAnnotationBoxes();
-    chooseOptions(state, hashOf(data, size));
+    Options options = chooseOptions(state, hashOf(data, size));
     for (const AxisKinds& kinds : kAxisKinds) {
-        state.xlog = kinds.xlog;
-        state.ylog = kinds.ylog;
-        state.return_value = 0;
-        autoscale(state, messages);
-        if (state.return_value == 1) continue; // refused with a message: no picture
+        options.choices.xlog = kinds.xlog;
+        options.choices.ylog = kinds.ylog;
+        // Refused with a message: no picture.
+        if (!preparePlot(state, input.result.nsets, options.choices, messages)) continue;
+        state.labl_cnvt = options.labl_cnvt;
         require(wellFormedSvg(recordingToSvg(makemetafile(state))));
     }
     return 0;
