@@ -3,9 +3,7 @@
 // program on Qt.
 #include "app/launch/BatchSvgRun.h"
 #include "app/startup/ProgramCommandLine.h"
-#include "app/startup/StartupLoop.h"
 #include "plot/PlotState.h"
-#include "plot/window/core/OptionCode.h"
 
 #include <QTest>
 
@@ -15,10 +13,8 @@
 namespace {
 
 bool batchSvg(const char* opCode, const char* output) {
-    auto state = std::make_unique<PlotState>();
-    takeCommandLine(*state, {"plot.dat", opCode, "360", "0", "0", "0", "0", output});
-    applyOptionCode(*state);
-    return isBatchSvgRun(*state);
+    const std::vector<std::string> args = {"plot.dat", opCode, "360", "0", "0", "0", "0", output};
+    return isBatchSvgRun(*stateBeforeReading(readProgramCommandLine(args, stdout, stderr)));
 }
 
 RunPlace placeOf(const std::vector<std::string>& args) {
