@@ -3,10 +3,8 @@
 #include "plot/PlotState.h"
 #include "plot/render/RendererStatics.h"
 #include "plot/render/mapping.h"
-#include "plot/render/polar.h"
+#include "plot/render/placement.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -36,38 +34,17 @@ class Nearest {
     std::optional<DataCursorPoint> m_found;
 };
 
-template <typename Visit> void forDrawnPoints(const PlotState& state, Visit visit) {
-    const int sets = std::clamp(state.nsets, 0, kSetSlots);
+// Offers every point the curve pass draws, with its values as the tooltip names them.
+template <typename Placer>
+void offerDrawnPoints(const PlotState& state, Placer& placer, bool polar, Nearest& nearest) {
+    const int sets = drawnSetCount(state);
     for (int j = 0; j < sets; ++j) {
         const plotdata& set = state.dat[j];
-        const int points = std::clamp(set.npoints, 0, kPointSlots);
-        for (int k = 0; k < points; ++k)
-            if (set.filter_flag[k] == 0) visit(j, set, k);
+        forEachDrawnPoint(set, placer, [&](int k, int axis, const POINTL& page) {
+            const float offset = axis == 0 ? state.y_offset : state.y_offset1;
+            nearest.offer(page, {j + 1, axis, polar, set.x[k] + state.x_offset, set.y[k] + offset});
+        });
     }
-}
-
-void findCartesian(const PlotState& state, const RendererStatics& statics, Nearest& nearest) {
-    const CartesianMapping map(state, statics);
-    const bool y1 = map.xMappable() && map.y1Mappable();
-    // Right-axis sets are drawn only beside a linear left axis.
-    const bool y2 = state.ylog == IDM_Y_LINEAR && map.xMappable() && map.y2Mappable();
-    forDrawnPoints(state, [&](int j, const plotdata& set, int k) {
-        const int axis = set.y_axis_no;
-        if (!(axis == 0 && y1) && !(axis == 1 && y2)) return;
-        const POINTL page{map.x(set.x[k]), axis == 0 ? map.y1(set.y[k]) : map.y2(set.y[k])};
-        const float offset = axis == 0 ? state.y_offset : state.y_offset1;
-        nearest.offer(page, {j + 1, axis, false, set.x[k] + state.x_offset, set.y[k] + offset});
-    });
-}
-
-void findPolar(PlotState& state, RendererStatics& statics, Nearest& nearest) {
-    PolarMapping map(state, statics);
-    if (!map.mappable()) return;
-    forDrawnPoints(state, [&](int j, const plotdata& set, int k) {
-        if (set.y_axis_no != 0) return; // only left-axis data have a place in a polar plot
-        const POINTL page = map.place(map.angle(set.x[k]), set.y[k]);
-        nearest.offer(page, {j + 1, 0, true, set.x[k] + state.x_offset, set.y[k] + state.y_offset});
-    });
 }
 
 std::string formatted(const char* name, float value) {
@@ -86,10 +63,13 @@ std::optional<DataCursorPoint> nearestDrawnPoint(PlotState& state, double pointe
     auto statics = std::make_unique<RendererStatics>();
     setScaleFactors(state, *statics);
     Nearest nearest(pointerX, pointerY, scale, reach);
-    if (isPolar(state.ylog))
-        findPolar(state, *statics, nearest);
-    else
-        findCartesian(state, *statics, nearest);
+    if (isPolar(state.ylog)) {
+        PolarPlacer placer(state, *statics);
+        offerDrawnPoints(state, placer, true, nearest);
+    } else {
+        CartesianPlacer placer(state, *statics);
+        offerDrawnPoints(state, placer, false, nearest);
+    }
     state.xscale = xscale;
     state.yscale = yscale;
     state.yscale1 = yscale1;

@@ -1,0 +1,92 @@
+// Which points the curve pass draws and where on the page: a point is drawn when it is unfiltered,
+// within its set's count, and on an axis that can place it (see mapping.h). The data cursor walks
+// the same points, so it names only what the picture shows.
+#pragma once
+
+#include "platform/gpi/Gpi.h"
+#include "plot/PlotState.h"
+#include "plot/render/RendererStatics.h"
+#include "plot/render/mapping.h"
+#include "plot/render/polar.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+// The sets of one block share their X values, so the X part of a point (its page X, or its polar
+// angle) is taken over from the previous set when the value at the same index is the same float.
+// That saves a logarithm, or a sine and a cosine, per point without changing any result.
+template <typename Part> class XPartMemo {
+  public:
+    XPartMemo() : m_bits(kPointSlots), m_parts(kPointSlots), m_known(kPointSlots) {}
+
+    template <typename Compute> const Part& get(int k, float x, Compute compute) {
+        const auto bits = std::bit_cast<std::uint32_t>(x);
+        if (!m_known[k] || m_bits[k] != bits) {
+            m_parts[k] = compute(x);
+            m_bits[k] = bits;
+            m_known[k] = true;
+        }
+        return m_parts[k];
+    }
+
+  private:
+    std::vector<std::uint32_t> m_bits;
+    std::vector<Part> m_parts;
+    std::vector<bool> m_known;
+};
+
+class CartesianPlacer {
+  public:
+    CartesianPlacer(const PlotState& state, const RendererStatics& statics)
+        : m_map(state, statics), m_y2Allowed(state.ylog == IDM_Y_LINEAR) {}
+    bool y1Placeable() const { return m_map.xMappable() && m_map.y1Mappable(); }
+    // Y2 data are drawn only beside a linear Y1 axis.
+    bool y2Placeable() const { return m_y2Allowed && m_map.xMappable() && m_map.y2Mappable(); }
+    POINTL y1Point(int k, float x, float y) { return {pageX(k, x), m_map.y1(y)}; }
+    POINTL y2Point(int k, float x, float y) { return {pageX(k, x), m_map.y2(y)}; }
+
+  private:
+    std::int32_t pageX(int k, float x) {
+        return m_xMemo.get(k, x, [this](float v) { return m_map.x(v); });
+    }
+    CartesianMapping m_map;
+    XPartMemo<std::int32_t> m_xMemo;
+    bool m_y2Allowed;
+};
+
+// Only Y1 data have a place in a polar plot. Placing a point sets yscale and tmp (see polar.h).
+class PolarPlacer {
+  public:
+    PolarPlacer(PlotState& state, RendererStatics& statics) : m_map(state, statics) {}
+    bool y1Placeable() const { return m_map.mappable(); }
+    bool y2Placeable() const { return false; }
+    POINTL y1Point(int k, float x, float y) {
+        return m_map.place(m_angleMemo.get(k, x, [this](float v) { return m_map.angle(v); }), y);
+    }
+    POINTL y2Point(int, float, float) { return {}; }
+
+  private:
+    PolarMapping m_map;
+    XPartMemo<PolarMapping::Angle> m_angleMemo;
+};
+
+// How many of the sets are drawn: nsets, kept within the slots.
+inline int drawnSetCount(const PlotState& state) {
+    return std::clamp(state.nsets, 0, kSetSlots);
+}
+
+// Calls visit(k, axis, page) for each drawn point of `set` in its order: k its index, axis 0 for
+// Y1 and 1 for Y2, page where the placer puts it. One placer serves all sets of a picture.
+template <typename Placer, typename Visit>
+void forEachDrawnPoint(const plotdata& set, Placer& placer, Visit&& visit) {
+    const int points = std::clamp(set.npoints, 0, kPointSlots);
+    for (int k = 0; k < points; ++k) {
+        if (set.filter_flag[k] != 0) continue;
+        if (set.y_axis_no == 0 && placer.y1Placeable())
+            visit(k, 0, placer.y1Point(k, set.x[k], set.y[k]));
+        else if (set.y_axis_no == 1 && placer.y2Placeable())
+            visit(k, 1, placer.y2Point(k, set.x[k], set.y[k]));
+    }
+}
