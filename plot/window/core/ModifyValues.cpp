@@ -74,15 +74,16 @@ ModifyValueSet modifyValues(const PlotState& state) {
     return values;
 }
 
+void formatModifyField(float value, char* row) {
+    // Six significant digits as "%g" writes them; no float needs more than 12 characters.
+    const auto end =
+        std::to_chars(row, row + kModifyField - 1, static_cast<double>(value), std::chars_format::general, 6);
+    *end.ptr = '\0';
+}
+
 void formatModifyFields(PlotState& state) {
-    for (int k = 0; k < kModifyFields; ++k) {
-        char* row = state.mod_msg[k];
-        // Six significant digits as "%g" writes them; no float needs more than 12 characters.
-        const auto end =
-            std::to_chars(row, row + kModifyField - 1, static_cast<double>(state.*kModifyFieldTable[k].value),
-                          std::chars_format::general, 6);
-        *end.ptr = '\0';
-    }
+    for (int k = 0; k < kModifyFields; ++k)
+        formatModifyField(state.*kModifyFieldTable[k].value, state.mod_msg[k]);
 }
 
 bool scanModifyValue(std::string_view text, float& value) {

@@ -23,8 +23,11 @@ using ModifyValueSet = std::array<float, kModifyFields>; // the globals in field
 
 ModifyValueSet modifyValues(const PlotState& state);
 
-// Fills every row of mod_msg with its global in "%g" (six significant digits, the shorter of fixed
-// and exponent notation, trailing zeros dropped), as the dialog shows them when it opens.
+// Writes `value` into `row` (kModifyField characters) in "%g": six significant digits, the shorter
+// of fixed and exponent notation, trailing zeros dropped.
+void formatModifyField(float value, char* row);
+
+// Fills every row of mod_msg with its global in "%g", as the dialog shows them when it opens.
 void formatModifyFields(PlotState& state);
 
 // "%g" input: leading white space is skipped and the longest prefix that forms a decimal number

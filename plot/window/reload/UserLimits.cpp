@@ -1,20 +1,17 @@
 #include "plot/window/reload/UserLimits.h"
 
-#include "platform/text/NumberScanner.h"
 #include "plot/PlotState.h"
-
-#include <charconv>
+#include "plot/window/core/ModifyValues.h"
 
 namespace {
 
 // The value the dialog shows for `value` and reads back when the field is left as it is.
 float asShown(float value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text - 1, static_cast<double>(value),
-                                   std::chars_format::general, 6);
-    *end.ptr = '\0';
-    ScannedFloat scanned;
-    return scanFloat(text, scanned) ? scanned.value : value;
+    char row[kModifyField];
+    formatModifyField(value, row);
+    float shown = value;
+    scanModifyValue(row, shown);
+    return shown;
 }
 
 template <size_t N> bool edited(const std::array<float, N>& before, const std::array<float, N>& after) {
