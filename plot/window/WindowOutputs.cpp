@@ -69,7 +69,7 @@ void saveBitmapAs(ClientWndProc& proc, const QImage& picture) {
         if (pfdFiledlg.lReturn == DID_CANCEL) return;
         pfdFiledlg.szFullFile = nameWithExtension(pfdFiledlg);
     } else if (state.output_name.size() < 2) {
-        std::fprintf(stderr, "ORBINAX/2: %s\n", shortBitmapNameMessage(state.output_name).c_str());
+        reportWriteFailure(state, shortBitmapNameMessage(state.output_name));
         endBatchRun();
     }
     std::string error;
