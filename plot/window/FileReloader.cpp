@@ -3,23 +3,22 @@
 #include "plot/PlotState.h"
 #include "plot/window/FileWatch.h"
 #include "plot/window/core/ClientWndProc.h"
-#include "plot/window/core/MessageBoxSink.h"
 
 #include <QApplication>
 #include <QWidget>
 
 FileReloader::FileReloader(QWidget& window, ClientWndProc& proc, const char* path, DataFileReader read)
-    : QObject(&window), m_window(window), m_proc(proc), m_state(proc.state), m_path(path),
-      m_read(std::move(read)), m_title(QString::fromLocal8Bit(path)), m_loaded(fileStamp(path)) {}
+    : QObject(&window), m_window(window), m_proc(proc), m_path(path), m_read(std::move(read)),
+      m_title(QString::fromLocal8Bit(path)), m_loaded(fileStamp(path)) {}
 
 FileReloader::~FileReloader() = default;
 
 std::optional<RecordingSink::Message> FileReloader::reload() {
     const FileStamp stamp = fileStamp(m_path.c_str());
-    FreshPlot fresh = readFreshPlot(m_path.c_str(), m_state, m_read);
+    FreshPlot fresh = readFreshPlot(m_path.c_str(), m_proc.state, m_read);
     m_loaded = stamp;
     if (fresh.refusal) return fresh.refusal;
-    takeOverPlot(m_state, *fresh.state, m_limits.kept(m_state));
+    takeOverPlot(m_proc.state, *fresh.state, m_limits.kept(m_proc.state));
     ++m_taken;
     m_window.setWindowTitle(m_title);
     m_proc.rerecordAndRepaint();
@@ -35,7 +34,7 @@ void FileReloader::reloadNow() {
     if (busy()) return;
     const auto refusal = reload();
     if (m_watch) m_watch->loaded(m_loaded); // this version has been read
-    if (refusal) MessageBoxSink().message(refusal->title, refusal->text, refusal->line);
+    if (refusal) m_proc.messages.message(refusal->title, refusal->text, refusal->line);
 }
 
 bool FileReloader::reloadOnChange() {

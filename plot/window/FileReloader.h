@@ -17,7 +17,6 @@
 class FileWatch;
 class QWidget;
 struct ClientWndProc;
-struct PlotState;
 
 class FileReloader final : public QObject {
     Q_OBJECT
@@ -40,7 +39,6 @@ class FileReloader final : public QObject {
 
     QWidget& m_window;
     ClientWndProc& m_proc;
-    PlotState& m_state;
     std::string m_path;
     DataFileReader m_read;
     QString m_title;

@@ -7,7 +7,6 @@
 #include "plot/window/MenuMarks.h"
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
-#include "plot/window/core/MessageBoxSink.h"
 #include "plot/window/reload/PlotReload.h"
 
 #include <QAction>
@@ -45,7 +44,7 @@ void PlotWindow::plotDroppedFile(const QString& path) {
     const std::string file = path.toLocal8Bit().toStdString();
     const auto defaults = std::make_unique<PlotState>();
     if (const FreshPlot fresh = readFreshPlot(file.c_str(), *defaults, m_readFile); fresh.refusal) {
-        MessageBoxSink().message(fresh.refusal->title, fresh.refusal->text, fresh.refusal->line);
+        m_proc.messages.message(fresh.refusal->title, fresh.refusal->text, fresh.refusal->line);
         return;
     }
     m_state.droppedFile = file;
