@@ -45,6 +45,13 @@ float gridValue(const GridAxis& axis, int k) {
     return static_cast<float>(std::floor(min / step) * step + k * step);
 }
 
+// The value line k is numbered with; the line itself stays at the grid value. Lines after the first
+// of a logarithmic axis are whole steps above a positive minimum and never stand for zero.
+float labelValue(const GridAxis& axis, float value) {
+    if (axis.logarithmic) return value;
+    return static_cast<float>(labelledGridValue(value, axis.step));
+}
+
 std::int32_t xCoordinate(const PlotState& state, const RendererStatics& statics, float v) {
     if (state.xlog == IDM_X_LOG)
         return truncateToPage(
@@ -88,16 +95,16 @@ void drawY1Pass(const PlotState& state, RendererStatics& statics, HPS hps) {
         statics.ptarray[2 * k + 1] = {PlotState::ptl2.x, y};
 
         const std::string label =
-            axisLabel(state.labl_cnvt, statics.tmp, state.y_plot_modulus, axis.decibel, k);
+            axisLabel(state.labl_cnvt, labelValue(axis, statics.tmp), state.y_plot_modulus, axis.decibel, k);
         // Half a box per character plus a gap of 0.3 box: the label ends just left of the frame.
         statics.pix_offs = wholeUnitsOf(label.size() * 0.5 + 0.3, statics.sizebox.cx);
         drawLabel(statics, hps, label, {PlotState::ptl.x - statics.pix_offs, y - baselineDrop});
 
         if (state.rt_axis != 0) {
-            // The Y2 numbers stand at the Y1 lines; yscale1 places the Y2 data to match them.
-            const float right =
-                static_cast<float>(static_cast<double>(state.ymin1) + k * static_cast<double>(state.ygrid1));
-            drawLabel(statics, hps, formatLabel(state.labl_cnvt, right),
+            // The Y2 numbers stand at the Y1 lines; yscale1 places the Y2 data to match them. They
+            // stay in double: near the float limit a float sum would print as "inf".
+            const double right = static_cast<double>(state.ymin1) + k * static_cast<double>(state.ygrid1);
+            drawLabel(statics, hps, formatLabel(state.labl_cnvt, labelledGridValue(right, state.ygrid1)),
                       {statics.ptarray[2 * k + 1].x, y - baselineDrop});
         }
     }
@@ -117,7 +124,7 @@ void drawXPass(const PlotState& state, RendererStatics& statics, HPS hps) {
         if (k % 2 != 0) continue; // every other line carries a number, starting with the first
 
         const std::string label =
-            axisLabel(state.labl_cnvt, statics.tmp, state.x_plot_modulus, axis.decibel, k);
+            axisLabel(state.labl_cnvt, labelValue(axis, statics.tmp), state.x_plot_modulus, axis.decibel, k);
         // Centred under the line, one box width below the frame.
         statics.pix_offs = wholeUnitsOf(label.size() * 0.25, statics.sizebox.cx);
         const std::int32_t labelX = x - statics.pix_offs;

@@ -20,7 +20,7 @@ std::string formatted(const char* format, double a) {
 
 } // namespace
 
-std::string formatLabel(int labl_cnvt, float value) {
+std::string formatLabel(int labl_cnvt, double value) {
     switch (labl_cnvt) {
     case IDM_LABEL_AUTO:
         return formatted("%.4g", value);
@@ -31,6 +31,11 @@ std::string formatLabel(int labl_cnvt, float value) {
     default:
         return {};
     }
+}
+
+double labelledGridValue(double value, double step) {
+    if (!std::isfinite(step)) return value;
+    return std::fabs(value) < 1e-5 * std::fabs(step) ? 0.0 : value;
 }
 
 bool plotModulusApplies(float modulus) {

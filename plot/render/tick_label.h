@@ -9,8 +9,15 @@
 #include <string_view>
 
 // `value` in the format `labl_cnvt` selects: "%.4g", "%.2e", "%.2f", or empty for IDM_LABEL_NONE
-// (and for any code that is not a label format).
-std::string formatLabel(int labl_cnvt, float value);
+// (and for any code that is not a label format). A single-precision value is printed as the double
+// it is; the Y2 numbers pass their double sum, which a float could not hold near the float limit.
+std::string formatLabel(int labl_cnvt, double value);
+
+// The value a linear or decibel grid line is labelled with: 0 when `value` lies within 1e-5 of
+// `step` from zero, because a float step summed from a negative minimum misses zero by a hair and
+// would print it as "1.49e-08". Any other value, and any value beside a step that is not finite,
+// comes back unchanged.
+double labelledGridValue(double value, double step);
 
 // True when a plot modulus turns the labels of its axis into the modulus form: its integer part is
 // not 0. A modulus that is not finite never applies.
@@ -24,9 +31,10 @@ std::string formatModulusLabel(float value, float modulus);
 // the `labl_cnvt` format; on a decibel axis every line after the first gets "dB" appended.
 std::string axisLabel(int labl_cnvt, float value, float plot_modulus, bool decibel_axis, int k);
 
-// Longest label any of the forms above can give, terminator included: "%.2f" of -FLT_MAX (43
-// characters) plus the decibel suffix.
-constexpr int kLongestTickLabel = 46;
+// Longest label any of the forms above can give, terminator included: "%.2f" of a Y2 number, at
+// most 625 steps of FLT_MAX from -FLT_MAX (46 characters); a Y1 or X value with the decibel suffix
+// stays shorter.
+constexpr int kLongestTickLabel = 47;
 
 // Copies a label into `labstr`; the buffer holds every label whole, and a longer text is cut.
 void storeLabstr(RendererStatics& statics, std::string_view text);

@@ -174,6 +174,67 @@ class TestGrid : public QObject {
         }
     }
 
+    // The number at one line of one axis. A float step summed from a negative minimum misses zero by
+    // a hair (-1 + 10 * 0.1f is 1.49e-08): linear and decibel axes number it 0, logarithmic axes keep
+    // their values. The Y2 rows set ymin1 and ygrid1 beside a Y1 axis 0 .. 10 step 1.
+    void numberAtOneLine_data() {
+        QTest::addColumn<QString>("axis");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<float>("min");
+        QTest::addColumn<float>("step");
+        QTest::addColumn<float>("modulus");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("expected");
+        const int lin = IDM_Y_LINEAR;
+        QTest::newRow("Y1 linear, zero from -1 in steps of 0.1")
+            << "y1" << lin << -1.f << 0.1f << 0.f << 10 << "0";
+        QTest::newRow("Y1 fixed format of that zero")
+            << "y1 fixed" << lin << -1.f << 0.1f << 0.f << 10 << "0.00";
+        QTest::newRow("Y1 modulus form of that zero") << "y1" << lin << -1.f << 0.1f << 1.f << 10 << "0m +0";
+        QTest::newRow("Y1 beside zero keeps its value") << "y1" << lin << -1.f << 0.1f << 0.f << 9 << "-0.1";
+        QTest::newRow("Y1 decibel minimum a hair off zero")
+            << "y1" << int(IDM_Y_DB) << 1e-7f << 1.f << 0.f << 0 << "0";
+        QTest::newRow("Y1 logarithmic minimum stays")
+            << "y1" << int(IDM_Y_LOG) << 1e-7f << 1.f << 0.f << 0 << "1e-07";
+        QTest::newRow("X linear, zero from -1 in steps of 0.1")
+            << "x" << lin << -1.f << 0.1f << 0.f << 5 << "0";
+        QTest::newRow("X modulus form of that zero") << "x" << lin << -1.f << 0.1f << 1.f << 5 << "0m +0";
+        QTest::newRow("Y2, zero from -1 in steps of 0.1") << "y2" << lin << -1.f << 0.1f << 0.f << 10 << "0";
+        // 3e38 + 10 * 5e37 is beyond the float range: the number is still the sum, never "inf".
+        QTest::newRow("Y2 beyond the float range") << "y2" << lin << 3e38f << 5e37f << 0.f << 10 << "8e+38";
+        QTest::newRow("Y2 below the float range") << "y2" << lin << -3e38f << -5e37f << 0.f << 10 << "-8e+38";
+    }
+
+    void numberAtOneLine() {
+        QFETCH(QString, axis);
+        QFETCH(int, kind);
+        QFETCH(float, min);
+        QFETCH(float, step);
+        QFETCH(float, modulus);
+        QFETCH(int, line);
+        QFETCH(QString, expected);
+        const bool y2 = axis == "y2";
+        auto ps = axis == "x" ? plotWith({min, 1, step}, {0, 10, 5}) : plotWith({0, 100, 50}, {min, 1, step});
+        if (y2) {
+            ps = plotWith({0, 100, 50}, {0, 10, 1});
+            ps->rt_axis = 1;
+            ps->ymin1 = min;
+            ps->ygrid1 = step;
+        }
+        if (axis.endsWith("fixed")) ps->labl_cnvt = IDM_LABEL_FIXED;
+        if (axis == "x") {
+            ps->xlog = kind == IDM_Y_LINEAR ? IDM_X_LINEAR : kind == IDM_Y_DB ? IDM_X_DB : IDM_X_LOG;
+            ps->x_plot_modulus = modulus;
+        } else {
+            ps->ylog = kind;
+            ps->y_plot_modulus = modulus;
+        }
+        auto hps = drawGrid(*ps);
+        const auto numbers = textsWhere(*hps, y2 ? onTheRight : axis == "x" ? belowTheFrame : onTheLeft);
+        QVERIFY(line < int(numbers.size()));
+        QCOMPARE(QString::fromStdString(numbers[line].text), expected);
+    }
+
     // X passes: line positions and the numbers under every other line.
     void xPass_data() {
         QTest::addColumn<int>("xlog");
