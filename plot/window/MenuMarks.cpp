@@ -1,23 +1,31 @@
 #include "plot/window/MenuMarks.h"
 
-#include "plot/window/core/MenuCheckMarks.h"
-
 #include <QAction>
-#include <QMenu>
-#include <QWidget>
+#include <QActionGroup>
 
-#include <algorithm>
-
-void makeOptionItemsCheckable(QWidget& window) {
-    for (QAction* action : window.findChildren<QAction*>())
-        if (!action->menu() && isCheckableMenuItem(action->data().toInt())) action->setCheckable(true);
+MenuMarks::MenuMarks(QObject* owner) {
+    for (std::size_t g = 1; g < m_groups.size(); ++g) {
+        m_groups[g] = new QActionGroup(owner);
+        // Optional, so that a group whose value has no item (Reload on Change while off) can show
+        // no mark; a click on the item in force is answered by marking it again after the command.
+        m_groups[g]->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    }
 }
 
-void showCheckMarks(QWidget& window, const PlotState& state) {
-    const std::vector<int> checked = checkedMenuItems(state);
-    for (QAction* action : window.findChildren<QAction*>()) {
-        if (!action->isCheckable()) continue;
-        const int id = action->data().toInt();
-        action->setChecked(std::find(checked.begin(), checked.end(), id) != checked.end());
+void MenuMarks::add(QAction* action, const MenuItem& row) {
+    if (row.group == MenuGroup::None) return;
+    action->setCheckable(true);
+    m_groups[std::size_t(row.group)]->addAction(action);
+    m_items[row.id] = action;
+}
+
+void MenuMarks::show(const PlotState& state) {
+    const MenuItemsInForce inForce = checkedMenuItems(state);
+    for (std::size_t g = 1; g < m_groups.size(); ++g) {
+        if (const auto item = m_items.find(inForce[g]); item != m_items.end()) {
+            item->second->setChecked(true);
+        } else if (QAction* marked = m_groups[g]->checkedAction()) {
+            marked->setChecked(false);
+        }
     }
 }

@@ -1,9 +1,28 @@
-// Check marks on the window's menu: the option items become checkable, and each shows whether it
-// is the one in force (see core/MenuCheckMarks.h).
+// Check marks on the window's menu: each option group of the menu table is one exclusive
+// QActionGroup, so marking the item in force takes the mark off the group's other items and a
+// repaint touches one action per group (see core/MenuCheckMarks.h).
 #pragma once
 
-class QWidget;
+#include "plot/window/core/MenuCheckMarks.h"
+
+#include <array>
+#include <map>
+
+class QAction;
+class QActionGroup;
+class QObject;
 struct PlotState;
 
-void makeOptionItemsCheckable(QWidget& window);
-void showCheckMarks(QWidget& window, const PlotState& state);
+class MenuMarks {
+  public:
+    explicit MenuMarks(QObject* owner);
+
+    // Makes `action` checkable and a member of its row's group, when the row has one.
+    void add(QAction* action, const MenuItem& row);
+    // Marks the item in force in every group; a group with none in force shows no mark.
+    void show(const PlotState& state);
+
+  private:
+    std::array<QActionGroup*, kMenuGroupCount> m_groups{}; // by MenuGroup; none for MenuGroup::None
+    std::map<int, QAction*> m_items;                       // the checkable actions by command id
+};

@@ -6,20 +6,19 @@
 #include "plot/PlotState.h"
 #include "plot/window/FileReloader.h"
 #include "plot/window/HelpWindow.h"
-#include "plot/window/MenuMarks.h"
 #include "plot/window/PlotClient.h"
 #include "plot/window/WindowDialogs.h"
 #include "plot/window/WindowOutputs.h"
 #include "plot/window/core/MenuTable.h"
 #include "plot/window/core/SaveData.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QShortcut>
 
 #include <algorithm>
 #include <functional>
@@ -43,48 +42,51 @@ QString menuText(const char* text) {
 } // namespace
 
 PlotWindow::PlotWindow(PlotState& state, Recording hmf, const char* bar_title, DataFileReader readFile)
-    : m_state(state), m_readFile(std::move(readFile)), m_client(new PlotClient(this)),
+    : m_state(state), m_readFile(std::move(readFile)), m_client(new PlotClient(this)), m_marks(this),
       m_proc(state, *this, std::move(hmf), m_boxes) {
     setWindowTitle(QString::fromLocal8Bit(bar_title));
     setWindowIcon(programIcon());
     buildMenu();
     setCentralWidget(m_client);
     m_client->attach(m_proc);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] { showHelp(); });
     addLiveFeatures(bar_title);
 }
 
 PlotWindow::~PlotWindow() = default;
 
 void PlotWindow::buildMenu() {
+    // A command of the action bar or of a menu, with its check-mark group and shortcut.
+    const auto addCommand = [this](QWidget* bar, const MenuItem& item) {
+        auto* action = new QAction(menuText(item.text), bar);
+        action->setData(item.id);
+        if (item.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+        m_marks.add(action, item);
+        connect(action, &QAction::triggered, this, [this, id = item.id] { m_proc.onCommand(id); });
+        bar->addAction(action);
+    };
     std::function<void(QMenu*, const MenuItem&)> add = [&](QMenu* menu, const MenuItem& item) {
         if (item.isSeparator()) {
             menu->addSeparator();
             return;
         }
-        if (item.isSubmenu()) {
-            QMenu* sub = menu->addMenu(menuText(item.text));
-            sub->menuAction()->setData(item.id);
-            for (const MenuItem& entry : item.items)
-                add(sub, entry);
+        if (!item.isSubmenu()) {
+            addCommand(menu, item);
             return;
         }
-        QAction* action = menu->addAction(menuText(item.text));
-        action->setData(item.id);
-        connect(action, &QAction::triggered, this, [this, id = item.id] { m_proc.onCommand(id); });
+        QMenu* sub = menu->addMenu(menuText(item.text));
+        sub->menuAction()->setData(item.id);
+        for (const MenuItem& entry : item.items)
+            add(sub, entry);
     };
     for (const MenuItem& item : plotMenu()) {
-        if (item.isSubmenu()) {
-            QMenu* menu = menuBar()->addMenu(menuText(item.text));
-            menu->menuAction()->setData(item.id);
-            for (const MenuItem& entry : item.items)
-                add(menu, entry);
+        if (!item.isSubmenu()) {
+            addCommand(menuBar(), item);
             continue;
         }
-        QAction* action = menuBar()->addAction(menuText(item.text));
-        action->setData(item.id);
-        connect(action, &QAction::triggered, this, [this, id = item.id] { m_proc.onCommand(id); });
+        QMenu* menu = menuBar()->addMenu(menuText(item.text));
+        menu->menuAction()->setData(item.id);
+        for (const MenuItem& entry : item.items)
+            add(menu, entry);
     }
 }
 
@@ -115,7 +117,7 @@ void PlotWindow::closeEvent(QCloseEvent* event) {
 
 void PlotWindow::invalidate() {
     m_client->invalidate();
-    showCheckMarks(*this, m_state); // every change of the options is followed by a repaint
+    m_marks.show(m_state); // every change of the options is followed by a repaint
 }
 
 void PlotWindow::postQuit() {

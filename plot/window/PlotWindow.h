@@ -3,6 +3,7 @@
 // the procedure asks of the window and hands the outputs and dialogs to the parts that make them.
 #pragma once
 
+#include "plot/window/MenuMarks.h"
 #include "plot/window/core/ClientWndProc.h"
 #include "plot/window/core/MessageBoxSink.h"
 #include "plot/window/reload/PlotReload.h"
@@ -55,6 +56,7 @@ class PlotWindow final : public QMainWindow, public WindowHost {
     PlotState& m_state;
     DataFileReader m_readFile;
     PlotClient* m_client;
+    MenuMarks m_marks;      // the check marks of the option groups
     MessageBoxSink m_boxes; // what the commands' scaling and the Modify dialog say
     ClientWndProc m_proc;
     QEventLoop* m_loop = nullptr;

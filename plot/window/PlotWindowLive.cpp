@@ -1,29 +1,21 @@
-// The plot window's additions around the run-and-look loop: Reload (F5) and Reload on Change, check
-// marks on the option items, the data cursor, and data files dropped on the window.
+// The plot window's additions around the run-and-look loop: Reload (F5) and Reload on Change, the
+// data cursor, and data files dropped on the window.
 #include "plot/PlotState.h"
 #include "plot/window/DataCursorTip.h"
 #include "plot/window/FileDrop.h"
 #include "plot/window/FileReloader.h"
-#include "plot/window/MenuMarks.h"
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
 #include "plot/window/reload/PlotReload.h"
 
-#include <QAction>
-#include <QMenu>
-
 #include <memory>
 
 void PlotWindow::addLiveFeatures(const char* bar_title) {
-    for (QAction* action : findChildren<QAction*>())
-        if (action->data().toInt() == IDM_RELOAD && !action->menu())
-            action->setShortcut(QKeySequence(Qt::Key_F5));
-    makeOptionItemsCheckable(*this);
     m_reloader = new FileReloader(*this, m_proc, bar_title, m_readFile);
     // --watch opens the first window with it on; the user's choice then holds for every file.
     if (m_state.start_options.watch) m_state.reloadOnChange = true;
     m_reloader->setReloadOnChange(m_state.reloadOnChange);
-    showCheckMarks(*this, m_state);
+    m_marks.show(m_state);
     new DataCursorTip(*m_client, m_proc);
     new FileDrop(*this, [this](const QString& path) { plotDroppedFile(path); });
 }
@@ -35,7 +27,7 @@ void PlotWindow::reloadFile() {
 void PlotWindow::toggleReloadOnChange() {
     m_state.reloadOnChange = !m_state.reloadOnChange;
     m_reloader->setReloadOnChange(m_state.reloadOnChange);
-    showCheckMarks(*this, m_state);
+    m_marks.show(m_state);
 }
 
 void PlotWindow::plotDroppedFile(const QString& path) {

@@ -1,5 +1,6 @@
-// The menu's check marks from the plot state: one item in force per group, markers only standing
-// for the interpolation while the lines are hidden, Reload on Change while it is on.
+// The menu's check marks from the plot state: one item in force per group of the menu table,
+// markers only standing for the interpolation while the lines are hidden, Reload on Change while
+// it is on.
 #include "plot/PlotState.h"
 #include "plot/window/core/MenuCheckMarks.h"
 
@@ -50,7 +51,14 @@ void TestMenuCheckMarks::checkedItems() {
     QFETCH(std::vector<int>, expected);
     auto state = std::make_unique<PlotState>();
     set(*state);
-    std::vector<int> checked = checkedMenuItems(*state);
+    // Each item stands in its own group's place, as the menu table groups it.
+    std::vector<int> checked;
+    const MenuItemsInForce inForce = checkedMenuItems(*state);
+    for (std::size_t group = 0; group < inForce.size(); ++group) {
+        if (inForce[group] == 0) continue;
+        QCOMPARE(menuGroupOf(inForce[group]), MenuGroup(group));
+        checked.push_back(inForce[group]);
+    }
     std::sort(checked.begin(), checked.end());
     std::sort(expected.begin(), expected.end());
     QCOMPARE(checked, expected);

@@ -14,6 +14,7 @@
 #include "plot/window/PlotWindow.h"
 #include "plot/window/core/MenuCheckMarks.h"
 
+#include <QActionGroup>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -35,7 +36,7 @@
 
 namespace {
 
-// The menu bar as lines "text|id", separators "-", submenus between "{" and "}".
+// The menu bar as lines "text|id" or "text|id|shortcut", separators "-", submenus between "{" and "}".
 QStringList describeMenu(const QList<QAction*>& actions) {
     QStringList lines;
     for (QAction* action : actions) {
@@ -43,7 +44,9 @@ QStringList describeMenu(const QList<QAction*>& actions) {
             lines << QStringLiteral("-");
             continue;
         }
-        lines << action->text() + QLatin1Char('|') + QString::number(action->data().toInt());
+        QString line = action->text() + QLatin1Char('|') + QString::number(action->data().toInt());
+        if (!action->shortcut().isEmpty()) line += QLatin1Char('|') + action->shortcut().toString();
+        lines << line;
         if (action->menu())
             lines << QStringLiteral("{") << describeMenu(action->menu()->actions()) << QStringLiteral("}");
     }
@@ -77,6 +80,9 @@ class TestPlotWindow : public QObject {
   private slots:
     void initTestCase() { installQtWinServices(); }
     void opensWithTitleMenuIconAndSize();
+    void checkMarksMoveWithinTheirGroup();
+    void shortcutsRunTheirCommands_data();
+    void shortcutsRunTheirCommands();
     void commandChangesThePicture();
     void resizeReplaysWithoutRecording();
     void emptyClientDrawsNothingAndSaysNothing();
@@ -102,20 +108,20 @@ void TestPlotWindow::opensWithTitleMenuIconAndSize() {
     // Every item with its text, mnemonic, id and separator, in order.
     const QStringList expected = {"&File|400",
                                   "{",
-                                  "Select &Another File to Plot|401",
+                                  "Select &Another File to Plot|401|Ctrl+O",
                                   "-",
                                   "Save Modified &Data As|403",
                                   "Save Mod Data &Transposed|406",
                                   "-",
-                                  "Save &Metafile As|404",
+                                  "Save &Metafile As|404|Ctrl+S",
                                   "Save &Bitmap As|405",
                                   "-",
-                                  "&Exit|402",
+                                  "&Exit|402|Ctrl+Q",
                                   "}",
                                   "&Edit|200",
                                   "{",
                                   "Copy to Clipbrd as &Metafile|201",
-                                  "Copy to Clipbrd as &Bitmap|202",
+                                  "Copy to Clipbrd as &Bitmap|202|Ctrl+C",
                                   "-",
                                   "&Annotate Plot|203",
                                   "-",
@@ -166,17 +172,67 @@ void TestPlotWindow::opensWithTitleMenuIconAndSize() {
                                   "}",
                                   "&View|1000",
                                   "{",
-                                  "&Reload|1001",
+                                  "&Reload|1001|F5",
                                   "Reload on &Change|1002",
                                   "}",
                                   "&About|100",
-                                  "&Help|990"};
+                                  "&Help|990|F1"};
     QCOMPARE(describeMenu(w.window.menuBar()->actions()), expected);
-    // Only the options carry check marks.
+    // Only the options carry check marks, and the items of one group share one exclusive group.
+    QHash<int, QActionGroup*> groups;
     for (QAction* action : w.window.findChildren<QAction*>()) {
         QVERIFY(action->isEnabled());
-        QCOMPARE(action->isCheckable(), !action->menu() && isCheckableMenuItem(action->data().toInt()));
+        const int id = action->data().toInt();
+        QCOMPARE(action->isCheckable(), !action->menu() && isCheckableMenuItem(id));
+        if (!action->isCheckable()) continue;
+        QActionGroup* group = action->actionGroup();
+        QVERIFY2(group && group->isExclusive(), qPrintable(QString::number(id)));
+        QCOMPARE(groups.value(int(menuGroupOf(id)), group), group);
+        groups.insert(int(menuGroupOf(id)), group);
     }
+    QCOMPARE(groups.size(), kMenuGroupCount - 1);
+}
+
+void TestPlotWindow::checkMarksMoveWithinTheirGroup() {
+    OpenWindow w;
+    const auto marked = [&](int id) { return findAction(w.window, id)->isChecked(); };
+    QVERIFY(marked(IDM_Y_LINEAR));
+    findAction(w.window, IDM_POLAR_CW)->trigger();
+    QVERIFY(marked(IDM_POLAR_CW) && !marked(IDM_Y_LINEAR));
+    QVERIFY(marked(IDM_X_LINEAR)); // another group keeps its mark
+    // A click on the item in force leaves it marked.
+    findAction(w.window, IDM_POLAR_CW)->trigger();
+    QVERIFY(marked(IDM_POLAR_CW));
+    // A refused kind: the scaling puts the axis back, and the mark with it.
+    for (int i = 0; i < 4; ++i)
+        w.state->dat[0].y[i] = -1.0f;
+    MessageBoxHandler old = setMessageBoxHandler([](std::string_view, std::string_view, unsigned long) {});
+    findAction(w.window, IDM_Y_LOG)->trigger();
+    setMessageBoxHandler(std::move(old));
+    QCOMPARE(w.state->ylog, int(IDM_Y_LINEAR));
+    QVERIFY(marked(IDM_Y_LINEAR) && !marked(IDM_Y_LOG));
+}
+
+void TestPlotWindow::shortcutsRunTheirCommands_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<int>("id");
+    QTest::newRow("Ctrl+O: another file") << QKeySequence(QStringLiteral("Ctrl+O")) << int(IDM_FILE_ANOTHER);
+    QTest::newRow("Ctrl+S: save metafile") << QKeySequence(QStringLiteral("Ctrl+S")) << int(IDM_SAVE_META);
+    QTest::newRow("Ctrl+C: copy bitmap") << QKeySequence(QStringLiteral("Ctrl+C")) << int(IDM_COPY_BITMAP);
+    QTest::newRow("Ctrl+Q: exit") << QKeySequence(QStringLiteral("Ctrl+Q")) << int(IDM_EXIT);
+}
+
+void TestPlotWindow::shortcutsRunTheirCommands() {
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, id);
+    OpenWindow w;
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    FileDialogHandler old = setFileDialogHandler([](FILEDLG& dialog) { dialog.lReturn = DID_CANCEL; });
+    QSignalSpy triggered(findAction(w.window, id), &QAction::triggered);
+    QTest::keySequence(&w.window, keys);
+    setFileDialogHandler(std::move(old));
+    QCOMPARE(triggered.count(), 1);
 }
 
 void TestPlotWindow::commandChangesThePicture() {
