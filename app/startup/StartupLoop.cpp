@@ -4,10 +4,12 @@
 #include "app/reader/StandardInput.h"
 #include "app/startup/NamedCommandLine.h"
 #include "plot/PlotState.h"
+#include "plot/window/core/BatchMessages.h"
 
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -91,6 +93,13 @@ StartupEnd runLoop(PlotState& state, const FirstPass& first, StartupServices& se
         const std::string input_file = pass.front();
         int nset = 0;
         bool plotted = services.readFile(state, input_file.c_str(), nset);
+        if (plotted && nset == 0) {
+            std::fprintf(
+                stderr, "orbinax: %s\n",
+                noDataSetMessage(isStandardInputName(input_file) ? "standard input" : input_file).c_str());
+            // A picture run writes no empty picture in place of the one it was asked for.
+            if (firstPass && first.pictureRun) return StartupEnd::Refused;
+        }
         if (plotted)
             plotted = services.plotter(state, nset, state.label[0], state.label[1], state.label[2],
                                        dataFileTitle(input_file.c_str())) != 1;

@@ -17,6 +17,7 @@
 #include <QApplication>
 
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -45,6 +46,12 @@ int main(int argc, char** argv) {
     if (commandLine.pictureRun()) qputenv("QT_QPA_PLATFORM", "offscreen");
 
     const bool headless = chooseHeadlessPlatform();
+    // Without a screen the file dialog cannot ask for the file that was not given.
+    if (headless && commandLine.firstDataFile().empty()) {
+        std::fputs("orbinax: no data file given, and no display to choose one on; try 'orbinax --help'\n",
+                   stderr);
+        return kAbnormalExitStatus;
+    }
     // The first file is read while the toolkit starts.
     ReadAhead readAhead(commandLine.firstDataFile());
     QApplication application(argc, argv);

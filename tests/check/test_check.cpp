@@ -72,6 +72,7 @@ class TestCheck : public QObject {
                                          << QVariantMap{{"accepted", true},
                                                         {"nsets", 2},
                                                         {"messages", QVariantList{}},
+                                                        {"notes", QVariantList{}},
                                                         {"labels/0", "Time (s)"},
                                                         {"labels/3", "Current"},
                                                         {"annotations/9", ""},
@@ -140,6 +141,21 @@ class TestCheck : public QObject {
                                      << QStringList{} << 1
                                      << QVariantMap{{"messages/0/title", "File Content Error"}};
     }
+    // Rows with no number the reader takes: the file is accepted with no set, and the program's note
+    // says so apart from the reader's own messages.
+    void aFileWithoutADataSetGetsANote() {
+        const QString path = writeFile("\"X\"\n1,2\n3,4\n***\n###\n");
+        const QByteArray name = path.toLocal8Bit();
+        const char* argv[] = {"orbinax-check", name.constData()};
+        std::string out, error;
+        QCOMPARE(runOrbinaxCheck(2, argv, out, error), int(kCheckAccepted));
+        const QJsonObject report = QJsonDocument::fromJson(QByteArray::fromStdString(out)).object();
+        QCOMPARE(report.value("nsets").toInt(), 0);
+        QCOMPARE(report.value("messages").toArray().size(), 0);
+        QCOMPARE(report.value("notes").toArray(),
+                 QJsonArray{"no data set was read from " + path + " (are its numbers separated by commas?)"});
+    }
+
     void reportsWhatTheReaderMakesOfAFile() {
         QFETCH(QByteArray, text);
         QFETCH(QStringList, options);

@@ -3,8 +3,10 @@
 #include "app/cmdline/OptionValues.h"
 #include "app/cmdline/Version.h"
 #include "app/reader/DataReader.h"
+#include "app/reader/StandardInput.h"
 #include "plot/MessageSink.h"
 #include "plot/PlotState.h"
+#include "plot/window/core/BatchMessages.h"
 #include "plot/window/core/PlotPreparation.h"
 #include "tools/orbinax-check/CheckOptions.h"
 #include "tools/orbinax-check/JsonWriter.h"
@@ -33,6 +35,15 @@ void writeMessages(JsonWriter& json, const std::vector<RecordingSink::Message>& 
             json.null();
         json.endObject();
     }
+    json.endArray();
+}
+
+// What the program says on standard error beside the reader's boxes: a file that holds no data set.
+void writeNotes(JsonWriter& json, const CheckOptions& options, const ReadResult& result) {
+    json.key("notes");
+    json.beginArray();
+    if (result.accepted && result.nsets == 0)
+        json.value(noDataSetMessage(isStandardInputName(options.file) ? "standard input" : options.file));
     json.endArray();
 }
 
@@ -133,6 +144,7 @@ int checkDataFile(const CheckOptions& options, std::string& out, std::string& er
     json.key("accepted");
     json.value(result.accepted);
     writeMessages(json, log.messages);
+    writeNotes(json, options, result);
     json.key("nsets");
     json.value(result.nsets);
     writeTexts(json, "labels", state->label, 4);

@@ -4,7 +4,8 @@
 //
 // Keys: "accepted"; "messages" (every message box the reader and the autoscaling would show, in
 // order, each {"title", "text", "line"} with the 1-based line of the file that caused it, or null
-// when no single line did); "nsets" (the reader's count, also for a rejected file); "labels" (the
+// when no single line did); "notes" (what the program says on standard error beside them: that an
+// accepted file holds no data set); "nsets" (the reader's count, also for a rejected file); "labels" (the
 // four captions); "annotations" (the ten texts); "sets" (per set "npoints", "y_axis_no",
 // "filtered" = the count of marked points, and with --points the arrays "x", "y", "filter_flag";
 // a rejected file lists only the sets the table has room for); "scale" (only for an accepted file:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // A batch clipboard output on a machine without a display.
 inline constexpr const char* kNoClipboardMessage =
@@ -10,3 +11,8 @@ inline constexpr const char* kNoClipboardMessage =
 
 // A batch bitmap file whose output name is shorter than two characters: nothing is written.
 std::string shortBitmapNameMessage(const std::string& outputName);
+
+// A data file the reader took without a single data set in it: the run would plot an empty grid
+// and pass for a success. `file` is the name as the user gave it, or "standard input". The hint
+// names the separator that most often leaves every row without a number the reader takes.
+std::string noDataSetMessage(std::string_view file);

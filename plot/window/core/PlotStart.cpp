@@ -7,6 +7,16 @@
 
 #include <cstdio>
 
+namespace {
+
+// True when autoscale put back to linear an axis kind the command line asked for by name.
+bool startAxisRefused(const PlotState& state) {
+    const StartOptions& asked = state.start_options;
+    return (asked.xlog != 0 && state.xlog != asked.xlog) || (asked.ylog != 0 && state.ylog != asked.ylog);
+}
+
+} // namespace
+
 PlotStartResult startPlot(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
                           BatchOutputs& outputs, MessageSink& messages) {
     state.xlabel = xlab;
@@ -15,6 +25,9 @@ PlotStartResult startPlot(PlotState& state, int nset, const char* xlab, const ch
     state.resetAnnotationBoxes();
 
     if (!preparePlot(state, nset, {}, messages)) return {PlotStart::Rejected, {}};
+    // A batch run that named its axis kinds wants that picture or none: a kind the scale refused
+    // (its message said why) would otherwise be written as a linear axis.
+    if (state.action_code == 1 && startAxisRefused(state)) return {PlotStart::BatchFailed, {}};
     PlotStartResult result{PlotStart::OpenWindow, makemetafile(state)};
     if (state.action_code != 1) return result;
 

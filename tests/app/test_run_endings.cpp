@@ -1,0 +1,97 @@
+// How the real program ends a run that cannot give what was asked for, without any display: it
+// says why on standard error, writes no picture in place of the one asked for, and never ends
+// with status 0 where a named picture run plotted nothing or something else.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kProgram = QStringLiteral(ORBINAX_PROGRAM);
+
+// Rows with no number the reader takes, and data whose X values cannot go on a logarithmic axis.
+const QByteArray kCommaSeparated = "\"X\"\n\"Y\"\n\"Title\"\n1,2\n3,4\n***\n###\n";
+const QByteArray kZeroX = "0 1\n1 10\n***\n###\n";
+
+} // namespace
+
+class TestRunEndings : public QObject {
+    Q_OBJECT
+  private slots:
+    void endings_data();
+    void endings();
+};
+
+void TestRunEndings::endings_data() {
+    QTest::addColumn<QByteArray>("data");       // written to plot.dat in the run's folder
+    QTest::addColumn<QStringList>("args");      // run in that folder
+    QTest::addColumn<QStringList>("variables"); // NAME=VALUE added to an environment without display
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message"); // a line of standard error holds this
+    QTest::addColumn<QString>("written"); // the picture file that must exist afterwards, or none
+
+    const QString note = "no data set was read from plot.dat (are its numbers separated by commas?)";
+    QTest::newRow("no data set, positional: the empty picture, status 0")
+        << kCommaSeparated << QStringList{"plot.dat", "110000", "360", "0", "0", "0", "0", "out.svg"}
+        << QStringList{} << 0 << note << "out.svg";
+    QTest::newRow("no data set, named SVG: nothing written, status 3")
+        << kCommaSeparated << QStringList{"plot.dat", "-o", "out.svg"} << QStringList{} << 3 << note << "";
+    QTest::newRow("no data set, named PDF: nothing written, status 3")
+        << kCommaSeparated << QStringList{"plot.dat", "-o", "out.pdf"} << QStringList{} << 3 << note << "";
+    QTest::newRow("refused log axis, named: nothing written, status 3")
+        << kZeroX << QStringList{"plot.dat", "--x-axis", "log", "-o", "out.svg"} << QStringList{} << 3
+        << "Cannot Plot Log/dB Scale. Negative or zero X value"
+        << "";
+    QTest::newRow("refused dB axis, named PNG: nothing written, status 3")
+        << kZeroX << QStringList{"plot.dat", "--y-axis", "db", "--y-offset", "-1", "-o", "out.png"}
+        << QStringList{} << 3 << "Cannot Plot Log/dB Scale. Negative or zero Y value"
+        << "";
+    QTest::newRow("no file and no display")
+        << QByteArray() << QStringList{} << QStringList{} << 3 << "try 'orbinax --help'"
+        << "";
+    QTest::newRow("no file after --")
+        << QByteArray() << QStringList{"--"} << QStringList{} << 3 << "no data file given"
+        << "";
+}
+
+void TestRunEndings::endings() {
+    QFETCH(QByteArray, data);
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, variables);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QFETCH(QString, written);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.filePath("plot.dat"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+    file.close();
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    for (const QString& variable : variables)
+        env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(folder.path());
+    program.setStandardInputFile(QProcess::nullDevice());
+    program.start(kProgram, args);
+    const bool ended = program.waitForFinished(30000);
+    if (!ended) program.kill();
+    QVERIFY2(ended, "the run never ended");
+
+    const QString standardError = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(standardError.contains(message), qPrintable(standardError));
+    QCOMPARE(program.exitCode(), status);
+    const QStringList pictures = QDir(folder.path()).entryList({"out.*"}, QDir::Files);
+    QCOMPARE(pictures, written.isEmpty() ? QStringList{} : QStringList{written});
+}
+
+QTEST_GUILESS_MAIN(TestRunEndings)
+#include "test_run_endings.moc"
