@@ -102,10 +102,10 @@ run "$bode" --y-axis log -o "$work/ylog.svg"
 check "a logarithmic Y axis has no dB labels" bash -c "! grep -q '0dB</text>' '$work/ylog.svg'"
 check "a logarithmic Y axis differs from a linear one" bash -c "! cmp -s '$work/ylog.svg' '$work/linear.svg'"
 run "$voltage" --x-axis db -o "$work/refused.svg"
-check "a refused dB axis still exits with 0" test "$status" -eq 0
+check "a refused dB axis exits with 3" test "$status" -eq 3
 check "the refusal goes to standard error" grep -q "Cannot Plot Log/dB Scale. Negative or zero X value" "$work/err"
+check "a refused axis writes no picture" test ! -e "$work/refused.svg"
 run "$voltage" -o "$work/voltage.svg"
-check "the refused axis is drawn linear" same "$work/refused.svg" "$work/voltage.svg"
 run "$voltage" --markers -o "$work/markers.svg"
 # Only the right-axis set has markers by default; --markers puts one at every point of both sets.
 check "--markers puts a marker at every point" test "$(grep -c '<use' "$work/markers.svg")" -eq $((2 * $(grep -c '<use' "$work/voltage.svg")))
@@ -172,8 +172,8 @@ check "refused file: the reader's message on standard error" grep -q "File Conte
 DISPLAY=$display run "$voltage" -o "$work/no-such-folder/plot.png"
 check "unwritable picture exits with 3" test "$status" -eq 3
 check "unwritable picture: the reason on standard error" grep -q "no-such-folder" "$work/err"
-DISPLAY=$display run "$voltage" --y-axis log --x-axis log -o "$work/display.svg"
-check "a display changes nothing in the picture" test "$status" -eq 0
+DISPLAY=$display run "$voltage" --markers -o "$work/display.svg"
+check "a display changes nothing in the picture" same "$work/display.svg" "$work/markers.svg"
 
 # The window of a piped file is titled "(standard input)".
 DISPLAY=$display "$orbinax" - --markers <"$voltage" >/dev/null 2>&1 &
