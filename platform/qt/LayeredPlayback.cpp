@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QThread>
 #include <QThreadPool>
 
 #include <future>
@@ -71,12 +70,13 @@ QImage* layerableTarget(QPainter& painter) {
 
 } // namespace
 
-bool playMetaFileInLayers(QPainter& painter, const Recording& hmf, FIXED transform_x, FIXED transform_y,
-                          int targetHeight) {
-    const WorkerPart part = QThread::idealThreadCount() > 1 ? workerPart(hmf) : WorkerPart{};
+Played playMetaFileInLayers(QPainter& painter, const Recording& hmf, FIXED transform_x, FIXED transform_y,
+                            int targetHeight, int cores) {
+    const WorkerPart part = cores > 1 ? workerPart(hmf) : WorkerPart{};
     const QImage* target = part.end > part.first ? layerableTarget(painter) : nullptr;
     if (!target || hmf.page.cx <= 0 || hmf.page.cy <= 0)
-        return GpiPlayMetaFile(painter, hmf, transform_x, transform_y, targetHeight);
+        return GpiPlayMetaFile(painter, hmf, transform_x, transform_y, targetHeight) ? Played::OnePass
+                                                                                     : Played::Nothing;
 
     const std::span<const GpiOp> ops(hmf.ops);
     QImage layer(target->size(), QImage::Format_ARGB32_Premultiplied);
@@ -98,5 +98,7 @@ bool playMetaFileInLayers(QPainter& painter, const Recording& hmf, FIXED transfo
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.drawImage(QPointF(0, 0), layer);
     painter.restore();
-    return playRecordedOps(painter, hmf, ops.subspan(part.end), transform_x, transform_y, targetHeight);
+    return playRecordedOps(painter, hmf, ops.subspan(part.end), transform_x, transform_y, targetHeight)
+               ? Played::TwoLayers
+               : Played::Nothing;
 }

@@ -55,7 +55,7 @@ void PlotClient::paintPass() {
     do {
         {
             QPainter painter(&frame);
-            QPainterSurface surface(painter, height());
+            QPainterSurface surface(painter, height(), SurfaceTarget::Screen);
             outputs = m_proc->onPaint(surface);
         }
         // The Save Bitmap dialog stands over the new picture, not over the last frame.

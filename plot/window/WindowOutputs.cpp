@@ -56,7 +56,7 @@ QImage capturePicture(ClientWndProc& proc) {
     QImage picture(int(proc.cx), int(proc.cy), QImage::Format_RGB32);
     if (picture.isNull()) return picture; // a client without area has no picture
     QPainter painter(&picture);
-    QPainterSurface surface(painter, int(proc.cy));
+    QPainterSurface surface(painter, int(proc.cy), SurfaceTarget::Bitmap);
     proc.paintPicture(surface);
     return picture;
 }

@@ -65,7 +65,7 @@ struct Window {
     QImage painted() {
         QImage image(int(proc.cx), int(proc.cy), QImage::Format_RGB32);
         QPainter painter(&image);
-        QPainterSurface surface(painter, image.height());
+        QPainterSurface surface(painter, image.height(), SurfaceTarget::Screen);
         proc.paintPicture(surface);
         return image;
     }

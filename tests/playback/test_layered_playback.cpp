@@ -1,12 +1,19 @@
-// Playback in two layers: the largest picture looks as a single playback draws it, to a step or two
-// of a colour channel on a few smoothed edges; pictures it must not split are drawn exactly so.
+// Playback in two layers: on two cores the largest picture is split and looks as a single playback
+// draws it, to a step or two of a colour channel on a few smoothed edges; pictures it must not split
+// are drawn exactly so, and a bitmap file is always drawn in one pass.
 #include "LargestPlot.h"
+#include "WindowFakes.h"
 #include "platform/qt/LayeredPlayback.h"
+#include "platform/qt/PictureFile.h"
 #include "platform/qt/Playback.h"
+#include "platform/win/WinServices.h"
 #include "plot/render/makemetafile.h"
+#include "plot/window/WindowOutputs.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -16,12 +23,26 @@ namespace {
 
 constexpr QSize kSize(1000, 750);
 
-template <class Play> QImage played(const Recording& r, QImage::Format format, Play play) {
+// The picture played whole, or in layers as on a machine with `cores` cores.
+QImage played(const Recording& r, QImage::Format format, int cores = 0, Played* how = nullptr) {
     QImage image(kSize, format);
     image.fill(Qt::white);
     QPainter p(&image);
-    play(p, r, viewingScale(kSize.width(), 500), viewingScale(kSize.height(), 375), kSize.height());
+    const FIXED sx = viewingScale(kSize.width(), 500);
+    const FIXED sy = viewingScale(kSize.height(), 375);
+    if (cores == 0) {
+        GpiPlayMetaFile(p, r, sx, sy, kSize.height());
+    } else {
+        const Played result = playMetaFileInLayers(p, r, sx, sy, kSize.height(), cores);
+        if (how) *how = result;
+    }
+    p.end();
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 struct Difference {
@@ -59,7 +80,9 @@ class TestLayeredPlayback : public QObject {
   private slots:
     void largestPictureLooksTheSame_data();
     void largestPictureLooksTheSame();
+    void oneCorePlaysWhole();
     void pictureThatInvertsIsPlayedWhole();
+    void bitmapFileIsDrawnInOnePass();
 };
 
 void TestLayeredPlayback::largestPictureLooksTheSame_data() {
@@ -79,8 +102,10 @@ void TestLayeredPlayback::largestPictureLooksTheSame() {
     QFETCH(int, width);
     QFETCH(int, format);
     const Recording r = largest(markers, width);
-    const QImage whole = played(r, QImage::Format(format), GpiPlayMetaFile);
-    const QImage layered = played(r, QImage::Format(format), playMetaFileInLayers);
+    const QImage whole = played(r, QImage::Format(format));
+    Played how = Played::Nothing;
+    const QImage layered = played(r, QImage::Format(format), 2, &how);
+    QCOMPARE(how, Played::TwoLayers); // whatever the machine running the test has
     const Difference d = compare(whole, layered);
     QVERIFY2(d.largest <= 2, qPrintable(QString::number(d.largest)));
     QVERIFY2(d.pels < kSize.width() * kSize.height() / 100, qPrintable(QString::number(d.pels)));
@@ -95,8 +120,48 @@ void TestLayeredPlayback::pictureThatInvertsIsPlayedWhole() {
     box.corner = {400, 300};
     box.control = DRO_FILL;
     r.ops.emplace_back(std::in_place_type<gpiop::Box>, box);
-    const QImage whole = played(r, QImage::Format_RGB32, GpiPlayMetaFile);
-    QCOMPARE(played(r, QImage::Format_RGB32, playMetaFileInLayers), whole);
+    const QImage whole = played(r, QImage::Format_RGB32);
+    Played how = Played::Nothing;
+    QCOMPARE(played(r, QImage::Format_RGB32, 2, &how), whole);
+    QCOMPARE(how, Played::OnePass);
+}
+
+void TestLayeredPlayback::oneCorePlaysWhole() {
+    const Recording r = largest(IDM_MARKERS_OFF, IDM_WIDTH_THICK);
+    Played how = Played::Nothing;
+    QCOMPARE(played(r, QImage::Format_RGB32, 1, &how), played(r, QImage::Format_RGB32));
+    QCOMPARE(how, Played::OnePass);
+}
+
+// The largest picture (with markers, whose smoothed edges a layer changes) written as a bitmap file:
+// the same bytes as a single playback gives, so that one core and two write the same file.
+void TestLayeredPlayback::bitmapFileIsDrawnInOnePass() {
+    LargestPlotOptions options;
+    options.markers_on = IDM_MARKERS_ON;
+    const std::unique_ptr<PlotState> state = largestPlot(options);
+    FakeHost host;
+    RecordingSink messages;
+    ClientWndProc proc(*state, host, Recording{}, messages);
+    proc.onSize(RECTL{0, 0, kSize.width(), kSize.height()});
+    proc.rerecord();
+    state->Save_Bitmap = 1; // as option code 130000 asks, with a dialog in place of the batch end
+
+    QTemporaryDir dir;
+    const QString written = dir.filePath(QStringLiteral("largest.bmp"));
+    FileDialogHandler old = setFileDialogHandler([&](FILEDLG& dialog) {
+        dialog.lReturn = DID_OK;
+        dialog.szFullFile = QFile::encodeName(written).toStdString();
+    });
+    carryOutPaintOutputs(proc, proc.takePaintOutputs());
+    setFileDialogHandler(std::move(old));
+
+    const QString expected = dir.filePath(QStringLiteral("expected.bmp"));
+    std::string error;
+    QVERIFY(savePictureFile(proc.hmf, played(proc.hmf, QImage::Format_RGB32),
+                            QFile::encodeName(expected).toStdString(), PictureFormat::Bmp, error));
+    const QByteArray bytes = contents(written);
+    QVERIFY(!bytes.isEmpty());
+    QVERIFY(bytes == contents(expected));
 }
 
 QTEST_MAIN(TestLayeredPlayback)
