@@ -77,10 +77,10 @@ void drawSets(PlotState& state, RendererStatics& statics, HPS hps, Placer& place
 
 void drawCurves(PlotState& state, RendererStatics& statics, HPS hps) {
     if (isPolar(state.ylog)) {
-        PolarPlacer placer(state, statics);
+        PolarPlacer placer(state, statics, &state.yscale); // the polar grid uses the scale too
         drawSets(state, statics, hps, placer);
         return;
     }
-    CartesianPlacer placer(state, statics);
+    CartesianPlacer placer(state, statics, ScaleFactors::stored(state));
     drawSets(state, statics, hps, placer);
 }

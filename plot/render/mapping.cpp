@@ -33,16 +33,29 @@ float pageScale(double length, float lo, float hi) {
     return static_cast<float>(length / range);
 }
 
-void setScaleFactors(PlotState& state, RendererStatics& statics) {
-    state.yscale = pageScale(kFrameHeight, state.ymin, state.ymax);
-    state.xscale = pageScale(PlotState::xwidth, state.xmin, state.xmax);
+ScaleFactors scaleFactors(const PlotState& state) {
+    ScaleFactors factors = ScaleFactors::stored(state);
+    factors.yscale = pageScale(kFrameHeight, state.ymin, state.ymax);
+    factors.xscale = pageScale(PlotState::xwidth, state.xmin, state.xmax);
     // One Y2 step covers the height of one Y1 step: the Y2 numbers stand at the Y1 grid lines. A Y2
     // step of 0 (set by hand) leaves the Y2 axis without a scale.
     if (state.rt_axis != 0)
-        state.yscale1 =
+        factors.yscale1 =
             state.ygrid1 == 0
                 ? 0.0f
-                : static_cast<float>(static_cast<double>(state.yscale) * state.ygrid / state.ygrid1);
+                : static_cast<float>(static_cast<double>(factors.yscale) * state.ygrid / state.ygrid1);
+    return factors;
+}
+
+void setScaleFactors(PlotState& state, RendererStatics& statics) {
+    const ScaleFactors factors = scaleFactors(state);
+    state.xscale = factors.xscale;
+    state.yscale = factors.yscale;
+    state.yscale1 = factors.yscale1;
+    setMappingStatics(state, statics);
+}
+
+void setMappingStatics(const PlotState& state, RendererStatics& statics) {
     // Half of ptl2.x, not the middle of the frame: the polar plot sits left of the frame's centre.
     statics.centre = {truncateToPage(PlotState::ptl2.x * 0.5),
                       truncateToPage((PlotState::ptl2.y + PlotState::ptl.y) * 0.5)};
@@ -52,13 +65,15 @@ void setScaleFactors(PlotState& state, RendererStatics& statics) {
         statics.log_yscale = static_cast<float>(log10Of(state.ymax) - log10Of(state.ymin));
 }
 
-CartesianMapping::CartesianMapping(const PlotState& state, const RendererStatics& statics)
-    : m_state(state), m_statics(statics), m_logXmin(log10Of(state.xmin)), m_logYmin(log10Of(state.ymin)),
+CartesianMapping::CartesianMapping(const PlotState& state, const RendererStatics& statics,
+                                   ScaleFactors factors)
+    : m_state(state), m_statics(statics), m_factors(factors), m_logXmin(log10Of(state.xmin)),
+      m_logYmin(log10Of(state.ymin)),
       m_xMappable(state.xlog == IDM_X_LOG ? logAxisMappable(state.xmin, state.xmax, statics.log_xscale)
-                                          : scaledAxisMappable(state.xmin, state.xscale)),
+                                          : scaledAxisMappable(state.xmin, factors.xscale)),
       m_y1Mappable(state.ylog == IDM_Y_LOG ? logAxisMappable(state.ymin, state.ymax, statics.log_yscale)
-                                           : scaledAxisMappable(state.ymin, state.yscale)),
-      m_y2Mappable(scaledAxisMappable(state.ymin1, state.yscale1)) {}
+                                           : scaledAxisMappable(state.ymin, factors.yscale)),
+      m_y2Mappable(scaledAxisMappable(state.ymin1, factors.yscale1)) {}
 
 std::int32_t CartesianMapping::x(float value) const {
     switch (m_state.xlog) {
@@ -69,11 +84,11 @@ std::int32_t CartesianMapping::x(float value) const {
     case IDM_X_DB:
         return truncateToPage(
             (10.0 * std::log10(static_cast<double>(value) + m_state.x_offset) - m_state.xmin) *
-                m_state.xscale +
+                m_factors.xscale +
             PlotState::ptl.x);
     default:
         return truncateToPage((static_cast<double>(value) - m_state.xmin + m_state.x_offset) *
-                                  m_state.xscale +
+                                  m_factors.xscale +
                               PlotState::ptl.x);
     }
 }
@@ -87,16 +102,17 @@ std::int32_t CartesianMapping::y1(float value) const {
     case IDM_Y_DB:
         return truncateToPage(
             (10.0 * std::log10(static_cast<double>(value) + m_state.y_offset) - m_state.ymin) *
-                m_state.yscale +
+                m_factors.yscale +
             PlotState::ptl.y);
     default:
         return truncateToPage((static_cast<double>(value) - m_state.ymin + m_state.y_offset) *
-                                  m_state.yscale +
+                                  m_factors.yscale +
                               PlotState::ptl.y);
     }
 }
 
 std::int32_t CartesianMapping::y2(float value) const {
-    return truncateToPage((static_cast<double>(value) - m_state.ymin1 + m_state.y_offset1) * m_state.yscale1 +
+    return truncateToPage((static_cast<double>(value) - m_state.ymin1 + m_state.y_offset1) *
+                              m_factors.yscale1 +
                           PlotState::ptl.y);
 }

@@ -14,15 +14,31 @@
 // give no scale (equal, or not finite: values set by hand), and no axis with scale 0 places data.
 float pageScale(double length, float lo, float hi);
 
-// Sets xscale, yscale, yscale1 (with a Y2 axis), the polar centre and, for a logarithmic axis, the
-// decades it spans (log_xscale, log_yscale), each stored in single precision.
+// Page units per data unit of the three Cartesian axes, each in single precision.
+struct ScaleFactors {
+    float xscale = 0;  // X axis
+    float yscale = 0;  // Y1 axis
+    float yscale1 = 0; // Y2 axis
+
+    // The factors the last drawing pass left in the plot state.
+    static ScaleFactors stored(const PlotState& state) { return {state.xscale, state.yscale, state.yscale1}; }
+};
+
+// The factors setScaleFactors stores, worked out from the limits without writing the state.
+// Without a Y2 axis, yscale1 is the one stored.
+ScaleFactors scaleFactors(const PlotState& state);
+
+// The polar centre and, for a logarithmic axis, the decades it spans (log_xscale, log_yscale).
+void setMappingStatics(const PlotState& state, RendererStatics& statics);
+
+// Sets xscale, yscale, yscale1 (with a Y2 axis) as scaleFactors gives them, and the mapping statics.
 void setScaleFactors(PlotState& state, RendererStatics& statics);
 
-// The mapping of the three Cartesian axes as the scale factors left them, with the logarithms of
-// the minima taken once.
+// The mapping of the three Cartesian axes with the given scale factors, with the logarithms of the
+// minima taken once.
 class CartesianMapping {
   public:
-    CartesianMapping(const PlotState& state, const RendererStatics& statics);
+    CartesianMapping(const PlotState& state, const RendererStatics& statics, ScaleFactors factors);
 
     // Whether an axis can place data at all. Hand-set values can leave it without a scale: equal
     // limits, a logarithmic axis whose limits are not positive, values that are not finite. The
@@ -39,6 +55,7 @@ class CartesianMapping {
   private:
     const PlotState& m_state;
     const RendererStatics& m_statics;
+    ScaleFactors m_factors;
     double m_logXmin;
     double m_logYmin;
     bool m_xMappable;

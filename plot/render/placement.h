@@ -39,8 +39,8 @@ template <typename Part> class XPartMemo {
 
 class CartesianPlacer {
   public:
-    CartesianPlacer(const PlotState& state, const RendererStatics& statics)
-        : m_map(state, statics), m_y2Allowed(state.ylog == IDM_Y_LINEAR) {}
+    CartesianPlacer(const PlotState& state, const RendererStatics& statics, ScaleFactors factors)
+        : m_map(state, statics, factors), m_y2Allowed(state.ylog == IDM_Y_LINEAR) {}
     bool y1Placeable() const { return m_map.xMappable() && m_map.y1Mappable(); }
     // Y2 data are drawn only beside a linear Y1 axis.
     bool y2Placeable() const { return m_y2Allowed && m_map.xMappable() && m_map.y2Mappable(); }
@@ -56,10 +56,11 @@ class CartesianPlacer {
     bool m_y2Allowed;
 };
 
-// Only Y1 data have a place in a polar plot. Placing a point sets yscale and tmp (see polar.h).
+// Only Y1 data have a place in a polar plot. Placing a point sets *placedScale and tmp (see polar.h).
 class PolarPlacer {
   public:
-    PolarPlacer(PlotState& state, RendererStatics& statics) : m_map(state, statics) {}
+    PolarPlacer(const PlotState& state, RendererStatics& statics, float* placedScale)
+        : m_map(state, statics, placedScale) {}
     bool y1Placeable() const { return m_map.mappable(); }
     bool y2Placeable() const { return false; }
     POINTL y1Point(int k, float x, float y) {

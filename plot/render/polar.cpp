@@ -100,8 +100,8 @@ float polarScale(const PlotState& state) {
     return pageScale(PlotState::ptl2.y * 0.5, state.ymin, state.ymax);
 }
 
-PolarMapping::PolarMapping(PlotState& state, RendererStatics& statics)
-    : m_state(state), m_statics(statics), m_scale(polarScale(state)),
+PolarMapping::PolarMapping(const PlotState& state, RendererStatics& statics, float* placedScale)
+    : m_state(state), m_statics(statics), m_placedScale(placedScale), m_scale(polarScale(state)),
       m_mappable(finite(state.ymin) && finite(m_scale) && m_scale != 0 && finite(state.x_full_polar) &&
                  state.x_full_polar != 0) {}
 
@@ -113,8 +113,8 @@ PolarMapping::Angle PolarMapping::angle(float x) const {
 
 POINTL PolarMapping::place(const Angle& angle, float y) {
     m_statics.tmp = angle.theta;
-    m_state.yscale = m_scale;
-    const double r = (static_cast<double>(y) - m_state.ymin + m_state.y_offset) * m_state.yscale;
+    if (m_placedScale) *m_placedScale = m_scale;
+    const double r = (static_cast<double>(y) - m_state.ymin + m_state.y_offset) * m_scale;
     if (m_state.ylog == IDM_POLAR_CW)
         return {truncateToPage(m_statics.centre.x + angle.sin * r),
                 truncateToPage(m_statics.centre.y + angle.cos * r)};

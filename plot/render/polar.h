@@ -20,20 +20,23 @@ class PolarMapping {
         double sin;
     };
 
-    PolarMapping(PlotState& state, RendererStatics& statics);
+    // Placing a point leaves the polar scale in *placedScale (the renderer's yscale, which the grid
+    // then uses); nullptr leaves it nowhere.
+    PolarMapping(const PlotState& state, RendererStatics& statics, float* placedScale);
 
     // Whether points can be placed: a finite, non-zero radius range and a finite, non-zero turn.
     bool mappable() const { return m_mappable; }
 
     // The angle of an X value, x_offset added: x_full_polar units make one turn.
     Angle angle(float x) const;
-    // The page point at `angle` for the radius value y. Sets yscale to the polar scale, which the
-    // grid then uses too, and leaves the angle in tmp.
+    // The page point at `angle` for the radius value y. Leaves the polar scale in *placedScale and
+    // the angle in tmp.
     POINTL place(const Angle& angle, float y);
 
   private:
-    PlotState& m_state;
+    const PlotState& m_state;
     RendererStatics& m_statics;
+    float* m_placedScale;
     float m_scale;
     bool m_mappable;
 };

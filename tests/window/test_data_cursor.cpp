@@ -21,7 +21,8 @@ QPointF clientPoint(const PlotState& s, float x, float y) {
     return {pageX * kClient.x, kClient.height - pageY * kClient.y};
 }
 
-std::optional<DataCursorPoint> pointAt(PlotState& s, QPointF at) {
+// The cursor only reads the state, whatever the pointer is over.
+std::optional<DataCursorPoint> pointAt(const PlotState& s, QPointF at) {
     return nearestDrawnPoint(s, at.x(), at.y(), kClient);
 }
 

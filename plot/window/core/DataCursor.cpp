@@ -55,24 +55,19 @@ std::string formatted(const char* name, float value) {
 
 } // namespace
 
-std::optional<DataCursorPoint> nearestDrawnPoint(PlotState& state, double pointerX, double pointerY,
+std::optional<DataCursorPoint> nearestDrawnPoint(const PlotState& state, double pointerX, double pointerY,
                                                  const ClientScale& scale, double reach) {
-    // The mapping works with the scale factors the renderer sets; they are put back afterwards, so
-    // the plot state is as it was.
-    const float xscale = state.xscale, yscale = state.yscale, yscale1 = state.yscale1;
+    // The scale factors a drawing pass would set, worked out apart from the state's own.
     auto statics = std::make_unique<RendererStatics>();
-    setScaleFactors(state, *statics);
+    setMappingStatics(state, *statics);
     Nearest nearest(pointerX, pointerY, scale, reach);
     if (isPolar(state.ylog)) {
-        PolarPlacer placer(state, *statics);
+        PolarPlacer placer(state, *statics, nullptr);
         offerDrawnPoints(state, placer, true, nearest);
     } else {
-        CartesianPlacer placer(state, *statics);
+        CartesianPlacer placer(state, *statics, scaleFactors(state));
         offerDrawnPoints(state, placer, false, nearest);
     }
-    state.xscale = xscale;
-    state.yscale = yscale;
-    state.yscale1 = yscale1;
     return nearest.found();
 }
 

@@ -27,8 +27,8 @@ struct ClientScale {
 
 // The drawn point nearest (pointerX, pointerY), in client pixels with the origin at the top left,
 // within `reach` pixels; the first in set and point order among equally near ones. Nothing when no
-// point is that near. The state is left as it was.
-std::optional<DataCursorPoint> nearestDrawnPoint(PlotState& state, double pointerX, double pointerY,
+// point is that near.
+std::optional<DataCursorPoint> nearestDrawnPoint(const PlotState& state, double pointerX, double pointerY,
                                                  const ClientScale& scale, double reach = 10);
 
 // "Set 2", "X = 3.5", "Y1 = 0.25" on three lines; polar: "Set 1", "Angle = 45", "Radius = 0.8".
