@@ -22,6 +22,7 @@ struct NamedOptions {
     float polarTurn = 360.0f; // X units of one full turn in a polar plot, above 0
     float xOffset = 0;        // added to every X value
     float yOffset = 0;        // added to every left-axis value
+    float y2Offset = 0;       // added to every right-axis value
     float xModulus = 0;       // grid labels as moduli plus the rest
     float yModulus = 0;
     StartOptions start; // option codes of the first plot, and --watch

@@ -2,7 +2,8 @@
 // "--name VALUE" or "--name=VALUE" for an option with a value, "--name" for a flag, a short alias
 // such as "-o" (with its value as the next argument), "--" ending the options, and everything else
 // an operand. "-" alone is an operand (standard input); any other argument that starts with "-"
-// and is in no row is an unknown option. What an option's value means is the caller's.
+// and is in no row is an unknown option. What an option's value means is its row's: the programs
+// keep their options as rows of OptionRow, and both --help and the reading come from the rows.
 #pragma once
 
 #include <span>
@@ -15,6 +16,15 @@ struct OptionSpec {
     std::string_view alias; // "-o", or empty
     std::string_view value; // the value as the synopsis shows it ("linear|log|db", "V"); empty: a flag
     std::string_view help;  // one line of --help
+};
+
+// One option of a program: what --help says of it and what its value sets in `Target`. `accept`
+// gets the value (empty for a flag) and returns false for a value it does not take; `rule` then
+// follows the reason ("the name must end in .svg, ...").
+template <typename Target> struct OptionRow {
+    OptionSpec spec;
+    bool (*accept)(std::string_view value, Target& target);
+    std::string_view rule = {};
 };
 
 struct ParsedOption {
@@ -43,3 +53,32 @@ std::string optionHelpLines(std::span<const OptionSpec> table);
 // The rows as a synopsis, "[-o FILE] [--x-axis linear|log|db] ...", broken into lines that fit
 // `width` columns, each further line indented by `indent` blanks.
 std::string optionSynopsis(std::span<const OptionSpec> table, size_t indent, size_t width);
+
+// The specs of `rows`, in their order, for the functions above.
+template <typename Target> std::vector<OptionSpec> specsOf(std::span<const OptionRow<Target>> rows) {
+    std::vector<OptionSpec> specs;
+    specs.reserve(rows.size());
+    for (const OptionRow<Target>& row : rows)
+        specs.push_back(row.spec);
+    return specs;
+}
+
+// Reads `args` against `rows`, each option's value going through its row's `accept` in the order
+// given; the operands are left in `operands`. False with a one-line reason in `error` at the first
+// argument that fits no row or a value its row does not take.
+template <typename Target>
+bool readOptions(const std::vector<std::string>& args, std::span<const OptionRow<Target>> rows,
+                 Target& target, std::vector<std::string>& operands, std::string& error) {
+    const std::vector<OptionSpec> specs = specsOf(rows);
+    ParsedCommandLine parsed;
+    if (!parseCommandLine(args, specs, parsed, error)) return false;
+    for (const ParsedOption& option : parsed.options) {
+        const OptionRow<Target>& row = rows[static_cast<size_t>(option.spec - specs.data())];
+        if (row.accept(option.value, target)) continue;
+        error = invalidValue(option);
+        if (!row.rule.empty()) error.append(": ").append(row.rule);
+        return false;
+    }
+    operands = std::move(parsed.operands);
+    return true;
+}

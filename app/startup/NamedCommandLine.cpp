@@ -15,6 +15,7 @@ void takeNamedCommandLine(PlotState& state, const NamedOptions& options) {
     state.x_full_polar = options.polarTurn;
     state.x_offset = options.xOffset;
     state.y_offset = options.yOffset;
+    state.y_offset1 = options.y2Offset;
     state.x_plot_modulus = options.xModulus;
     state.y_plot_modulus = options.yModulus;
     state.output_name = options.output;

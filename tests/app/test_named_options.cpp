@@ -20,10 +20,11 @@ std::vector<std::string> toArgs(const QStringList& list) {
 }
 
 // Every option of the synopsis, as --help and the manual page must show it.
-const char* const kOptionNames[] = {
-    "-o",         "--output",    "--x-axis",    "--y-axis",        "--polar-turn", "--x-offset",
-    "--y-offset", "--x-modulus", "--y-modulus", "--interpolation", "--markers",    "--line-type",
-    "--colour",   "--width",     "--labels",    "--watch",         "--help",       "--version"};
+const char* const kOptionNames[] = {"-o",           "--output",    "--x-axis",        "--y-axis",
+                                    "--polar-turn", "--x-offset",  "--y-offset",      "--y2-offset",
+                                    "--x-modulus",  "--y-modulus", "--interpolation", "--markers",
+                                    "--line-type",  "--colour",    "--width",         "--labels",
+                                    "--watch",      "--help",      "--version"};
 
 } // namespace
 
@@ -84,6 +85,7 @@ void TestNamedOptions::eachOptionSetsItsValue() {
         {{"--polar-turn", "6.2832"}, [](O o) { return o.polarTurn == 6.2832f; }},
         {{"--x-offset", "-1.5"}, [](O o) { return o.xOffset == -1.5f; }},
         {{"--y-offset", "1e3"}, [](O o) { return o.yOffset == 1000.0f; }},
+        {{"--y2-offset", "-2.5"}, [](O o) { return o.y2Offset == -2.5f; }},
         {{"--x-modulus", "360"}, [](O o) { return o.xModulus == 360.0f; }},
         {{"--y-modulus", "0.1"}, [](O o) { return o.yModulus == 0.1f; }},
         {{"--interpolation", "straight"}, [](O o) { return o.start.interpolation == IDM_INTERP_LINE; }},

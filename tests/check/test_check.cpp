@@ -102,6 +102,11 @@ class TestCheck : public QObject {
                            {"messages/0/line", QVariant()},
                            {"scale/xlog", "linear"},
                            {"scale/ylog", "db"}};
+        QTest::newRow("the program's drawing values go with the scale")
+            << kSample << QStringList{"--polar-turn", "6.25", "--x-modulus", "360", "--y-modulus=0.5"} << 0
+            << QVariantMap{{"scale/x_full_polar", 6.25f},
+                           {"scale/x_plot_modulus", 360},
+                           {"scale/y_plot_modulus", 0.5f}};
         QTest::newRow("polar axis kind")
             << kSample << QStringList{"--y-axis", "polar-cw"} << 0 << QVariantMap{{"scale/ylog", "polar-cw"}};
         QTest::newRow("data that cannot be scaled")
@@ -191,6 +196,7 @@ class TestCheck : public QObject {
         QTest::newRow("bad offset") << QStringList{file, "--y-offset", "1e99"} << "invalid value '1e99'";
         QTest::newRow("missing value")
             << QStringList{file, "--x-offset"} << "option --x-offset needs a value";
+        QTest::newRow("polar turn of 0") << QStringList{file, "--polar-turn", "0"} << "invalid value '0'";
         QTest::newRow("missing file")
             << QStringList{m_dir.filePath("none.dat")} << "No such file or directory";
         QTest::newRow("a folder") << QStringList{m_dir.path()} << "Is a directory";

@@ -106,6 +106,9 @@ check "a refused dB axis exits with 3" test "$status" -eq 3
 check "the refusal goes to standard error" grep -q "Cannot Plot Log/dB Scale. Negative or zero X value" "$work/err"
 check "a refused axis writes no picture" test ! -e "$work/refused.svg"
 run "$voltage" -o "$work/voltage.svg"
+run "$voltage" --y2-offset 100 -o "$work/y2.svg"
+check "--y2-offset moves the right axis" bash -c "! cmp -s '$work/y2.svg' '$work/voltage.svg'"
+check "--y2-offset leaves the left axis" grep -q '>2.7</text>' "$work/y2.svg"
 run "$voltage" --markers -o "$work/markers.svg"
 # Only the right-axis set has markers by default; --markers puts one at every point of both sets.
 check "--markers puts a marker at every point" test "$(grep -c '<use' "$work/markers.svg")" -eq $((2 * $(grep -c '<use' "$work/voltage.svg")))

@@ -6,71 +6,92 @@
 #include <algorithm>
 #include <vector>
 
-const char* const kCheckUsage = "usage: orbinax-check FILE [--points] [--x-axis linear|log|db] "
-                                "[--y-axis linear|log|db|polar-ccw|polar-cw] [--x-offset V] [--y-offset V] "
-                                "[--y2-offset V]";
-
 namespace {
 
-constexpr OptionSpec kCheckOptions[] = {
-    {"--points", "", "", "list the x, y and filter mark of every point"},
-    {"--x-axis", "", "linear|log|db", "kind of the X axis the scale is computed for"},
-    {"--y-axis", "", "linear|log|db|polar-ccw|polar-cw", "kind of the Y axis, or a polar plot"},
-    {"--x-offset", "", "V", "added to every X value before scaling"},
-    {"--y-offset", "", "V", "added to every left-axis value before scaling"},
-    {"--y2-offset", "", "V", "added to every right-axis value before scaling"},
-    {"--help", "-h", "", "print this help and end"},
-    {"--version", "", "", "print the version and end"},
+using Row = OptionRow<CheckOptions>;
+
+template <float CheckOptions::*field> bool number(std::string_view value, CheckOptions& options) {
+    return parseNumber(value, options.*field);
+}
+
+// --help and --version: the first one given wins.
+template <CheckOptions::Action action> bool endAction(std::string_view, CheckOptions& options) {
+    if (options.action == CheckOptions::Action::Check) options.action = action;
+    return true;
+}
+
+// The values that shape the scale take the program's option names.
+constexpr Row kCheckOptions[] = {
+    {{"--points", "", "", "list the x, y and filter mark of every point"},
+     [](std::string_view, CheckOptions& options) {
+         options.points = true;
+         return true;
+     }},
+    {{"--x-axis", "", "linear|log|db", "kind of the X axis the scale is computed for"},
+     [](std::string_view value, CheckOptions& options) {
+         return parseChoice(value, kXAxisKinds, options.xlog);
+     }},
+    {{"--y-axis", "", "linear|log|db|polar-ccw|polar-cw", "kind of the Y axis, or a polar plot"},
+     [](std::string_view value, CheckOptions& options) {
+         return parseChoice(value, kYAxisKinds, options.ylog);
+     }},
+    {{"--polar-turn", "", "V", "X span of one full turn in a polar plot (default 360)"},
+     [](std::string_view value, CheckOptions& options) {
+         return parseNumber(value, options.x_full_polar) && options.x_full_polar > 0;
+     }},
+    {{"--x-offset", "", "V", "added to every X value before scaling"}, number<&CheckOptions::x_offset>},
+    {{"--y-offset", "", "V", "added to every left-axis value before scaling"},
+     number<&CheckOptions::y_offset>},
+    {{"--y2-offset", "", "V", "added to every right-axis value before scaling"},
+     number<&CheckOptions::y_offset1>},
+    {{"--x-modulus", "", "V", "X grid labels as a count of moduli plus the rest"},
+     number<&CheckOptions::x_plot_modulus>},
+    {{"--y-modulus", "", "V", "Y grid labels as a count of moduli plus the rest"},
+     number<&CheckOptions::y_plot_modulus>},
+};
+constexpr Row kEndOptions[] = {
+    {{"--help", "-h", "", "print this help and end"}, endAction<CheckOptions::Action::Help>},
+    {{"--version", "", "", "print the version and end"}, endAction<CheckOptions::Action::Version>},
 };
 
-// Sets what `option` stands for; false when its value is not one it takes.
-bool takeOption(const ParsedOption& option, CheckOptions& options) {
-    const std::string_view name = option.spec->name;
-    if (name == "--x-axis") return parseChoice(option.value, kXAxisKinds, options.xlog);
-    if (name == "--y-axis") return parseChoice(option.value, kYAxisKinds, options.ylog);
-    if (name == "--x-offset") return parseNumber(option.value, options.x_offset);
-    if (name == "--y-offset") return parseNumber(option.value, options.y_offset);
-    if (name == "--y2-offset") return parseNumber(option.value, options.y_offset1);
-    if (name == "--points") options.points = true;
-    if (name == "--help" && options.action == CheckOptions::Action::Check)
-        options.action = CheckOptions::Action::Help;
-    if (name == "--version" && options.action == CheckOptions::Action::Check)
-        options.action = CheckOptions::Action::Version;
-    return true;
+// Both tables as one, for reading and for the help lines.
+std::vector<Row> allOptions() {
+    std::vector<Row> table(std::begin(kCheckOptions), std::end(kCheckOptions));
+    table.insert(table.end(), std::begin(kEndOptions), std::end(kEndOptions));
+    return table;
 }
 
 } // namespace
 
 bool parseCheckOptions(int argc, const char* const* argv, CheckOptions& options, std::string& error) {
     const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
-    ParsedCommandLine parsed;
-    if (!parseCommandLine(args, kCheckOptions, parsed, error)) return false;
-    for (const ParsedOption& option : parsed.options) {
-        if (!takeOption(option, options)) {
-            error = invalidValue(option);
-            return false;
-        }
-    }
+    std::vector<std::string> operands;
+    if (!readOptions<CheckOptions>(args, allOptions(), options, operands, error)) return false;
     if (options.action != CheckOptions::Action::Check) return true;
-    if (parsed.operands.size() > 1) {
+    if (operands.size() > 1) {
         error = "more than one file given";
         return false;
     }
-    if (parsed.operands.empty()) {
+    if (operands.empty()) {
         error = "no data file given";
         return false;
     }
-    options.file = parsed.operands.front();
+    options.file = operands.front();
     return true;
 }
 
+std::string checkUsage(size_t width) {
+    constexpr std::string_view start = "usage: orbinax-check FILE ";
+    return std::string(start) + optionSynopsis(specsOf<CheckOptions>(kCheckOptions), start.size(), width);
+}
+
 std::string checkOptionsHelp() {
-    std::string text = kCheckUsage;
+    std::string text = checkUsage(100);
     text +=
         "\n       orbinax-check --help | --version\n\n"
         "Reads FILE (\"-\": standard input) with the program's reader and prints what the program makes\n"
         "of it as one JSON object. Exit status: 0 accepted, 1 rejected, 2 usage error or unreadable file.\n\n"
         "Options:\n";
-    text += optionHelpLines(kCheckOptions);
+    text += optionHelpLines(specsOf<CheckOptions>(allOptions()));
     return text;
 }

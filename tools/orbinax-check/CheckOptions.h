@@ -1,12 +1,13 @@
-// The command line of orbinax-check, read with the program's option table reader:
+// The command line of orbinax-check, rows of the program's option table:
 //   orbinax-check FILE [--points] [--x-axis linear|log|db]
-//                      [--y-axis linear|log|db|polar-ccw|polar-cw]
-//                      [--x-offset V] [--y-offset V] [--y2-offset V]
+//                      [--y-axis linear|log|db|polar-ccw|polar-cw] [--polar-turn V]
+//                      [--x-offset V] [--y-offset V] [--y2-offset V] [--x-modulus V] [--y-modulus V]
 //   orbinax-check --help | --version
 #pragma once
 
 #include "resources/ResourceIds.h"
 
+#include <cstddef>
 #include <string>
 
 struct CheckOptions {
@@ -19,9 +20,14 @@ struct CheckOptions {
     float x_offset = 0;      // the offsets the scale is computed with
     float y_offset = 0;
     float y_offset1 = 0;
+    float x_full_polar = 360; // X span of one full turn in a polar plot
+    float x_plot_modulus = 0; // the moduli of the grid labels
+    float y_plot_modulus = 0;
 };
 
-extern const char* const kCheckUsage;
+// The synopsis, "usage: orbinax-check FILE [--points] ...", from the rows, broken into lines of
+// at most `width` columns.
+std::string checkUsage(size_t width);
 
 // False with a one-line reason in `error` when the command line is not a valid one.
 bool parseCheckOptions(int argc, const char* const* argv, CheckOptions& options, std::string& error);

@@ -107,6 +107,14 @@ void writeScale(JsonWriter& json, const PlotState& state) {
         json.key(name);
         json.value(value);
     }
+    // The values the picture is drawn with beside the scale: they move no limit.
+    const std::pair<const char*, float> drawing[] = {{"x_full_polar", state.x_full_polar},
+                                                     {"x_plot_modulus", state.x_plot_modulus},
+                                                     {"y_plot_modulus", state.y_plot_modulus}};
+    for (const auto& [name, value] : drawing) {
+        json.key(name);
+        json.value(value);
+    }
     json.key("xlog");
     json.value(axisKindName(state.xlog));
     json.key("ylog");
@@ -133,6 +141,9 @@ int checkDataFile(const CheckOptions& options, std::string& out, std::string& er
         state->x_offset = options.x_offset;
         state->y_offset = options.y_offset;
         state->y_offset1 = options.y_offset1;
+        state->x_full_polar = options.x_full_polar;
+        state->x_plot_modulus = options.x_plot_modulus;
+        state->y_plot_modulus = options.y_plot_modulus;
         PlotChoices axes;
         axes.xlog = options.xlog;
         axes.ylog = options.ylog;
@@ -160,7 +171,7 @@ int runOrbinaxCheck(int argc, const char* const* argv, std::string& out, std::st
     CheckOptions options;
     if (!parseCheckOptions(argc, argv, options, error)) {
         error += "; ";
-        error += kCheckUsage;
+        error += checkUsage(std::string::npos); // one line
         return kCheckFailed;
     }
     if (options.action == CheckOptions::Action::Help) {

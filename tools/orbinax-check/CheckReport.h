@@ -9,7 +9,8 @@
 // four captions); "annotations" (the ten texts); "sets" (per set "npoints", "y_axis_no",
 // "filtered" = the count of marked points, and with --points the arrays "x", "y", "filter_flag";
 // a rejected file lists only the sets the table has room for); "scale" (only for an accepted file:
-// the autoscaling's results for the chosen axis kinds and offsets).
+// the autoscaling's results for the chosen axis kinds and offsets, and the polar turn and moduli the
+// picture would be drawn with).
 //
 // Exit status: 0 accepted, 1 rejected, 2 usage error or unreadable file (a one-line message on
 // standard error and no report). --help and --version print their text instead of a report, with
