@@ -63,7 +63,7 @@ void PlotClient::paintPass() {
             m_frame = frame;
             repaint();
         }
-    } while (carryOutPaintOutputs(*m_proc, outputs));
+    } while (carryOutPaintOutputs(*m_proc, outputs, ratio));
     m_frame = std::move(frame);
     m_inPass = false;
     if (m_mouse) m_mouse->repainted();

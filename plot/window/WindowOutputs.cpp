@@ -51,13 +51,20 @@ FILEDLG saveAsDialog(const PlotState& state, const char* pattern, const char* ti
     return pfdFiledlg;
 }
 
-// The picture as the window shows it, played into an image of the client's size.
-QImage capturePicture(ClientWndProc& proc) {
-    QImage picture(int(proc.cx), int(proc.cy), QImage::Format_RGB32);
+// The picture as the window shows it, played into an image of the client's size in device pixels:
+// on a hi-DPI screen the bitmap has the pixels the window shows, its lines and markers as wide.
+QImage capturePicture(ClientWndProc& proc, double devicePixelRatio) {
+    const QSize logical(int(proc.cx), int(proc.cy));
+    QImage picture(logical * devicePixelRatio, QImage::Format_RGB32);
     if (picture.isNull()) return picture; // a client without area has no picture
-    QPainter painter(&picture);
-    QPainterSurface surface(painter, int(proc.cy), SurfaceTarget::Bitmap);
-    proc.paintPicture(surface);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    {
+        QPainter painter(&picture);
+        QPainterSurface surface(painter, logical.height(), SurfaceTarget::Bitmap);
+        proc.paintPicture(surface);
+    }
+    // Other programs take the bitmap pel for pel.
+    picture.setDevicePixelRatio(1);
     return picture;
 }
 
@@ -79,12 +86,12 @@ void saveBitmapAs(ClientWndProc& proc, const QImage& picture) {
 
 } // namespace
 
-bool carryOutPaintOutputs(ClientWndProc& proc, const PaintOutputs& outputs) {
+bool carryOutPaintOutputs(ClientWndProc& proc, const PaintOutputs& outputs, double devicePixelRatio) {
     if (outputs.CopyMetafile) CopyMetafile(proc.hmf);
     if (!outputs.copyBitmap && !outputs.saveBitmap) return false;
 
     const PlotState& state = proc.state;
-    const QImage picture = capturePicture(proc);
+    const QImage picture = capturePicture(proc, devicePixelRatio);
     if (outputs.copyBitmap) {
         copyBitmapToClipboard(picture);
         if (state.action_code == 1) endBatchRun();

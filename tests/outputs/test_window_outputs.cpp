@@ -103,8 +103,8 @@ class TestWindowOutputs : public QObject {
         Window window;
         Dialogs dialogs;
         window.state->Copy_Bitmap = 1;
-        QVERIFY(!carryOutPaintOutputs(
-            window.proc, window.proc.takePaintOutputs())); // no second drawing after a clipboard copy alone
+        QVERIFY(!carryOutPaintOutputs(window.proc, window.proc.takePaintOutputs(),
+                                      1)); // no second drawing after a clipboard copy alone
         QCOMPARE(window.state->Copy_Bitmap, 0u);
         const QMimeData* held = QGuiApplication::clipboard()->mimeData();
         QVERIFY(held && held->hasImage());
@@ -147,8 +147,8 @@ class TestWindowOutputs : public QObject {
         if (!cancel) dialogs.answer = dir.filePath(typed).toStdString();
         dialogs.filter = size_t(filter);
 
-        QVERIFY(carryOutPaintOutputs(window.proc,
-                                     window.proc.takePaintOutputs())); // the window is drawn once more
+        QVERIFY(carryOutPaintOutputs(window.proc, window.proc.takePaintOutputs(),
+                                     1)); // the window is drawn once more
         QCOMPARE(window.state->Copy_Bitmap, 0u);
         QCOMPARE(window.state->Save_Bitmap, 0u);
         QCOMPARE(dialogs.shown.size(), size_t(1));
@@ -173,7 +173,7 @@ class TestWindowOutputs : public QObject {
         Dialogs dialogs;
         dialogs.answer = dir.filePath("plot").toStdString();
         dialogs.filter = 1;
-        QVERIFY(carryOutPaintOutputs(window.proc, window.proc.takePaintOutputs()));
+        QVERIFY(carryOutPaintOutputs(window.proc, window.proc.takePaintOutputs(), 1));
         QImageReader png(dir.filePath("plot.png"));
         QCOMPARE(png.format(), QByteArray("png"));
         QCOMPARE(png.read().size(), QSize(491, 375));
@@ -186,7 +186,7 @@ class TestWindowOutputs : public QObject {
         QVERIFY(QDir(dir.path()).mkdir("plot.bmp"));
         Dialogs dialogs;
         dialogs.answer = dir.filePath("plot.bmp").toStdString();
-        QVERIFY(carryOutPaintOutputs(window.proc, window.proc.takePaintOutputs()));
+        QVERIFY(carryOutPaintOutputs(window.proc, window.proc.takePaintOutputs(), 1));
         QCOMPARE(dialogs.messages.size(), size_t(1));
         QVERIFY2(dialogs.messages[0].starts_with(std::string(kSaveErrorTitle) + ": ") &&
                      dialogs.messages[0].find("Is a directory") != std::string::npos,
@@ -265,7 +265,7 @@ class TestWindowOutputs : public QObject {
         ::saveMetafileAs(window.proc);
         dialogs.answer = data.toStdString();
         window.state->Save_Bitmap = 1;
-        QVERIFY(carryOutPaintOutputs(window.proc, window.proc.takePaintOutputs()));
+        QVERIFY(carryOutPaintOutputs(window.proc, window.proc.takePaintOutputs(), 1));
         setPlottedDataFile({});
 
         QCOMPARE(dialogs.messages.size(), size_t(2));

@@ -152,7 +152,7 @@ void TestLayeredPlayback::bitmapFileIsDrawnInOnePass() {
         dialog.lReturn = DID_OK;
         dialog.szFullFile = QFile::encodeName(written).toStdString();
     });
-    carryOutPaintOutputs(proc, proc.takePaintOutputs());
+    carryOutPaintOutputs(proc, proc.takePaintOutputs(), 1);
     setFileDialogHandler(std::move(old));
 
     const QString expected = dir.filePath(QStringLiteral("expected.bmp"));
