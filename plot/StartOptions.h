@@ -13,4 +13,6 @@ struct StartOptions {
     int line_width = 0;    // IDM_WIDTH_THICK, IDM_WIDTH_THIN
     int labl_cnvt = 0;     // IDM_LABEL_AUTO ... IDM_LABEL_NONE
     bool watch = false;    // the window opens with Reload on Change on
+    int bitmapWidth = 0;   // pels of a PNG or bitmap file the run writes; 0: one per page unit
+    int bitmapHeight = 0;
 };

@@ -62,6 +62,11 @@ constexpr Row kPlotOptions[] = {
     {{"--width", "", "thick|thin", "width of the curves"}, choice<&StartOptions::line_width, kWidths>},
     {{"--labels", "", "automatic|scientific|fixed|none", "format of the grid labels"},
      choice<&StartOptions::labl_cnvt, kLabelFormats>},
+    {{"--size", "", "WIDTHxHEIGHT", "pels of a .png or .bmp picture (default 500x375)"},
+     [](std::string_view value, NamedOptions& options) {
+         return parsePictureSize(value, options.start.bitmapWidth, options.start.bitmapHeight);
+     },
+     "two whole numbers from 1 to 8000, as 1000x750"},
     {{"--watch", "", "", "open the window with Reload on Change on"},
      [](std::string_view, NamedOptions& options) {
          options.start.watch = true;

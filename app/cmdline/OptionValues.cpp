@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -45,6 +46,22 @@ bool parseNumber(std::string_view text, float& value) {
         std::fabs(number) > FLT_MAX)
         return false;
     value = static_cast<float>(number);
+    return true;
+}
+
+bool parsePictureSize(std::string_view text, int& width, int& height) {
+    const size_t times = text.find('x');
+    if (times == std::string_view::npos) return false;
+    auto side = [](std::string_view digits, int& value) {
+        const char* end = digits.data() + digits.size();
+        const auto [stop, failure] = std::from_chars(digits.data(), end, value);
+        return !digits.empty() && digits.front() != '-' && failure == std::errc() && stop == end &&
+               value >= 1 && value <= kMaxPictureSide;
+    };
+    int w = 0, h = 0;
+    if (!side(text.substr(0, times), w) || !side(text.substr(times + 1), h)) return false;
+    width = w;
+    height = h;
     return true;
 }
 

@@ -25,6 +25,10 @@ bool parseChoice(std::string_view text, std::span<const Choice> choices, int& co
 // A whole decimal number that fits a float: no trailing text, no infinity or NaN.
 bool parseNumber(std::string_view text, float& value);
 
+// "WIDTHxHEIGHT": two whole numbers of pels, each from 1 to kMaxPictureSide.
+constexpr int kMaxPictureSide = 8000;
+bool parsePictureSize(std::string_view text, int& width, int& height);
+
 // The option's name of an axis kind ("linear", "log", "db", "polar-ccw", "polar-cw"); "unknown"
 // for a code that is none.
 const char* axisKindName(int code);

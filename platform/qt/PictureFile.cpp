@@ -10,21 +10,22 @@
 
 namespace {
 
-// The recording drawn on white at its page size, one pel per page unit.
-QImage pictureAtPageSize(const Recording& recording) {
-    const int width = recording.page.cx, height = recording.page.cy;
+// The recording drawn on white at `pels`, or at its page size, one pel per page unit.
+QImage pictureAt(const Recording& recording, QSize pels) {
+    const int width = pels.isEmpty() ? recording.page.cx : pels.width();
+    const int height = pels.isEmpty() ? recording.page.cy : pels.height();
     QImage picture(width, height, QImage::Format_RGB32);
     if (picture.isNull()) return picture;
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    GpiPlayMetaFile(painter, recording, viewingScale(width, width), viewingScale(height, height), height);
+    GpiPlayMetaFile(painter, recording, viewingScale(width, recording.page.cx),
+                    viewingScale(height, recording.page.cy), height);
     return picture;
 }
 
-} // namespace
-
-bool savePictureFile(const Recording& recording, const QImage& shown, const std::string& path,
-                     PictureFormat fallback, std::string& error) {
+// A null `shown` draws the recording at `pels` for the pel formats.
+bool savePictureAt(const Recording& recording, const QImage& shown, QSize pels, const std::string& path,
+                   PictureFormat fallback, std::string& error) {
     if (isPlottedDataFile(path, error)) return false;
     PictureFormat format = pictureFormatOf(path);
     if (format == PictureFormat::Other) format = fallback;
@@ -34,7 +35,7 @@ bool savePictureFile(const Recording& recording, const QImage& shown, const std:
     case PictureFormat::Png:
     case PictureFormat::Bmp:
         // The bitmap writer tells the two apart by the same name.
-        return saveBitmapFile(shown.isNull() ? pictureAtPageSize(recording) : shown, path, error);
+        return saveBitmapFile(shown.isNull() ? pictureAt(recording, pels) : shown, path, error);
     case PictureFormat::Svg:
     case PictureFormat::Other:
         break;
@@ -42,6 +43,13 @@ bool savePictureFile(const Recording& recording, const QImage& shown, const std:
     return writeSvgFile(recording, path, error);
 }
 
-bool savePicture(const Recording& recording, const std::string& path, std::string& error) {
-    return savePictureFile(recording, QImage(), path, PictureFormat::Svg, error);
+} // namespace
+
+bool savePictureFile(const Recording& recording, const QImage& shown, const std::string& path,
+                     PictureFormat fallback, std::string& error) {
+    return savePictureAt(recording, shown, QSize(), path, fallback, error);
+}
+
+bool savePicture(const Recording& recording, const std::string& path, QSize pels, std::string& error) {
+    return savePictureAt(recording, QImage(), pels, path, PictureFormat::Svg, error);
 }

@@ -16,5 +16,7 @@
 bool savePictureFile(const Recording& recording, const QImage& shown, const std::string& path,
                      PictureFormat fallback, std::string& error);
 
-// The metafile output: the recording in the format its name asks for, SVG for any other name.
-bool savePicture(const Recording& recording, const std::string& path, std::string& error);
+// The metafile output: the recording in the format its name asks for, SVG for any other name. A
+// PNG or bitmap file is `pels` in size, stretched as the window stretches the page; an empty size
+// gives one pel per page unit.
+bool savePicture(const Recording& recording, const std::string& path, QSize pels, std::string& error);

@@ -108,6 +108,6 @@ void saveMetafileAs(ClientWndProc& proc) {
     if (pfdFiledlg.lReturn == DID_CANCEL) return;
     pfdFiledlg.szFullFile = nameWithExtension(pfdFiledlg);
     std::string error;
-    if (!savePicture(proc.hmf, pfdFiledlg.szFullFile, error)) reportWriteFailure(proc.state, error);
+    if (!savePicture(proc.hmf, pfdFiledlg.szFullFile, QSize(), error)) reportWriteFailure(proc.state, error);
     proc.rerecord();
 }

@@ -24,7 +24,7 @@ const char* const kOptionNames[] = {"-o",           "--output",    "--x-axis",  
                                     "--polar-turn", "--x-offset",  "--y-offset",      "--y2-offset",
                                     "--x-modulus",  "--y-modulus", "--interpolation", "--markers",
                                     "--line-type",  "--colour",    "--width",         "--labels",
-                                    "--watch",      "--help",      "--version"};
+                                    "--size",       "--watch",     "--help",          "--version"};
 
 } // namespace
 
@@ -104,6 +104,9 @@ void TestNamedOptions::eachOptionSetsItsValue() {
         {{"--labels", "fixed"}, [](O o) { return o.start.labl_cnvt == IDM_LABEL_FIXED; }},
         {{"--labels", "none"}, [](O o) { return o.start.labl_cnvt == IDM_LABEL_NONE; }},
         {{"--watch"}, [](O o) { return o.start.watch; }},
+        {{"--size", "1000x750"},
+         [](O o) { return o.start.bitmapWidth == 1000 && o.start.bitmapHeight == 750; }},
+        {{"--size=1x8000"}, [](O o) { return o.start.bitmapWidth == 1 && o.start.bitmapHeight == 8000; }},
     };
     for (const Row& row : rows) {
         NamedOptions options;
@@ -185,6 +188,11 @@ void TestNamedOptions::usageErrors_data() {
     QTest::newRow("output without extension")
         << QStringList{"a.dat", "--output", "svg"}
         << "invalid value 'svg' for --output: the name must end in .svg, .pdf, .png or .bmp";
+    for (const char* size : {"1000", "1000x", "x750", "0x750", "1000x8001", "-5x5", "10x10x10", "1e3x750"})
+        QTest::newRow(qPrintable(QStringLiteral("picture size %1").arg(QLatin1String(size))))
+            << QStringList{"a.dat", "--size", size}
+            << QStringLiteral("invalid value '%1' for --size: two whole numbers from 1 to 8000, as 1000x750")
+                   .arg(QLatin1String(size));
     QTest::newRow("two data files") << QStringList{"a.dat", "b.dat", "--markers"}
                                     << "more than one data file given ('a.dat', 'b.dat')";
     QTest::newRow("output without data file")

@@ -146,6 +146,19 @@ formats "png" png '^211PNG'
 formats "bmp" Bmp '^BM'
 check "the bitmap file has the page's size" bash -c "command -v identify >/dev/null || exit 0; [[ \$(identify -format '%w %h' '$work/picture.Bmp' 2>/dev/null) == '500 375' ]]"
 
+# --size: the pels of a PNG or bitmap file, read from the file's header.
+picture_size() { # picture_size FILE: "WIDTH HEIGHT"
+  case $1 in
+    *.png) od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }' ;;
+    *) od -An -tu1 -j18 -N4 "$1" | awk '{ print $1 + $2*256, $3 + $4*256 }' ;;
+  esac
+}
+for extension in png bmp; do
+  run "$voltage" --size 1000x750 -o "$work/sized.$extension"
+  check "--size $extension: exits with 0" test "$status" -eq 0
+  check "--size $extension: 1000 x 750 pels" test "$(picture_size "$work/sized.$extension")" = "1000 750"
+done
+
 # Usage errors: status 2, one line naming the problem and the help, no picture.
 usage_error() { # usage_error NAME EXPECTED ARGS...
   rm -f "$work/u.svg"
@@ -163,6 +176,7 @@ usage_error "bad number" "invalid value '1,5' for --x-offset" "$voltage" --x-off
 usage_error "bad polar turn" "invalid value '-1' for --polar-turn" "$voltage" --polar-turn -1 -o "$work/u.svg"
 usage_error "flag with a value" "option --watch takes no value" "$voltage" --watch=1 -o "$work/u.svg"
 usage_error "other extension" "invalid value '$work/u.txt' for -o" "$voltage" -o "$work/u.txt"
+usage_error "bad picture size" "invalid value '1000' for --size" "$voltage" --size 1000 -o "$work/u.svg"
 usage_error "two data files" "more than one data file given" "$voltage" "$bode" -o "$work/u.svg"
 usage_error "no data file" "a picture file (-o) needs a data file" -o "$work/u.svg"
 

@@ -57,10 +57,35 @@ class TestMetafileFiles : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
         std::string error;
-        QVERIFY2(savePicture(samplePlot(), path.toStdString(), error), error.c_str());
+        QVERIFY2(savePicture(samplePlot(), path.toStdString(), QSize(), error), error.c_str());
         QVERIFY(readAll(path).startsWith(start));
         // Nothing but the file itself is left in the folder.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
+
+    void pelFilesTakeTheAskedSize_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("pels");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("png, no size: the page") << "plot.png" << QSize() << QSize(500, 375);
+        QTest::newRow("png at 1000 x 750") << "plot.png" << QSize(1000, 750) << QSize(1000, 750);
+        QTest::newRow("bitmap at 123 x 45") << "plot.bmp" << QSize(123, 45) << QSize(123, 45);
+    }
+    void pelFilesTakeTheAskedSize() {
+        QFETCH(QString, name);
+        QFETCH(QSize, pels);
+        QFETCH(QSize, expected);
+        QTemporaryDir dir;
+        std::string error;
+        QVERIFY2(savePicture(samplePlot(), dir.filePath(name).toStdString(), pels, error), error.c_str());
+        const QImage picture(dir.filePath(name));
+        QCOMPARE(picture.size(), expected);
+        // The page stretched over it: the curves (page x 50 to 450) reach across most of it.
+        int right = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixel(x, y) != qRgb(255, 255, 255)) right = std::max(right, x);
+        QVERIFY2(right > picture.width() * 8 / 10, qPrintable(QString::number(right)));
     }
 
     void savingReplacesAnExistingFile() {
@@ -71,7 +96,7 @@ class TestMetafileFiles : public QObject {
         old.write(QByteArray(1 << 20, 'x'));
         old.close();
         std::string error;
-        QVERIFY(savePicture(samplePlot(), path.toStdString(), error));
+        QVERIFY(savePicture(samplePlot(), path.toStdString(), QSize(), error));
         const QByteArray svg = readAll(path);
         QVERIFY(svg.startsWith("<?xml") && svg.endsWith("</svg>\n"));
     }
@@ -85,7 +110,7 @@ class TestMetafileFiles : public QObject {
         QFETCH(QString, name);
         QTemporaryDir dir;
         std::string error;
-        QVERIFY(!savePicture(samplePlot(), dir.filePath(name).toStdString(), error));
+        QVERIFY(!savePicture(samplePlot(), dir.filePath(name).toStdString(), QSize(), error));
         QVERIFY(!error.empty());
         QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
@@ -96,9 +121,10 @@ class TestMetafileFiles : public QObject {
         QVERIFY(QDir().mkpath(folder));
         std::string error;
         for (const char* name : {"plot.svg", "plot.pdf"})
-            QVERIFY2(savePicture(samplePlot(), (folder + "/" + name).toStdString(), error), error.c_str());
-        QVERIFY(savePicture(markerSheet(), (folder + "/markers.svg").toStdString(), error));
-        QVERIFY(savePicture(lineSheet(), (folder + "/lines.pdf").toStdString(), error));
+            QVERIFY2(savePicture(samplePlot(), (folder + "/" + name).toStdString(), QSize(), error),
+                     error.c_str());
+        QVERIFY(savePicture(markerSheet(), (folder + "/markers.svg").toStdString(), QSize(), error));
+        QVERIFY(savePicture(lineSheet(), (folder + "/lines.pdf").toStdString(), QSize(), error));
     }
 };
 
