@@ -1,5 +1,6 @@
 #include "platform/files/AtomicFile.h"
 
+#include "platform/files/DescriptorPath.h"
 #include "platform/files/PendingTemporaryFile.h"
 
 #include <cerrno>
@@ -15,9 +16,12 @@ namespace {
 constexpr int kMostLinks = 40; // as the kernel follows them
 
 // The file `path` leads to once its symbolic links are followed, a relative link read from the
-// link's own folder. The file need not exist: a dangling link names the file to create.
-bool followLinks(std::string path, std::string& resolved) {
+// link's own folder. The file need not exist: a dangling link names the file to create. A name on
+// the way that stands for an open descriptor ends the walk with that descriptor in `descriptor`.
+bool followLinks(std::string path, std::string& resolved, int& descriptor) {
     for (int links = 0; links <= kMostLinks; ++links) {
+        descriptor = descriptorOfPath(path);
+        if (descriptor >= 0) return true;
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
             resolved = path;
@@ -51,16 +55,36 @@ bool AtomicFile::fail(const std::string& what) {
 }
 
 bool AtomicFile::open() {
+    int descriptor = -1;
+    if (!followLinks(m_target, m_replaced, descriptor)) return fail("Cannot follow the links of");
+    if (descriptor >= 0) return openDescriptor(descriptor);
     struct stat existing {};
-    const bool exists = ::stat(m_target.c_str(), &existing) == 0;
+    const bool exists = ::stat(m_replaced.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode)) return openDirect();
-    if (!followLinks(m_target, m_replaced)) return fail("Cannot follow the links of");
+    // The folder's permission would let the rename replace a file the user may not write, which
+    // the user would not expect of a save: the file's own permission decides, as for any writer.
+    if (exists && ::faccessat(AT_FDCWD, m_replaced.c_str(), W_OK, AT_EACCESS) != 0)
+        return fail("Cannot write");
     return openTemporary(exists ? &existing : nullptr);
 }
 
 // Devices and FIFOs take the bytes as they come; a folder refuses to be opened for writing.
 bool AtomicFile::openDirect() {
     const int fd = ::open(m_target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return fail("Cannot write");
+    return openStream(fd);
+}
+
+// The bytes go into the descriptor's open file at its offset, appended if it was opened to append;
+// the file is neither truncated nor replaced.
+bool AtomicFile::openDescriptor(int descriptor) {
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags < 0) return fail("Cannot write");
+    if ((flags & O_ACCMODE) == O_RDONLY) {
+        errno = EBADF;
+        return fail("Cannot write");
+    }
+    const int fd = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
     if (fd < 0) return fail("Cannot write");
     return openStream(fd);
 }

@@ -4,11 +4,14 @@
 // what failed and why.
 //
 // The name is taken as the user means it. A symbolic link is followed: the file it points to gets
-// the new content and the link stays a link. A target that exists and is no regular file (a
-// character device, a FIFO, /dev/stdout) is written directly, with no temporary file and no
-// rename, so a device is never turned into a plain file. A replaced file keeps its permission
-// bits and, where the process may set them, its owner and group. While a temporary file exists, a
-// SIGINT, SIGTERM or SIGHUP that would end the process removes it first.
+// the new content and the link stays a link. A name that stands for an open descriptor
+// (/dev/stdout, /dev/fd/N, see DescriptorPath.h) is written through that descriptor, where the
+// caller's redirection points. A target that exists and is no regular file (a character device, a
+// FIFO) is written directly, with no temporary file and no rename, so a device is never turned
+// into a plain file. A file the user may not write is refused, although the folder would allow
+// the rename. A replaced file keeps its permission bits and, where the process may set them, its
+// owner and group. While a temporary file exists, a SIGINT, SIGTERM or SIGHUP that would end the
+// process removes it first.
 #pragma once
 
 #include <cstdio>
@@ -24,16 +27,15 @@ class AtomicFile {
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     bool open(); // creates the temporary file, or opens a target that is no regular file
-    std::FILE* stream() const { return m_stream; }
     bool write(const void* data, size_t size);
     bool commit(); // flush, sync, close, rename over the target
     void discard();
     const std::string& error() const { return m_error; }
-    const std::string& target() const { return m_target; }
 
   private:
     bool fail(const std::string& what);
     bool openDirect();
+    bool openDescriptor(int descriptor);
     bool openTemporary(const struct stat* replaced); // the status of the replaced file; null for a new one
     bool openStream(int fd);
 

@@ -1,6 +1,7 @@
 #include "platform/files/PlottedDataFile.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,11 +16,20 @@ FileIdentity& plotted() {
     return identity;
 }
 
+// Only a file or a disk holds what a write over it would destroy; a terminal, a pipe or a device
+// like /dev/null may be both read and written.
+bool holdsData(const struct stat& info) {
+    return S_ISREG(info.st_mode) || S_ISBLK(info.st_mode);
+}
+
 } // namespace
 
 void setPlottedDataFile(const std::string& path) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    // The data came through the descriptor, whatever the shell redirected into it: a name would
+    // not find that file.
+    const int status = path == "-" ? ::fstat(STDIN_FILENO, &info) : ::stat(path.c_str(), &info);
+    if (status != 0 || !holdsData(info)) {
         plotted() = {};
         return;
     }

@@ -1,7 +1,9 @@
-// Replacing a file: links are followed, devices and FIFOs are written in place, a replaced file
+// Replacing a file: links are followed, devices and FIFOs are written in place, names of open
+// descriptors are written through them, a file the user may not write is refused, a replaced file
 // keeps its permissions and owner, an interrupted save leaves no temporary file, and the data file
-// being plotted is recognised by any name.
+// being plotted is recognised by any name, standard input's too.
 #include "platform/files/AtomicFile.h"
+#include "platform/files/DescriptorPath.h"
 #include "platform/files/PlottedDataFile.h"
 
 #include <QDir>
@@ -9,8 +11,10 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <fstream>
+#include <grp.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -37,6 +41,25 @@ bool save(const std::string& path, const std::string& bytes, std::string& error)
 QStringList leftovers(const QTemporaryDir& dir) {
     return QDir(dir.path()).entryList({".orbinax-*"}, QDir::Files | QDir::Hidden);
 }
+
+ino_t inodeOf(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// Runs `body` with `fd` standing in for the descriptor `target`, then puts the old one back.
+template <typename Body> void withDescriptorAs(int target, int fd, Body body) {
+    std::fflush(nullptr);
+    const int saved = ::dup(target);
+    ::dup2(fd, target);
+    body();
+    std::fflush(nullptr);
+    ::dup2(saved, target);
+    ::close(saved);
+}
+
+constexpr uid_t kNobody = 65534;     // the unprivileged user a root test runs its writer as
+constexpr uid_t kSomeoneElse = 1234; // owns the other user's file
 
 } // namespace
 
@@ -107,6 +130,134 @@ class TestAtomicFile : public QObject {
         // A device that fails says so.
         QVERIFY(!save("/dev/full", "picture", error));
         QVERIFY2(QString::fromStdString(error).contains("No space left on device"), error.c_str());
+    }
+
+    // A name of an open descriptor writes into the file the descriptor has open, from where it
+    // stands: what the file held stays, and the file is the same file, not a new one renamed over it.
+    void descriptorNameWritesIntoTheOpenFile_data() {
+        QTest::addColumn<QString>("name"); // %1: the descriptor, %2: the process
+        QTest::addColumn<bool>("asStandardOutput");
+        QTest::addColumn<bool>("append");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("/dev/fd/N opened to append") << "/dev/fd/%1" << false << true << "old log\npicture";
+        QTest::newRow("/proc/self/fd/N at its offset")
+            << "/proc/self/fd/%1" << false << false << "old picture";
+        QTest::newRow("/proc/PID/fd/N") << "/proc/%2/fd/%1" << false << true << "old log\npicture";
+        QTest::newRow("/dev/stdout opened to append") << "/dev/stdout" << true << true << "old log\npicture";
+        QTest::newRow("a link to /dev/stdout") << "link" << true << true << "old log\npicture";
+    }
+    void descriptorNameWritesIntoTheOpenFile() {
+        QFETCH(QString, name);
+        QFETCH(bool, asStandardOutput);
+        QFETCH(bool, append);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const std::string folder = dir.path().toStdString() + "/";
+        const std::string log = folder + "log.txt";
+        writeWhole(log, "old log\n");
+        const ino_t inode = inodeOf(log);
+        const int fd = ::open(log.c_str(), O_WRONLY | (append ? O_APPEND : 0));
+        QVERIFY(fd >= 0);
+        if (!append) ::lseek(fd, 4, SEEK_SET); // the caller has written up to here
+        QVERIFY(::symlink("/dev/stdout", (folder + "link").c_str()) == 0);
+        const std::string target =
+            name == "link" ? folder + "link"
+                           : name.arg(asStandardOutput ? STDOUT_FILENO : fd).arg(::getpid()).toStdString();
+        bool written = false;
+        std::string error;
+        if (asStandardOutput)
+            withDescriptorAs(STDOUT_FILENO, fd, [&] { written = save(target, "picture", error); });
+        else
+            written = save(target, "picture", error);
+        ::close(fd);
+        QVERIFY2(written, error.c_str());
+        QCOMPARE(QString::fromStdString(readWhole(log)), expected);
+        QCOMPARE(inodeOf(log), inode);
+        QVERIFY(leftovers(dir).isEmpty());
+    }
+
+    void descriptorNames() {
+        const std::string ownProcess = "/proc/" + std::to_string(::getpid()) + "/fd/7";
+        const struct {
+            std::string name;
+            int descriptor;
+        } cases[] = {
+            {"/dev/stdin", 0},
+            {"/dev/stdout", 1},
+            {"/dev/stderr", 2},
+            {"/dev/fd/12", 12},
+            {"/proc/self/fd/3", 3},
+            {ownProcess, 7},
+            {"/dev/fd/", -1},
+            {"/dev/fd/1x", -1},
+            {"/dev/fd/-1", -1},
+            {"/dev/fdx/1", -1},
+            {"/proc/1/fd/1", ::getpid() == 1 ? 1 : -1},
+            {"dev/stdout", -1},
+            {"/dev/stdout2", -1},
+            {"plot.svg", -1},
+        };
+        for (const auto& c : cases)
+            QVERIFY2(descriptorOfPath(c.name) == c.descriptor, c.name.c_str());
+    }
+
+    // A descriptor open only for reading (standard input redirected from a file) is no way to
+    // replace that file.
+    void readOnlyDescriptorIsRefused() {
+        QTemporaryDir dir;
+        const std::string input = dir.path().toStdString() + "/input.dat";
+        writeWhole(input, "data");
+        const int fd = ::open(input.c_str(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        bool written = true;
+        std::string error;
+        withDescriptorAs(STDIN_FILENO, fd, [&] { written = save("/dev/stdin", "picture", error); });
+        ::close(fd);
+        QVERIFY(!written);
+        QVERIFY2(QString::fromStdString(error).contains("Bad file descriptor"), error.c_str());
+        QCOMPARE(readWhole(input), std::string("data"));
+    }
+
+    // The folder would let a rename replace these files; their own permission does not let the
+    // user write them. Run as root, the writer is a child that has become an unprivileged user.
+    void fileTheUserMayNotWriteIsRefused_data() {
+        QTest::addColumn<int>("owner"); // -1: the writer
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("the writer's own file") << -1 << 0644 << true;
+        QTest::newRow("the writer's read-only file") << -1 << 0444 << false;
+        QTest::newRow("another user's file") << int(kSomeoneElse) << 0644 << false;
+        QTest::newRow("another user's file writable by all") << int(kSomeoneElse) << 0666 << true;
+    }
+    void fileTheUserMayNotWriteIsRefused() {
+        QFETCH(int, owner);
+        QFETCH(int, mode);
+        QFETCH(bool, writable);
+        const bool root = ::geteuid() == 0;
+        if (owner >= 0 && !root) QSKIP("only root can give a file to another user");
+        QTemporaryDir dir;
+        QVERIFY(::chmod(dir.path().toLocal8Bit().constData(), 0777) == 0);
+        const std::string path = dir.path().toStdString() + "/plot.svg";
+        writeWhole(path, "old");
+        QVERIFY(::chmod(path.c_str(), mode_t(mode)) == 0);
+        if (root) QVERIFY(::chown(path.c_str(), owner >= 0 ? uid_t(owner) : kNobody, kNobody) == 0);
+
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (root && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+                ::_exit(10);
+            std::string error;
+            const bool written = save(path, "new", error);
+            if (written != writable) ::_exit(11);
+            if (!written && error.find("Permission denied") == std::string::npos) ::_exit(12);
+            ::_exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(readWhole(path), std::string(writable ? "new" : "old"));
+        QVERIFY(leftovers(dir).isEmpty());
     }
 
     void replacedFileKeepsModeAndOwner_data() {
@@ -203,6 +354,30 @@ class TestAtomicFile : public QObject {
             QVERIFY2(!isPlottedDataFile(folder + name, error), name.c_str());
         setPlottedDataFile(folder + "missing.dat");
         QVERIFY(!isPlottedDataFile(folder + "self.dat", error));
+    }
+
+    // Data read from standard input comes from whatever file the shell redirected into it: that
+    // file is the data file, by its own name and as /dev/stdin.
+    void standardInputsFileIsThePlottedDataFile() {
+        QTemporaryDir dir;
+        const std::string folder = dir.path().toStdString() + "/";
+        writeWhole(folder + "run.dat", "data");
+        writeWhole(folder + "other.dat", "data");
+        const int fd = ::open((folder + "run.dat").c_str(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        bool asItsName = false, asStandardInput = false, other = true;
+        std::string error;
+        withDescriptorAs(STDIN_FILENO, fd, [&] {
+            setPlottedDataFile("-");
+            asItsName = isPlottedDataFile(folder + "run.dat", error);
+            asStandardInput = isPlottedDataFile("/dev/stdin", error);
+            other = isPlottedDataFile(folder + "other.dat", error);
+        });
+        ::close(fd);
+        QVERIFY(asItsName);
+        QVERIFY(asStandardInput);
+        QVERIFY(!other);
+        setPlottedDataFile({});
     }
 };
 

@@ -45,6 +45,52 @@ run "$work/self.dat" 130000 "$work/alias.svg"; status=$?
 check "a link to the data file as bitmap OUTPUT ends with 3" test "$status" -eq 3
 check "the data file behind the link is unchanged" cmp -s "$data" "$work/self.dat"
 
+# Data from standard input: the file the shell redirected into it is the data file.
+from_stdin() { # from_stdin FILE ARGUMENTS...: the exit status; FILE is standard input
+  timeout 60 "$orbinax" - "${@:2}" <"$1" >/dev/null 2>"$work/stderr"
+}
+for case in "110000 run.dat" "130000 run.bmp" "-o run.svg" "-o run.pdf" "110000 /dev/stdin"; do
+  read -r how output <<<"$case"
+  input=$work/${output#/dev/}
+  [[ $output == /dev/stdin ]] || output=$work/$output
+  cp "$data" "$input"
+  if [[ $how == -o ]]; then from_stdin "$input" -o "$output"; else from_stdin "$input" "$how" 360 0 0 0 0 "$output"; fi
+  status=$?
+  check "standard input's file as OUTPUT ($case) ends with 3" test "$status" -eq 3
+  check "standard input's file as OUTPUT ($case) is refused" said "data file being plotted"
+  check "standard input's file ($case) is unchanged" cmp -s "$data" "$input"
+done
+
+# A name of standard output writes into what the shell opened: appended, nothing replaced.
+echo "old log" >"$work/log.txt"
+timeout 60 "$orbinax" "$data" 110000 360 0 0 0 0 /dev/stdout >>"$work/log.txt" 2>/dev/null
+check "/dev/stdout appended to a file keeps what the file held" test "$(head -n1 "$work/log.txt")" = "old log"
+check "/dev/stdout appended to a file gets the SVG" grep -q "</svg>" "$work/log.txt"
+
+# Files the user may not write, in a folder the user may write; as root the run is an ordinary user's.
+as_user=()
+((EUID == 0)) && as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+mkdir "$work/shared"
+chmod 755 "$work"
+chmod 777 "$work/shared"
+for owner in self other; do
+  [[ $owner == other ]] && ((EUID != 0)) && continue
+  target=$work/shared/$owner.svg
+  echo old >"$target"
+  if [[ $owner == self ]]; then
+    chmod 444 "$target"
+    ((EUID == 0)) && chown 65534:65534 "$target"
+  else
+    chown 1234:1234 "$target"
+  fi
+  timeout 60 "${as_user[@]}" "$orbinax" "$data" 110000 360 0 0 0 0 "$target" >/dev/null 2>"$work/stderr"
+  status=$?
+  check "a file the user may not write ($owner) ends with 3" test "$status" -eq 3
+  check "a file the user may not write ($owner) is refused with the reason" said "Permission denied"
+  check "a file the user may not write ($owner) is unchanged" test "$(cat "$target")" = old
+done
+check "no temporary file is left in the shared folder" test -z "$(find "$work/shared" -name '.orbinax-*')"
+
 echo old >"$work/real.svg"
 ln -s real.svg "$work/link.svg"
 run "$data" 110000 "$work/link.svg"
