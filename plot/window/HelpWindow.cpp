@@ -42,25 +42,41 @@ QTextBrowser* newHelpWindow(QWidget* owner) {
 
 } // namespace
 
-QString helpLibraryPath() {
+QStringList helpLibraryPlaces() {
     const QString programDir = QCoreApplication::applicationDirPath();
-    const QString beside = programDir + QStringLiteral("/Orbinax2.hlp");
-    const QString installed = programDir + QStringLiteral("/" ORBINAX_HELP_FROM_PROGRAM "/Orbinax2.hlp");
-    return !QFile::exists(beside) && QFile::exists(installed) ? QDir::cleanPath(installed) : beside;
+    return {QDir::cleanPath(programDir + QStringLiteral("/Orbinax2.hlp")),
+            QDir::cleanPath(programDir + QStringLiteral("/" ORBINAX_HELP_FROM_PROGRAM "/Orbinax2.hlp"))};
+}
+
+QString helpLibraryPath() {
+    const QStringList places = helpLibraryPlaces();
+    for (const QString& place : places)
+        if (QFile::exists(place)) return place;
+    return places.front();
 }
 
 void showHelpContents(QWidget* owner) {
     static QPointer<QTextBrowser> window;
-    QFile library(helpLibraryPath());
-    if (!library.open(QIODevice::ReadOnly)) {
-        const std::string text = "Cannot open the help file \"" + library.fileName().toStdString() +
-                                 "\": " + library.errorString().toStdString();
-        WinMessageBox(text, kHelpTitle, MB_OK);
+    // The first place that can be read; the user is told of every place that could not.
+    QByteArray contents;
+    std::string failures;
+    bool found = false;
+    for (const QString& place : helpLibraryPlaces()) {
+        QFile library(place);
+        if (library.open(QIODevice::ReadOnly)) {
+            contents = library.readAll();
+            found = true;
+            break;
+        }
+        failures += "\n\"" + place.toStdString() + "\": " + library.errorString().toStdString();
+    }
+    if (!found) {
+        WinMessageBox("Cannot open the help file. Places tried:" + failures, kHelpTitle, MB_OK);
         return;
     }
     if (!window) window = newHelpWindow(owner);
     // The contents page every time, also after links were followed.
-    window->setHtml(QString::fromUtf8(library.readAll()));
+    window->setHtml(QString::fromUtf8(contents));
     window->clearHistory();
     window->verticalScrollBar()->setValue(0);
     window->show();

@@ -388,7 +388,14 @@ void TestPlotWindow::helpOpensOnlyWithTheLibrary() {
                                          box.button(QMessageBox::Ok)->click();
                                      }));
     QCOMPARE(title, QStringLiteral("Orbinax/2 Help"));
-    QVERIFY2(text.contains(library) && text.contains(QLatin1String("No such file")), qPrintable(text));
+    // Every place tried, with its reason: beside the program and the installed data folder.
+    const QStringList places = helpLibraryPlaces();
+    QCOMPARE(places.size(), 2);
+    QCOMPARE(places.front(), library);
+    QVERIFY(places.back().endsWith(QLatin1String("share/orbinax/Orbinax2.hlp")));
+    for (const QString& place : places)
+        QVERIFY2(text.contains(QLatin1Char('"') + place + QStringLiteral("\": No such file")),
+                 qPrintable(text));
     QVERIFY(helpWindows().isEmpty());
 
     QVERIFY(QFile::copy(QStringLiteral(ORBINAX_SOURCE_DIR "/resources/help/Orbinax2.hlp"), library));
