@@ -5,8 +5,10 @@
 #include "plot/window/WindowDialogs.h"
 #include "plot/window/core/AnnotationTexts.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -43,14 +45,17 @@ AnnotateDialog::AnnotateDialog(PlotState& state, QWidget* owner) : QDialog(owner
     for (int i = 0; i < kAnnotations; ++i) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("field%1").arg(101 + i));
-        edit->setMaxLength(kAnnotationFieldLimit);
         edit->setMinimumWidth(fieldWidth);
         m_opened[i] = shownText(state.anno_msg[i]);
+        m_shown[i] = m_opened[i].toUtf8().toStdString();
         edit->setText(m_opened[i]);
         edit->setCursorPosition(0);
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this, [this, i](const QString& text) { fitEdit(i, text); });
         fields->addWidget(edit, i % 5, i / 5);
         m_fields[i] = edit;
     }
+    m_room = new QLabel(this);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
@@ -68,9 +73,47 @@ AnnotateDialog::AnnotateDialog(PlotState& state, QWidget* owner) : QDialog(owner
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize); // a dialog border, not a sizing border
     layout->addLayout(fields);
+    layout->addWidget(m_room);
     layout->addSpacing(fontMetrics().height() / 2);
     layout->addLayout(buttons);
     m_fields[0]->setFocus();
+    showRoom(0);
+}
+
+bool AnnotateDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn)
+        for (int i = 0; i < kAnnotations; ++i)
+            if (watched == m_fields[i]) showRoom(i);
+    return QDialog::eventFilter(watched, event);
+}
+
+void AnnotateDialog::fitEdit(int i, const QString& text) {
+    const std::string edited = text.toUtf8().toStdString();
+    m_shown[i] = fittedEdit(m_shown[i], edited, kAnnotationFieldLimit);
+    if (m_shown[i] != edited) {
+        // The characters left out were the last ones inserted, just before the cursor.
+        QLineEdit* field = m_fields[i];
+        const QString kept = QString::fromStdString(m_shown[i]);
+        const int cursor = field->cursorPosition() - int(text.size() - kept.size());
+        field->setText(kept);
+        field->setCursorPosition(cursor);
+    }
+    showRoom(i);
+}
+
+void AnnotateDialog::showRoom(int i) {
+    const int used = int(m_shown[i].size());
+    if (used > kAnnotationFieldLimit) {
+        m_room->setText(QStringLiteral("Annotation %1: %2 bytes too long; OK keeps the first %3")
+                            .arg(i + 1)
+                            .arg(used - kAnnotationFieldLimit)
+                            .arg(kAnnotationFieldLimit));
+        return;
+    }
+    m_room->setText(QStringLiteral("Annotation %1: room for %2 more of %3 bytes")
+                        .arg(i + 1)
+                        .arg(kAnnotationFieldLimit - used)
+                        .arg(kAnnotationFieldLimit));
 }
 
 int AnnotateDialog::run(PlotState& state, QWidget* owner) {

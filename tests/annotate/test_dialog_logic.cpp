@@ -68,11 +68,48 @@ class TestDialogLogic : public QObject {
     void aFullFieldKeeps149Characters() {
         auto s = std::make_unique<PlotState>();
         auto texts = annotationTexts(*s);
-        texts[9] = std::string(kAnnotationFieldLimit, 'x');
+        texts[9] = std::string(kAnnotationFieldLimit + 1, 'x');
         texts[8] = std::string("cut\0here", 8);
         applyAnnotationTexts(*s, texts);
         QCOMPARE(std::strlen(s->anno_msg[9]), size_t(149));
         QCOMPARE(s->anno_msg[8], "cut");
+    }
+
+    // An edit of an annotation field: kept whole when it fits, else only as much of what it inserted
+    // as fits, never part of a character. The limit is small here; the field's is 149 bytes.
+    void editsStopAtTheLimit_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::newRow("fits") << QByteArray("abcdefghi") << QByteArray("abcdefghij") << 10
+                              << QByteArray("abcdefghij");
+        QTest::newRow("one too many at the end")
+            << QByteArray("abcdefghij") << QByteArray("abcdefghijk") << 10 << QByteArray("abcdefghij");
+        QTest::newRow("pasted in the middle: its start")
+            << QByteArray("abcdef") << QByteArray("abcXYZWVUdef") << 10 << QByteArray("abcXYZWdef");
+        QTest::newRow("a selection replaced")
+            << QByteArray("0123456789") << QByteArray("01XYZ3456789") << 10 << QByteArray("01X3456789");
+        QTest::newRow("a two-byte character that fits")
+            << QByteArray("abcdefgh") << QByteArray("abcdefgh\xC3\xA9\xC3\xA9") << 10
+            << QByteArray("abcdefgh\xC3\xA9");
+        QTest::newRow("a two-byte character that does not fit")
+            << QByteArray("abcdefgh") << QByteArray("abcdefgh\xC3\xA9") << 9 << QByteArray("abcdefgh");
+        QTest::newRow("inserted before a character of the same first byte")
+            << QByteArray("\xC3\xA9") << QByteArray("\xC3\xA8\xC3\xA9") << 3 << QByteArray("\xC3\xA9");
+        QTest::newRow("a longer text from the file may shrink")
+            << QByteArray("abcdefgh") << QByteArray("abcdefg") << 5 << QByteArray("abcdefg");
+        QTest::newRow("but not grow")
+            << QByteArray("abcdefgh") << QByteArray("abcdefghi") << 5 << QByteArray("abcdefgh");
+    }
+    void editsStopAtTheLimit() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFETCH(int, limit);
+        QFETCH(QByteArray, kept);
+        QCOMPARE(
+            QByteArray::fromStdString(fittedEdit(before.toStdString(), after.toStdString(), size_t(limit))),
+            kept);
     }
 
     void clearAllEmptiesEveryTextAndBox() {

@@ -59,7 +59,7 @@ class TestDialogs : public QObject {
         QCOMPARE(dialog.windowTitle(), QString("  ORBINAX/2 Annotation Editor"));
         QCOMPARE(dialog.field(0)->text(), QString("Peak"));
         QCOMPARE(dialog.field(3)->text(), QString::fromUtf8("\u00B5m"));
-        QCOMPARE(dialog.field(9)->maxLength(), 150);
+        QCOMPARE(dialog.roomLine()->text(), QStringLiteral("Annotation 1: room for 145 more of 149 bytes"));
         for (const char* label : {"OK", "Cancel", "Clear All"})
             QVERIFY(button(dialog, label));
         QVERIFY(button(dialog, "OK")->isDefault());
@@ -113,13 +113,38 @@ class TestDialogs : public QObject {
         QVERIFY((s->ptlBoxStart[3] == POINTL{5, 61}));
     }
 
-    void aFieldAccepts150CharactersAndKeeps149() {
+    // Typing stops where the text's 149 bytes are full, and the room left is shown as it goes: what
+    // the field shows is what OK keeps.
+    void aFieldStopsTakingInputAt149Bytes() {
         auto s = std::make_unique<PlotState>();
         AnnotateDialog dialog(*s);
-        QTest::keyClicks(dialog.field(1), QString(160, QLatin1Char('x')));
-        QCOMPARE(dialog.field(1)->text().size(), 150);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.field(1)->setFocus();
+        QTest::keyClicks(dialog.field(1), QString(140, QLatin1Char('x')));
+        QCOMPARE(dialog.roomLine()->text(), QStringLiteral("Annotation 2: room for 9 more of 149 bytes"));
+        QTest::keyClicks(dialog.field(1), QString(20, QLatin1Char('y')));
+        QCOMPARE(dialog.field(1)->text(), QString(140, QLatin1Char('x')) + QString(9, QLatin1Char('y')));
+        QCOMPARE(dialog.roomLine()->text(), QStringLiteral("Annotation 2: room for 0 more of 149 bytes"));
+
+        // Two-byte characters: 74 of them fill 148 bytes; one more ASCII character still fits.
+        dialog.field(2)->setFocus();
+        for (int k = 0; k < 80; ++k) // "é" typed, as the keyboard sends it
+            QTest::sendKeyEvent(QTest::Click, dialog.field(2), Qt::Key_Eacute, QString(QChar(0xE9)), Qt::NoModifier);
+        QCOMPARE(dialog.field(2)->text(), QString(74, QChar(0xE9)));
+        QTest::keyClicks(dialog.field(2), QStringLiteral("ab"));
+        QCOMPARE(dialog.field(2)->text(), QString(74, QChar(0xE9)) + QLatin1Char('a'));
+        // Deleting makes room again, in the middle too.
+        dialog.field(2)->setCursorPosition(10);
+        QTest::keyClick(dialog.field(2), Qt::Key_Backspace);
+        QTest::keyClicks(dialog.field(2), QStringLiteral("zz"));
+        QCOMPARE(dialog.field(2)->text().left(11), QString(9, QChar(0xE9)) + QStringLiteral("zz"));
+        QCOMPARE(dialog.field(2)->text().toUtf8().size(), 149);
+
+        const QString shown1 = dialog.field(1)->text(), shown2 = dialog.field(2)->text();
         QTest::mouseClick(button(dialog, "OK"), Qt::LeftButton);
-        QCOMPARE(std::strlen(s->anno_msg[1]), size_t(149));
+        QCOMPARE(QString::fromUtf8(s->anno_msg[1]), shown1);
+        QCOMPARE(QString::fromUtf8(s->anno_msg[2]), shown2);
     }
 
     void fieldBytesNeverSplitACharacter() {
