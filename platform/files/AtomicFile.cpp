@@ -60,7 +60,7 @@ bool AtomicFile::open() {
     if (descriptor >= 0) return openDescriptor(descriptor);
     struct stat existing {};
     const bool exists = ::stat(m_replaced.c_str(), &existing) == 0;
-    if (exists && !S_ISREG(existing.st_mode)) return openDirect();
+    if (exists && !S_ISREG(existing.st_mode)) return openDirect(S_ISFIFO(existing.st_mode));
     // The folder's permission would let the rename replace a file the user may not write, which
     // the user would not expect of a save: the file's own permission decides, as for any writer.
     if (exists && ::faccessat(AT_FDCWD, m_replaced.c_str(), W_OK, AT_EACCESS) != 0)
@@ -69,9 +69,24 @@ bool AtomicFile::open() {
 }
 
 // Devices and FIFOs take the bytes as they come; a folder refuses to be opened for writing.
-bool AtomicFile::openDirect() {
-    const int fd = ::open(m_target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+bool AtomicFile::openDirect(bool fifo) {
+    // Opened without waiting: a FIFO without a reader fails at once instead of blocking until one
+    // comes, which could be never.
+    const int fd = ::open(m_target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0 && fifo && errno == ENXIO) {
+        discard();
+        m_error = "No program is reading \"" + m_target + "\"";
+        return false;
+    }
     if (fd < 0) return fail("Cannot write");
+    // The writes wait for a slow reader as usual.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return fail("Cannot write");
+    }
     return openStream(fd);
 }
 

@@ -10,8 +10,9 @@
 // FIFO) is written directly, with no temporary file and no rename, so a device is never turned
 // into a plain file. A file the user may not write is refused, although the folder would allow
 // the rename. A replaced file keeps its permission bits and, where the process may set them, its
-// owner and group. While a temporary file exists, a SIGINT, SIGTERM or SIGHUP that would end the
-// process removes it first.
+// owner and group. While a temporary file exists, a signal that ends the process removes it
+// first (PendingTemporaryFile.h). A FIFO that no program reads is refused at once, rather than
+// waiting for a reader that may never come.
 #pragma once
 
 #include <cstdio>
@@ -34,7 +35,7 @@ class AtomicFile {
 
   private:
     bool fail(const std::string& what);
-    bool openDirect();
+    bool openDirect(bool fifo);
     bool openDescriptor(int descriptor);
     bool openTemporary(const struct stat* replaced); // the status of the replaced file; null for a new one
     bool openStream(int fd);

@@ -7,20 +7,41 @@
 
 namespace {
 
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr int kSignalCount = sizeof kEndingSignals / sizeof kEndingSignals[0];
+// The signals whose default action ends the process (SIGKILL and SIGSTOP cannot be caught), the
+// real-time ones after them.
+constexpr int kFixedEndingSignals[] = {
+    SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV,
+    SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+
+template <typename Action> void forEachEndingSignal(Action action) {
+    for (const int signal : kFixedEndingSignals)
+        action(signal);
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+        action(signal);
+}
 
 // The handler may run on any thread at any moment: it reads a fixed buffer, never a string that
 // could be freed under it.
 char pendingPath[4096];
 std::atomic<bool> pending{false};
-bool caught[kSignalCount] = {};
+bool caught[NSIG] = {}; // by signal number: the handler below was put in place of the default
 
 extern "C" void removePendingAndEnd(int signal) {
     if (pending.exchange(false)) ::unlink(pendingPath);
     // SA_RESETHAND has put the default action back: raised again, the signal ends the process as it
     // would have, once this handler returns.
     ::raise(signal);
+}
+
+bool isDefaultAction(const struct sigaction& action) {
+    return !(action.sa_flags & SA_SIGINFO) && action.sa_handler == SIG_DFL;
 }
 
 } // namespace
@@ -31,26 +52,31 @@ void markPendingTemporaryFile(const char* path) {
     if (length >= sizeof pendingPath) return;
     std::memcpy(pendingPath, path, length + 1);
     pending = true;
-    for (int i = 0; i < kSignalCount; ++i) {
+    struct sigaction action {};
+    action.sa_handler = removePendingAndEnd;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    forEachEndingSignal([&action](int signal) {
+        if (signal >= NSIG) return;
+        // A signal the caller ignores or handles itself stays as it is.
         struct sigaction current {};
-        if (::sigaction(kEndingSignals[i], nullptr, &current) != 0) continue;
-        if ((current.sa_flags & SA_SIGINFO) || current.sa_handler != SIG_DFL) continue;
-        struct sigaction action {};
-        action.sa_handler = removePendingAndEnd;
-        action.sa_flags = SA_RESETHAND;
-        sigemptyset(&action.sa_mask);
-        caught[i] = ::sigaction(kEndingSignals[i], &action, nullptr) == 0;
-    }
+        if (::sigaction(signal, nullptr, &current) != 0 || !isDefaultAction(current)) return;
+        caught[signal] = ::sigaction(signal, &action, nullptr) == 0;
+    });
 }
 
 void clearPendingTemporaryFile() {
     pending = false;
-    for (int i = 0; i < kSignalCount; ++i) {
-        if (!caught[i]) continue;
-        caught[i] = false;
-        struct sigaction current {};
-        if (::sigaction(kEndingSignals[i], nullptr, &current) != 0) continue;
-        if (!(current.sa_flags & SA_SIGINFO) && current.sa_handler == removePendingAndEnd)
-            ::signal(kEndingSignals[i], SIG_DFL);
-    }
+    struct sigaction defaultAction {};
+    defaultAction.sa_handler = SIG_DFL;
+    sigemptyset(&defaultAction.sa_mask);
+    forEachEndingSignal([&defaultAction](int signal) {
+        if (signal >= NSIG || !caught[signal]) return;
+        caught[signal] = false;
+        // One call in the usual case; an action someone else put in place meanwhile goes back.
+        struct sigaction before {};
+        if (::sigaction(signal, &defaultAction, &before) != 0) return;
+        if ((before.sa_flags & SA_SIGINFO) || before.sa_handler != removePendingAndEnd)
+            ::sigaction(signal, &before, nullptr);
+    });
 }

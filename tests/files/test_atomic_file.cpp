@@ -1,7 +1,7 @@
 // Replacing a file: links are followed, devices and FIFOs are written in place, names of open
-// descriptors are written through them, a file the user may not write is refused, a replaced file
-// keeps its permissions and owner, an interrupted save leaves no temporary file, and the data file
-// being plotted is recognised by any name, standard input's too.
+// descriptors are written through them, a file the user may not write and a FIFO nobody reads are
+// refused, a replaced file keeps its permissions and owner, a save ended by any signal leaves no
+// temporary file, and the data file being plotted is recognised by any name, standard input's too.
 #include "platform/files/AtomicFile.h"
 #include "platform/files/DescriptorPath.h"
 #include "platform/files/PlottedDataFile.h"
@@ -16,9 +16,9 @@
 #include <fstream>
 #include <grp.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -118,12 +118,16 @@ class TestAtomicFile : public QObject {
         QTemporaryDir dir;
         const std::string fifo = dir.path().toStdString() + "/pipe.svg";
         QVERIFY(::mkfifo(fifo.c_str(), 0600) == 0);
-        std::string received;
-        std::thread reader([&] { received = readWhole(fifo); });
+        // A reader is there before the save; the few bytes wait in the pipe until it reads them.
+        const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
         const bool written = save(fifo, "through the pipe", error);
-        reader.join();
+        char received[64] = {};
+        const ssize_t got = ::read(reader, received, sizeof received - 1);
+        ::close(reader);
         QVERIFY2(written, error.c_str());
-        QCOMPARE(received, std::string("through the pipe"));
+        QCOMPARE(got, ssize_t(16));
+        QCOMPARE(std::string(received), std::string("through the pipe"));
         QVERIFY(::lstat(fifo.c_str(), &info) == 0 && S_ISFIFO(info.st_mode));
         QVERIFY(leftovers(dir).isEmpty());
 
@@ -260,6 +264,27 @@ class TestAtomicFile : public QObject {
         QVERIFY(leftovers(dir).isEmpty());
     }
 
+    // Opening a FIFO for writing waits for a reader: without one the save would never end.
+    void fifoWithoutAReaderIsRefusedAtOnce() {
+        QTemporaryDir dir;
+        const std::string fifo = dir.path().toStdString() + "/lonely.svg";
+        QVERIFY(::mkfifo(fifo.c_str(), 0600) == 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(20); // a save that waits for a reader ends here instead
+            std::string error;
+            if (save(fifo, "picture", error)) ::_exit(10);
+            ::_exit(error == "No program is reading \"" + fifo + "\"" ? 0 : 11);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status), "the save waited for a reader");
+        QCOMPARE(WEXITSTATUS(status), 0);
+        struct stat info {};
+        QVERIFY(::lstat(fifo.c_str(), &info) == 0 && S_ISFIFO(info.st_mode));
+        QVERIFY(leftovers(dir).isEmpty());
+    }
+
     void replacedFileKeepsModeAndOwner_data() {
         QTest::addColumn<int>("mode");
         QTest::newRow("0640") << 0640;
@@ -294,6 +319,13 @@ class TestAtomicFile : public QObject {
         QTest::newRow("SIGINT") << SIGINT;
         QTest::newRow("SIGTERM") << SIGTERM;
         QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::newRow("SIGQUIT") << SIGQUIT;
+        QTest::newRow("SIGALRM") << SIGALRM;
+        QTest::newRow("SIGUSR1") << SIGUSR1;
+        QTest::newRow("SIGUSR2") << SIGUSR2;
+        QTest::newRow("SIGPIPE") << SIGPIPE;
+        QTest::newRow("SIGXFSZ") << SIGXFSZ;
+        QTest::newRow("a real-time signal") << SIGRTMIN + 2;
     }
     void signalDuringASaveRemovesTheTemporaryFile() {
         QFETCH(int, signal);
@@ -302,9 +334,11 @@ class TestAtomicFile : public QObject {
         writeWhole(path, "old");
         const pid_t child = ::fork();
         if (child == 0) {
-            // The program's actions, not the test framework's handlers.
-            for (const int ending : {SIGINT, SIGTERM, SIGHUP})
+            // The program's actions, not the test framework's handlers; and no core file.
+            for (const int ending : {SIGINT, SIGTERM, SIGHUP, signal})
                 std::signal(ending, SIG_DFL);
+            const struct rlimit noCore {};
+            ::setrlimit(RLIMIT_CORE, &noCore);
             // A finished save leaves the actions as they were.
             std::string error;
             if (!save(path + ".first", "done", error)) ::_exit(13);

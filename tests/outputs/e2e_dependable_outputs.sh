@@ -114,6 +114,10 @@ wait "$reader"
 check "a FIFO as OUTPUT ends with 0" test "$status" -eq 0
 check "the FIFO stays a FIFO" test -p "$work/pipe.svg"
 check "the FIFO's reader gets the SVG" grep -q "</svg>" "$work/from-fifo"
+mkfifo "$work/lonely.svg"
+run "$data" 110000 "$work/lonely.svg"; status=$?
+check "a FIFO nobody reads as OUTPUT ends with 3 at once" test "$status" -eq 3
+check "a FIFO nobody reads as OUTPUT is refused" said "No program is reading"
 
 echo old >"$work/kept.svg"
 chmod 640 "$work/kept.svg"
