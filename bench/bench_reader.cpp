@@ -1,9 +1,9 @@
 // Reading the largest legal data file (64 sets of 1249 points in one block, about 600 KB) from
 // disk and from memory, and autoscaling the table it gives. Goals: reading under 5 ms, autoscaling
 // under 0.5 ms.
-#include "app/reader/DataReader.h"
 #include "plot/MessageSink.h"
 #include "plot/PlotState.h"
+#include "plot/reader/DataReader.h"
 #include "plot/render/autoscale.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,6 @@
 // write. Goal: every change on the window within 300 ms.
 //
 //   bench_reload_latency [ROUNDS]     (bench/reload-latency.sh runs it under a virtual display)
-#include "app/reader/DataReader.h"
 #include "plot/PlotState.h"
 #include "plot/render/makemetafile.h"
 #include "plot/window/FileReloader.h"
@@ -91,9 +90,9 @@ int main(int argc, char** argv) {
 
     const auto defaults = std::make_unique<PlotState>();
     std::unique_ptr<PlotState> state =
-        std::move(readFreshPlot(QFile::encodeName(path).constData(), *defaults, readDataFile).state);
+        std::move(readFreshPlot(QFile::encodeName(path).constData(), *defaults).state);
     state->reloadOnChange = true;
-    PlotWindow window(*state, makemetafile(*state), QFile::encodeName(path).constData(), readDataFile);
+    PlotWindow window(*state, makemetafile(*state), QFile::encodeName(path).constData());
     window.showAtStartPosition();
     idle(500);
 

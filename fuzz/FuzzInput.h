@@ -3,9 +3,9 @@
 // file. A failed check stops the run where the fault is, so that the fuzzer keeps the input.
 #pragma once
 
-#include "app/reader/DataReader.h"
 #include "plot/MessageSink.h"
 #include "plot/PlotState.h"
+#include "plot/reader/DataReader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,5 @@
 #include "app/launch/BatchSvgRun.h"
 
-#include "app/reader/StandardInput.h"
 #include "app/startup/DataFileServices.h"
 #include "app/startup/NamedCommandLine.h"
 #include "app/startup/ProgramCommandLine.h"
@@ -9,6 +8,7 @@
 #include "platform/files/SvgFile.h"
 #include "platform/win/HeadlessPlatform.h"
 #include "plot/PlotState.h"
+#include "plot/reader/StandardInput.h"
 #include "plot/window/core/AbnormalTermination.h"
 #include "plot/window/core/OptionCode.h"
 #include "plot/window/core/PlotStart.h"

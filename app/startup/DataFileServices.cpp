@@ -1,8 +1,8 @@
 #include "app/startup/DataFileServices.h"
 
-#include "app/reader/DataReader.h"
 #include "app/startup/ReadAhead.h"
 #include "platform/files/PlottedDataFile.h"
+#include "plot/reader/DataReader.h"
 
 bool DataFileServices::readFile(PlotState& state, const char* input_file, int& nset) {
     const std::optional<bool> readAlready =

@@ -1,7 +1,7 @@
 #include "app/startup/ReadAhead.h"
 
-#include "app/reader/DataReader.h"
 #include "plot/PlotState.h"
+#include "plot/reader/DataReader.h"
 
 ReadAhead::ReadAhead(std::string path) : m_path(std::move(path)) {
     m_thread = std::thread([this] {

@@ -1,9 +1,9 @@
 #include "app/startup/StartupLoop.h"
 
 #include "app/cmdline/NamedOptions.h"
-#include "app/reader/StandardInput.h"
 #include "app/startup/NamedCommandLine.h"
 #include "plot/PlotState.h"
+#include "plot/reader/StandardInput.h"
 #include "plot/window/core/BatchMessages.h"
 
 #include <cerrno>

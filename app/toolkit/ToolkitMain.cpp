@@ -2,7 +2,6 @@
 // reader and the plot stage.
 #include "ToolkitMessageFilter.h"
 #include "app/display/DisplayPlatform.h"
-#include "app/reader/DataReader.h"
 #include "app/startup/DataFileServices.h"
 #include "app/startup/ProgramCommandLine.h"
 #include "app/startup/ReadAhead.h"
@@ -28,7 +27,7 @@ class ProgramServices final : public DataFileServices {
     using DataFileServices::DataFileServices;
     int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
                 const char* bar_title) override {
-        return ::plotter(state, nset, xlab, ylab, title, bar_title, readDataFile);
+        return ::plotter(state, nset, xlab, ylab, title, bar_title);
     }
 };
 

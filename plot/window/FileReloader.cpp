@@ -7,15 +7,15 @@
 #include <QApplication>
 #include <QWidget>
 
-FileReloader::FileReloader(QWidget& window, ClientWndProc& proc, const char* path, DataFileReader read)
-    : QObject(&window), m_window(window), m_proc(proc), m_path(path), m_read(std::move(read)),
-      m_title(QString::fromLocal8Bit(path)), m_loaded(fileStamp(path)) {}
+FileReloader::FileReloader(QWidget& window, ClientWndProc& proc, const char* path)
+    : QObject(&window), m_window(window), m_proc(proc), m_path(path), m_title(QString::fromLocal8Bit(path)),
+      m_loaded(fileStamp(path)) {}
 
 FileReloader::~FileReloader() = default;
 
 std::optional<RecordingSink::Message> FileReloader::reload() {
     const FileStamp stamp = fileStamp(m_path.c_str());
-    FreshPlot fresh = readFreshPlot(m_path.c_str(), m_proc.state, m_read);
+    FreshPlot fresh = readFreshPlot(m_path.c_str(), m_proc.state);
     m_loaded = stamp;
     if (fresh.refusal) return fresh.refusal;
     takeOverPlot(m_proc.state, *fresh.state, m_limits.kept(m_proc.state));

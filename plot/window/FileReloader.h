@@ -22,8 +22,8 @@ class FileReloader final : public QObject {
     Q_OBJECT
   public:
     // `window` carries the title; `path` is the data file as the command line or dialog named it,
-    // which is also the window's own title; `read` is the program's reader.
-    FileReloader(QWidget& window, ClientWndProc& proc, const char* path, DataFileReader read);
+    // which is also the window's own title.
+    FileReloader(QWidget& window, ClientWndProc& proc, const char* path);
     ~FileReloader() override;
 
     void reloadNow();                // F5 and "Reload"
@@ -40,7 +40,6 @@ class FileReloader final : public QObject {
     QWidget& m_window;
     ClientWndProc& m_proc;
     std::string m_path;
-    DataFileReader m_read;
     QString m_title;
     FileStamp m_loaded; // the file as the plot in force read it
     UserLimits m_limits;

@@ -41,8 +41,8 @@ QString menuText(const char* text) {
 
 } // namespace
 
-PlotWindow::PlotWindow(PlotState& state, Recording hmf, const char* bar_title, DataFileReader readFile)
-    : m_state(state), m_readFile(std::move(readFile)), m_client(new PlotClient(this)), m_marks(this),
+PlotWindow::PlotWindow(PlotState& state, Recording hmf, const char* bar_title)
+    : m_state(state), m_client(new PlotClient(this)), m_marks(this),
       m_proc(state, *this, std::move(hmf), m_boxes) {
     setWindowTitle(QString::fromLocal8Bit(bar_title));
     setWindowIcon(programIcon());

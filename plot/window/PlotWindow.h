@@ -6,7 +6,6 @@
 #include "plot/window/MenuMarks.h"
 #include "plot/window/core/ClientWndProc.h"
 #include "plot/window/core/MessageBoxSink.h"
-#include "plot/window/reload/PlotReload.h"
 
 #include <QMainWindow>
 
@@ -18,8 +17,7 @@ struct PlotState;
 class PlotWindow final : public QMainWindow, public WindowHost {
     Q_OBJECT
   public:
-    // `readFile` reads the data files that Reload and a dropped file bring in.
-    PlotWindow(PlotState& state, Recording hmf, const char* bar_title, DataFileReader readFile);
+    PlotWindow(PlotState& state, Recording hmf, const char* bar_title);
     ~PlotWindow() override;
 
     // Shows the window with a client of 500 x 375 near the lower left of the screen.
@@ -54,7 +52,6 @@ class PlotWindow final : public QMainWindow, public WindowHost {
     void plotDroppedFile(const QString& path);
 
     PlotState& m_state;
-    DataFileReader m_readFile;
     PlotClient* m_client;
     MenuMarks m_marks;      // the check marks of the option groups
     MessageBoxSink m_boxes; // what the commands' scaling and the Modify dialog say

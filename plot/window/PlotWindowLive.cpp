@@ -11,7 +11,7 @@
 #include <memory>
 
 void PlotWindow::addLiveFeatures(const char* bar_title) {
-    m_reloader = new FileReloader(*this, m_proc, bar_title, m_readFile);
+    m_reloader = new FileReloader(*this, m_proc, bar_title);
     // --watch opens the first window with it on; the user's choice then holds for every file.
     if (m_state.start_options.watch) m_state.reloadOnChange = true;
     m_reloader->setReloadOnChange(m_state.reloadOnChange);
@@ -35,7 +35,7 @@ void PlotWindow::plotDroppedFile(const QString& path) {
     // from the defaults; one that would be refused is refused here, and the plot in force stays.
     const std::string file = path.toLocal8Bit().toStdString();
     const auto defaults = std::make_unique<PlotState>();
-    if (const FreshPlot fresh = readFreshPlot(file.c_str(), *defaults, m_readFile); fresh.refusal) {
+    if (const FreshPlot fresh = readFreshPlot(file.c_str(), *defaults); fresh.refusal) {
         m_proc.messages.message(fresh.refusal->title, fresh.refusal->text, fresh.refusal->line);
         return;
     }

@@ -2,14 +2,11 @@
 // otherwise the plot window until the user leaves it.
 #pragma once
 
-#include "plot/window/reload/PlotReload.h"
-
 struct PlotState;
 
 // Returns 1 when the program is to ask for another data file (the user asked for one, or the data
 // cannot be scaled), 0 when it is done. A batch run that cannot write its metafile, and a run that
 // would open the window without a display, end the process with the abnormal status after saying
-// why on standard error. `readFile` is the program's data-file reader, for the files the window reads
-// again or has dropped on it.
+// why on standard error.
 int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
-            const char* bar_title, const DataFileReader& readFile);
+            const char* bar_title);

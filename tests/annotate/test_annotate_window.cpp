@@ -4,7 +4,6 @@
 // picture is checked on the recording.
 #include "ModalDriver.h"
 
-#include "app/reader/DataReader.h"
 #include "platform/gpi/Gpi.h"
 #include "plot/render/makemetafile.h"
 #include "plot/window/AnnotateDialog.h"
@@ -63,7 +62,7 @@ QPushButton* button(QDialog& dialog, const QString& text) {
 
 struct OpenWindow {
     std::unique_ptr<PlotState> state = emptyPlot();
-    PlotWindow window{*state, makemetafile(*state), "annotated.dat", readDataFile};
+    PlotWindow window{*state, makemetafile(*state), "annotated.dat"};
     PlotClient& client = window.client();
 
     OpenWindow() {

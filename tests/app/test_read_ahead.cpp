@@ -1,9 +1,9 @@
 // The first data file read on a thread while the toolkit starts: the start-up loop gets the same
 // state, set count, verdict and messages as if it had read the file itself, and only for that file,
 // once.
-#include "app/reader/DataReader.h"
 #include "app/startup/ReadAhead.h"
 #include "plot/PlotState.h"
+#include "plot/reader/DataReader.h"
 
 #include <QTest>
 

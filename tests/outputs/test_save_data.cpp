@@ -1,9 +1,9 @@
 // Saving modified data: the exact bytes of both layouts, what the reader makes of them again, the
 // dialog that asks for the file, and what happens when the file cannot be written.
-#include "app/reader/DataReader.h"
 #include "platform/win/WinServices.h"
 #include "plot/MessageSink.h"
 #include "plot/PlotState.h"
+#include "plot/reader/DataReader.h"
 #include "plot/window/core/SaveData.h"
 
 #include <QTemporaryDir>

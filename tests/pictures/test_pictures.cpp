@@ -1,10 +1,10 @@
 // Every plot kind drawn from a shipped example, the way the window shows it: read, scale, record,
 // play back at twice the page size. The PNGs land in build/pictures/ so the pictures can be looked
 // at; the test checks that each kind scales without a fallback and draws curves of its colours.
-#include "app/reader/DataReader.h"
 #include "platform/qt/Playback.h"
 #include "plot/MessageSink.h"
 #include "plot/PlotState.h"
+#include "plot/reader/DataReader.h"
 #include "plot/render/makemetafile.h"
 #include "plot/window/core/PlotPreparation.h"
 

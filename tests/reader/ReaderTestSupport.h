@@ -2,9 +2,9 @@
 // box in order, with the line the reader was on when it was shown.
 #pragma once
 
-#include "app/reader/DataReader.h"
 #include "plot/MessageSink.h"
 #include "plot/PlotState.h"
+#include "plot/reader/DataReader.h"
 
 #include <QByteArray>
 #include <QStringList>

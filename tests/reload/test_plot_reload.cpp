@@ -1,7 +1,6 @@
 // Reading the data file again: what a reload keeps and what it takes from the file, when the limits
 // typed into Modify Plot Values are kept, and refusals that leave the plot in force as it was and
 // only hand back their reason.
-#include "app/reader/DataReader.h"
 #include "plot/MessageSink.h"
 #include "plot/PlotState.h"
 #include "plot/render/autoscale.h"
@@ -41,7 +40,7 @@ class DataFiles {
 // A state as the window holds it: the file read and scaled with the defaults.
 std::unique_ptr<PlotState> plotOf(const QString& path) {
     const auto defaults = std::make_unique<PlotState>();
-    FreshPlot fresh = readFreshPlot(path.toLocal8Bit().constData(), *defaults, readDataFile);
+    FreshPlot fresh = readFreshPlot(path.toLocal8Bit().constData(), *defaults);
     if (!fresh.state) qFatal("the fixture was refused: %s", fresh.refusal->text.c_str());
     return std::move(fresh.state);
 }
@@ -98,7 +97,7 @@ void TestPlotReload::keepsWhatTheUserSetAndTakesTheFile() {
     scale(*current); // as the axis commands scale
 
     files.write("run.dat", kSecond);
-    FreshPlot fresh = readFreshPlot(path.toLocal8Bit().constData(), *current, readDataFile);
+    FreshPlot fresh = readFreshPlot(path.toLocal8Bit().constData(), *current);
     QVERIFY(fresh.state);
     takeOverPlot(*current, *fresh.state, {});
 
@@ -158,7 +157,7 @@ void TestPlotReload::userLimitsAreKeptWhileInForce() {
     limits.dialogClosed(before, ScaleLimits::of(*current));
 
     files.write("run.dat", kSecond);
-    FreshPlot fresh = readFreshPlot(path.toLocal8Bit().constData(), *current, readDataFile);
+    FreshPlot fresh = readFreshPlot(path.toLocal8Bit().constData(), *current);
     QVERIFY(fresh.state);
     const KeptLimits kept = limits.kept(*current);
     QVERIFY(kept.x && !kept.y1 && !kept.y2);
@@ -231,7 +230,7 @@ void TestPlotReload::refusalsKeepThePlotAndGiveTheReason() {
     scale(*current);
     files.write("run.dat", text);
 
-    const FreshPlot fresh = readFreshPlot(path.toLocal8Bit().constData(), *current, readDataFile);
+    const FreshPlot fresh = readFreshPlot(path.toLocal8Bit().constData(), *current);
     QVERIFY(!fresh.state);
     QVERIFY(fresh.refusal);
     QCOMPARE(QString::fromStdString(fresh.refusal->title), title);

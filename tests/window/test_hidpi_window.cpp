@@ -3,7 +3,6 @@
 // outputs have the pixels the window shows.
 #include "WindowFakes.h"
 
-#include "app/reader/DataReader.h"
 #include "plot/render/makemetafile.h"
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
@@ -28,7 +27,7 @@ class TestHiDpiWindow : public QObject {
   private slots:
     void pictureIsDrawnInDevicePixels() {
         auto state = smallPlot();
-        PlotWindow window(*state, makemetafile(*state), "/data/run7.dat", readDataFile);
+        PlotWindow window(*state, makemetafile(*state), "/data/run7.dat");
         window.showAtStartPosition();
         QVERIFY(QTest::qWaitFor([&] { return !window.client().frame().isNull(); }));
         const QImage frame = window.client().frame();

@@ -1,7 +1,6 @@
 // The plot window around a data file on disk, offscreen: the View menu, F5 and its refusal, Reload
 // on Change with files written in place, renamed over, refused, removed and written again, check
 // marks that follow the state, dropped files, and the data cursor's tooltip.
-#include "app/reader/DataReader.h"
 #include "platform/win/WinServices.h"
 #include "plot/PlotState.h"
 #include "plot/render/makemetafile.h"
@@ -94,11 +93,11 @@ struct LiveWindow {
     explicit LiveWindow(bool watch = false) {
         writeInPlace(path, kFirst);
         const auto defaults = std::make_unique<PlotState>();
-        state = std::move(readFreshPlot(QFile::encodeName(path).constData(), *defaults, readDataFile).state);
+        state = std::move(readFreshPlot(QFile::encodeName(path).constData(), *defaults).state);
         state->start_options.watch = watch; // --watch
         std::strcpy(state->szTitle, "ORBINAX/2  for OS/2  v1.2");
-        window = std::make_unique<PlotWindow>(*state, makemetafile(*state),
-                                              QFile::encodeName(path).constData(), readDataFile);
+        window =
+            std::make_unique<PlotWindow>(*state, makemetafile(*state), QFile::encodeName(path).constData());
         window->showAtStartPosition();
         (void)QTest::qWaitFor([this] { return !window->client().frame().isNull(); });
     }

@@ -5,7 +5,6 @@
 #include "WindowFakes.h"
 
 #include "about/AboutBox.h"
-#include "app/reader/DataReader.h"
 #include "platform/widgets/QtWinServices.h"
 #include "platform/win/WinServices.h"
 #include "plot/render/makemetafile.h"
@@ -61,7 +60,7 @@ QAction* findAction(QWidget& window, int id) {
 
 struct OpenWindow {
     std::unique_ptr<PlotState> state = smallPlot();
-    PlotWindow window{*state, makemetafile(*state), "/data/run7.dat", readDataFile};
+    PlotWindow window{*state, makemetafile(*state), "/data/run7.dat"};
     OpenWindow() {
         window.showAtStartPosition();
         // A window that never paints fails the first comparison of its frame.
@@ -535,7 +534,7 @@ void TestPlotWindow::saveDialogOpensCentredWithItsFilters() {
 void TestPlotWindow::bitmapDialogStandsOverThePicture() {
     auto state = smallPlot();
     state->Save_Bitmap = 1;
-    PlotWindow window(*state, makemetafile(*state), "/data/run7.dat", readDataFile);
+    PlotWindow window(*state, makemetafile(*state), "/data/run7.dat");
     int darkPels = 0;
     QVERIFY(answerModal<QFileDialog>([&] { window.showAtStartPosition(); },
                                      [&](QFileDialog& dialog) {

@@ -2,10 +2,10 @@
 
 #include "app/cmdline/OptionValues.h"
 #include "app/cmdline/Version.h"
-#include "app/reader/DataReader.h"
-#include "app/reader/StandardInput.h"
 #include "plot/MessageSink.h"
 #include "plot/PlotState.h"
+#include "plot/reader/DataReader.h"
+#include "plot/reader/StandardInput.h"
 #include "plot/window/core/BatchMessages.h"
 #include "plot/window/core/PlotPreparation.h"
 #include "tools/orbinax-check/CheckOptions.h"

@@ -6,28 +6,21 @@
 
 #include "plot/MessageSink.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 
 struct PlotState;
-
-// The program's data-file reader, handed in by the start-up code that owns it: reads `path` into
-// `state`, true when the file is accepted, with the set count in `nsets`; every fault goes to
-// `messages`.
-using DataFileReader =
-    std::function<bool(PlotState& state, const char* path, int& nsets, MessageSink& messages)>;
 
 struct FreshPlot {
     std::unique_ptr<PlotState> state; // the file's data, captions, texts and scale, when accepted
     std::optional<RecordingSink::Message> refusal; // else the first message of the reader or the scaling
 };
 
-// Reads `path` with `read` into a new state and scales it with the axis kinds and offsets of
+// Reads `path` with the data-file reader into a new state and scales it with the axis kinds and offsets of
 // `options`, which does not change. A file is refused when the reader rejects it, when it cannot be scaled,
 // or when an axis kind in force cannot show it (a logarithmic axis for values that are not positive): a
 // reload never changes what the user chose.
-FreshPlot readFreshPlot(const char* path, const PlotState& options, const DataFileReader& read);
+FreshPlot readFreshPlot(const char* path, const PlotState& options);
 
 // The axes whose limits and grid step are kept on a reload instead of scaled anew.
 struct KeptLimits {

@@ -1,4 +1,4 @@
-#include "app/reader/TextLineSource.h"
+#include "plot/reader/TextLineSource.h"
 
 #include <algorithm>
 #include <cstring>

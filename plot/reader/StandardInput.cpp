@@ -1,4 +1,4 @@
-#include "app/reader/StandardInput.h"
+#include "plot/reader/StandardInput.h"
 
 #include <cerrno>
 #include <cstdio>

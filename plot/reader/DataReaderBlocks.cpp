@@ -1,6 +1,6 @@
 // The keyword lines that shape a block, and the closing of a block: its set count, X column,
 // row filter and axis letters.
-#include "app/reader/DataReader.h"
+#include "plot/reader/DataReader.h"
 
 #include "platform/text/NumberScanner.h"
 #include "plot/PlotState.h"

@@ -1,11 +1,11 @@
 // The line loop of the reader, the numeric lines and the end of the data.
-#include "app/reader/DataReader.h"
+#include "plot/reader/DataReader.h"
 
-#include "app/reader/ErrorMsg.h"
-#include "app/reader/StandardInput.h"
 #include "platform/text/NumberScanner.h"
 #include "platform/text/TextEncoding.h"
 #include "plot/PlotState.h"
+#include "plot/reader/ErrorMsg.h"
+#include "plot/reader/StandardInput.h"
 
 #include <algorithm>
 #include <cerrno>

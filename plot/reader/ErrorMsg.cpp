@@ -1,4 +1,4 @@
-#include "app/reader/ErrorMsg.h"
+#include "plot/reader/ErrorMsg.h"
 
 #include "plot/MessageSink.h"
 #include "plot/PlotState.h"

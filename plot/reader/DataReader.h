@@ -20,7 +20,7 @@
 // out of range in a line of data set" and the file is rejected at the end.
 #pragma once
 
-#include "app/reader/TextLineSource.h"
+#include "plot/reader/TextLineSource.h"
 
 #include <string_view>
 
