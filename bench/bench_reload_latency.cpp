@@ -5,6 +5,7 @@
 //
 //   bench_reload_latency [ROUNDS]     (bench/reload-latency.sh runs it under a virtual display)
 #include "plot/PlotState.h"
+#include "plot/reader/DataSource.h"
 #include "plot/render/makemetafile.h"
 #include "plot/window/FileReloader.h"
 #include "plot/window/PlotClient.h"
@@ -90,9 +91,9 @@ int main(int argc, char** argv) {
 
     const auto defaults = std::make_unique<PlotState>();
     std::unique_ptr<PlotState> state =
-        std::move(readFreshPlot(QFile::encodeName(path).constData(), *defaults).state);
+        std::move(readFreshPlot(dataSourceNamed(QFile::encodeName(path).constData()), *defaults).state);
     state->reloadOnChange = true;
-    PlotWindow window(*state, makemetafile(*state), QFile::encodeName(path).constData());
+    PlotWindow window(*state, makemetafile(*state), dataSourceNamed(QFile::encodeName(path).constData()));
     window.showAtStartPosition();
     idle(500);
 

@@ -3,6 +3,7 @@
 // it, for the four styles (thick or thin lines, with or without markers). Goals: the default style
 // (thick lines) within one frame at 60 Hz, 16.7 ms; with markers within 33 ms.
 #include "LargestPlot.h"
+#include "plot/reader/DataSource.h"
 #include "plot/render/makemetafile.h"
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
@@ -30,7 +31,7 @@ void repaint(benchmark::State& run, int markers, int lineWidth) {
     options.markers_on = markers;
     options.line_width = lineWidth;
     const auto state = largestPlot(options);
-    PlotWindow window(*state, makemetafile(*state), "largest.dat");
+    PlotWindow window(*state, makemetafile(*state), dataSourceNamed("largest.dat"));
     window.showAtStartPosition();
     PlotClient& client = window.client();
     window.resize(window.size() + kClient - client.size());

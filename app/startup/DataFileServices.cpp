@@ -2,13 +2,13 @@
 
 #include "app/startup/ReadAhead.h"
 #include "platform/files/PlottedDataFile.h"
-#include "plot/reader/DataReader.h"
+#include "plot/reader/DataSource.h"
 
-bool DataFileServices::readFile(PlotState& state, const char* input_file, int& nset) {
+bool DataFileServices::readFile(PlotState& state, const DataSource& source, int& nset) {
     const std::optional<bool> readAlready =
-        m_readAhead ? m_readAhead->take(input_file, nset, m_boxes) : std::nullopt;
-    const bool accepted = readAlready ? *readAlready : readDataFile(state, input_file, nset, m_boxes);
+        m_readAhead ? m_readAhead->take(source.name.c_str(), nset, m_boxes) : std::nullopt;
+    const bool accepted = readAlready ? *readAlready : readDataSource(state, source, nset, m_boxes);
     if (!accepted) return false;
-    setPlottedDataFile(input_file); // no picture output may replace it
+    setPlottedDataFile(source.name); // no picture output may replace it
     return true;
 }

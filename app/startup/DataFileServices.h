@@ -12,7 +12,7 @@ class DataFileServices : public StartupServices {
   public:
     // `readAhead`, when given, holds the run's first file read already.
     explicit DataFileServices(ReadAhead* readAhead = nullptr) : m_readAhead(readAhead) {}
-    bool readFile(PlotState& state, const char* input_file, int& nset) override;
+    bool readFile(PlotState& state, const DataSource& source, int& nset) override;
 
   protected:
     MessageBoxSink m_boxes;

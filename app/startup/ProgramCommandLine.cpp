@@ -2,7 +2,20 @@
 
 #include "app/startup/StartupLoop.h"
 
+#include "plot/reader/StandardInput.h"
+
 #include <algorithm>
+
+namespace {
+
+// Standard input is read once: it has no file whose changes --watch could follow.
+bool watchesAFile(const NamedOptions& options, std::string& error) {
+    if (!options.start.watch || !isStandardInputName(options.dataFile)) return true;
+    error = "--watch cannot follow standard input";
+    return false;
+}
+
+} // namespace
 
 ProgramCommandLine readProgramCommandLine(const std::vector<std::string>& args, std::FILE* out,
                                           std::FILE* err) {
@@ -13,7 +26,7 @@ ProgramCommandLine readProgramCommandLine(const std::vector<std::string>& args, 
     }
     NamedOptions options;
     std::string error;
-    if (!parseNamedOptions(args, options, error)) {
+    if (!parseNamedOptions(args, options, error) || !watchesAFile(options, error)) {
         std::fprintf(err, "orbinax: %s; try 'orbinax --help'\n", error.c_str());
         commandLine.exitStatus = kUsageErrorStatus;
         return commandLine;

@@ -3,7 +3,7 @@
 #include "app/cmdline/NamedOptions.h"
 #include "app/startup/NamedCommandLine.h"
 #include "plot/PlotState.h"
-#include "plot/reader/StandardInput.h"
+#include "plot/reader/DataSource.h"
 #include "plot/window/core/BatchMessages.h"
 
 #include <cerrno>
@@ -90,19 +90,18 @@ StartupEnd runLoop(PlotState& state, const FirstPass& first, StartupServices& se
             first.takeValues(state);
         else
             takeCommandLine(state, pass);
-        const std::string input_file = pass.front();
+        const DataSource source = dataSourceNamed(pass.front());
         int nset = 0;
-        bool plotted = services.readFile(state, input_file.c_str(), nset);
+        bool plotted = services.readFile(state, source, nset);
         if (plotted && nset == 0) {
-            std::fprintf(
-                stderr, "orbinax: %s\n",
-                noDataSetMessage(isStandardInputName(input_file) ? "standard input" : input_file).c_str());
+            std::fprintf(stderr, "orbinax: %s\n",
+                         noDataSetMessage(source.stream ? "standard input" : source.name).c_str());
             // A picture run writes no empty picture in place of the one it was asked for.
             if (firstPass && first.pictureRun) return StartupEnd::Refused;
         }
         if (plotted)
-            plotted = services.plotter(state, nset, state.label[0], state.label[1], state.label[2],
-                                       dataFileTitle(input_file.c_str())) != 1;
+            plotted =
+                services.plotter(state, nset, state.label[0], state.label[1], state.label[2], source) != 1;
         if (plotted) return StartupEnd::Normal;
         if (firstPass && first.pictureRun) return StartupEnd::Refused;
     }

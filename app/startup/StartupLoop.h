@@ -9,17 +9,19 @@
 #include <string>
 #include <vector>
 
+struct DataSource;
 struct NamedOptions;
 struct PlotState;
 
 class StartupServices {
   public:
     virtual ~StartupServices() = default;
-    // Reads `input_file` into the table; true when accepted, with its set count in `nset`.
-    virtual bool readFile(PlotState& state, const char* input_file, int& nset) = 0;
-    // The plot stage; 1 asks for another file, anything else ends the program.
+    // Reads `source` into the table; true when accepted, with its set count in `nset`.
+    virtual bool readFile(PlotState& state, const DataSource& source, int& nset) = 0;
+    // The plot stage of the data read from `source`; 1 asks for another file, anything else ends the
+    // program.
     virtual int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
-                        const char* bar_title) = 0;
+                        const DataSource& source) = 0;
 };
 
 enum class StartupEnd {

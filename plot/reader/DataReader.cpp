@@ -31,14 +31,7 @@ int incremented(int count) {
 ReadResult DataReader::readFile(PlotState& state, const char* path, MessageSink& messages) {
     m_messages = &messages;
     m_currentLine = 0;
-    if (isStandardInputName(path)) {
-        const std::string* text = standardInputText();
-        if (!text) {
-            error(state, "File Access Error", "Can't open input data file");
-            return {false, true, 0};
-        }
-        return readText(state, *text, messages);
-    }
+    if (isStandardInputName(path)) return readKeptText(state, standardInputText().get(), messages);
     // Binary mode: the line source does the text-mode translation itself, the same on every system.
     std::FILE* file = std::fopen(path, "rb");
     // A folder opens for reading on this system, but holds no data file.
@@ -56,6 +49,14 @@ ReadResult DataReader::readFile(PlotState& state, const char* path, MessageSink&
     const ReadResult result = readLines(state);
     std::fclose(file);
     return result;
+}
+
+ReadResult DataReader::readKeptText(PlotState& state, const std::string* text, MessageSink& messages) {
+    if (text) return readText(state, *text, messages);
+    m_messages = &messages;
+    m_currentLine = 0;
+    error(state, "File Access Error", "Can't open input data file");
+    return {false, true, 0};
 }
 
 ReadResult DataReader::readText(PlotState& state, std::string_view text, MessageSink& messages) {
@@ -262,9 +263,23 @@ ReadResult DataReader::finishFile(PlotState& state) {
     return {state.err_flag == 0, false, nsets};
 }
 
-bool readDataFile(PlotState& state, const char* path, int& nsets, MessageSink& messages) {
+namespace {
+
+DataReader& runReader() {
     static DataReader reader; // the line and row buffers of the whole run
-    const ReadResult result = reader.readFile(state, path, messages);
+    return reader;
+}
+
+} // namespace
+
+bool readDataFile(PlotState& state, const char* path, int& nsets, MessageSink& messages) {
+    const ReadResult result = runReader().readFile(state, path, messages);
+    nsets = result.nsets;
+    return result.accepted;
+}
+
+bool readKeptText(PlotState& state, const std::string* text, int& nsets, MessageSink& messages) {
+    const ReadResult result = runReader().readKeptText(state, text, messages);
     nsets = result.nsets;
     return result.accepted;
 }

@@ -12,6 +12,7 @@
 //   DataReader reader;            // about 270 KB: static storage or the heap, never the stack
 //   reader.readFile(state, path, messages)  // the same, with a ReadResult; "-" reads standard input
 //   reader.readText(state, text, messages)  // the same, for the text of a file already in memory
+//   reader.readKeptText(state, text, messages) // the same for a stream's kept text; null: unreadable
 //
 // Beyond the plain rules, the reader keeps every input inside its storage: texts longer than their
 // field are cut to 149 characters; numbers past the 1250th of a line, points past the 1250th of a
@@ -22,6 +23,7 @@
 
 #include "plot/reader/TextLineSource.h"
 
+#include <string>
 #include <string_view>
 
 class MessageSink;
@@ -37,6 +39,7 @@ class DataReader {
   public:
     ReadResult readFile(PlotState& state, const char* path, MessageSink& messages);
     ReadResult readText(PlotState& state, std::string_view text, MessageSink& messages);
+    ReadResult readKeptText(PlotState& state, const std::string* text, MessageSink& messages);
 
     static constexpr int kLineSize = 200000; // line buffer, terminator included
     static constexpr int kRowSize = 1250;    // numbers kept from one line
@@ -95,3 +98,5 @@ class DataReader {
 };
 
 bool readDataFile(PlotState& state, const char* path, int& nsets, MessageSink& messages);
+// The same run-long reader for the text a stream gave; null when the stream could not be read.
+bool readKeptText(PlotState& state, const std::string* text, int& nsets, MessageSink& messages);

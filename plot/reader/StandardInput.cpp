@@ -2,21 +2,20 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 
 bool isStandardInputName(std::string_view path) {
     return path == "-";
 }
 
-const std::string* standardInputText() {
-    static std::unique_ptr<std::string> text;
+std::shared_ptr<const std::string> standardInputText() {
+    static std::shared_ptr<const std::string> text;
     static int readError = 0;
-    if (text) return text.get();
+    if (text) return text;
     if (readError) {
         errno = readError;
         return nullptr;
     }
-    auto read = std::make_unique<std::string>();
+    auto read = std::make_shared<std::string>();
     char chunk[64 * 1024];
     while (read->size() < kStandardInputLimit) {
         const std::size_t got = std::fread(chunk, 1, sizeof chunk, stdin);
@@ -29,9 +28,5 @@ const std::string* standardInputText() {
         return nullptr;
     }
     text = std::move(read);
-    return text.get();
-}
-
-const char* dataFileTitle(const char* path) {
-    return isStandardInputName(path) ? "(standard input)" : path;
+    return text;
 }

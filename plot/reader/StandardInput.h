@@ -2,17 +2,15 @@
 // first time it is asked for and kept; every later read of "-" in the run sees the same text.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 // True for the name "-".
 bool isStandardInputName(std::string_view path);
 
-// The text of standard input, or nullptr (with errno set) when it could not be read. Reading stops
+// The text of standard input, or null (with errno set) when it could not be read. Reading stops
 // after kStandardInputLimit bytes, far beyond any file the reader accepts, so that an endless
 // stream cannot fill the memory; the reader then finds no end marker in what was read.
-const std::string* standardInputText();
+std::shared_ptr<const std::string> standardInputText();
 constexpr std::size_t kStandardInputLimit = std::size_t{128} << 20;
-
-// The name a window shows for a data file: "(standard input)" for "-", else the name itself.
-const char* dataFileTitle(const char* path);

@@ -7,15 +7,24 @@
 #include <QApplication>
 #include <QWidget>
 
-FileReloader::FileReloader(QWidget& window, ClientWndProc& proc, const char* path)
-    : QObject(&window), m_window(window), m_proc(proc), m_path(path), m_title(QString::fromLocal8Bit(path)),
-      m_loaded(fileStamp(path)) {}
+namespace {
+
+// A stream has no version on disk: its kept text is all there is.
+FileStamp stampOf(const DataSource& source) {
+    return source.stream ? FileStamp{} : fileStamp(source.name.c_str());
+}
+
+} // namespace
+
+FileReloader::FileReloader(QWidget& window, ClientWndProc& proc, DataSource source)
+    : QObject(&window), m_window(window), m_proc(proc), m_source(std::move(source)),
+      m_title(QString::fromLocal8Bit(m_source.title.c_str())), m_loaded(stampOf(m_source)) {}
 
 FileReloader::~FileReloader() = default;
 
 std::optional<RecordingSink::Message> FileReloader::reload() {
-    const FileStamp stamp = fileStamp(m_path.c_str());
-    FreshPlot fresh = readFreshPlot(m_path.c_str(), m_proc.state);
+    const FileStamp stamp = stampOf(m_source);
+    FreshPlot fresh = readFreshPlot(m_source, m_proc.state);
     m_loaded = stamp;
     if (fresh.refusal) return fresh.refusal;
     takeOverPlot(m_proc.state, *fresh.state, m_limits.kept(m_proc.state));
@@ -46,12 +55,12 @@ bool FileReloader::reloadOnChange() {
 }
 
 void FileReloader::setReloadOnChange(bool on) {
-    if (!on) {
+    if (!on || !canWatch()) {
         delete m_watch;
         m_watch = nullptr;
         return;
     }
     if (m_watch) return;
     m_watch = new FileWatch(
-        QString::fromLocal8Bit(m_path.c_str()), m_loaded, [this] { return reloadOnChange(); }, this);
+        QString::fromLocal8Bit(m_source.name.c_str()), m_loaded, [this] { return reloadOnChange(); }, this);
 }

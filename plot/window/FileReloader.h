@@ -4,6 +4,7 @@
 // just then, says it in the window title until the next reload that is taken.
 #pragma once
 
+#include "plot/reader/DataSource.h"
 #include "plot/window/reload/FileStamp.h"
 #include "plot/window/reload/PlotReload.h"
 #include "plot/window/reload/UserLimits.h"
@@ -12,7 +13,6 @@
 #include <QString>
 
 #include <optional>
-#include <string>
 
 class FileWatch;
 class QWidget;
@@ -21,13 +21,14 @@ struct ClientWndProc;
 class FileReloader final : public QObject {
     Q_OBJECT
   public:
-    // `window` carries the title; `path` is the data file as the command line or dialog named it,
-    // which is also the window's own title.
-    FileReloader(QWidget& window, ClientWndProc& proc, const char* path);
+    // `window` carries the title of `source`, the plot's data. A stream is read again from its kept
+    // text and has no file to watch.
+    FileReloader(QWidget& window, ClientWndProc& proc, DataSource source);
     ~FileReloader() override;
 
     void reloadNow();                // F5 and "Reload"
-    void setReloadOnChange(bool on); // follows state.reloadOnChange
+    void setReloadOnChange(bool on); // follows state.reloadOnChange; never on for a stream
+    bool canWatch() const { return !m_source.stream; }
     UserLimits& userLimits() { return m_limits; }
     int reloadsTaken() const { return m_taken; } // reloads that replaced the plot
 
@@ -39,7 +40,7 @@ class FileReloader final : public QObject {
 
     QWidget& m_window;
     ClientWndProc& m_proc;
-    std::string m_path;
+    DataSource m_source;
     QString m_title;
     FileStamp m_loaded; // the file as the plot in force read it
     UserLimits m_limits;

@@ -4,6 +4,7 @@
 #include "platform/qt/Clipboard.h"
 #include "platform/widgets/ProgramIcon.h"
 #include "plot/PlotState.h"
+#include "plot/reader/DataSource.h"
 #include "plot/window/FileReloader.h"
 #include "plot/window/HelpWindow.h"
 #include "plot/window/PlotClient.h"
@@ -41,15 +42,15 @@ QString menuText(const char* text) {
 
 } // namespace
 
-PlotWindow::PlotWindow(PlotState& state, Recording hmf, const char* bar_title)
+PlotWindow::PlotWindow(PlotState& state, Recording hmf, const DataSource& source)
     : m_state(state), m_client(new PlotClient(this)), m_marks(this),
       m_proc(state, *this, std::move(hmf), m_boxes) {
-    setWindowTitle(QString::fromLocal8Bit(bar_title));
+    setWindowTitle(QString::fromLocal8Bit(source.title.c_str()));
     setWindowIcon(programIcon());
     buildMenu();
     setCentralWidget(m_client);
     m_client->attach(m_proc);
-    addLiveFeatures(bar_title);
+    addLiveFeatures(source);
 }
 
 PlotWindow::~PlotWindow() = default;

@@ -12,12 +12,14 @@
 class FileReloader;
 class PlotClient;
 class QEventLoop;
+struct DataSource;
 struct PlotState;
 
 class PlotWindow final : public QMainWindow, public WindowHost {
     Q_OBJECT
   public:
-    PlotWindow(PlotState& state, Recording hmf, const char* bar_title);
+    // The title and Reload follow `source`, where the plot's data came from.
+    PlotWindow(PlotState& state, Recording hmf, const DataSource& source);
     ~PlotWindow() override;
 
     // Shows the window with a client of 500 x 375 near the lower left of the screen.
@@ -48,7 +50,7 @@ class PlotWindow final : public QMainWindow, public WindowHost {
   private:
     void buildMenu();
     // Reload, Reload on Change, check marks, the data cursor and dropped files.
-    void addLiveFeatures(const char* bar_title);
+    void addLiveFeatures(const DataSource& source);
     void plotDroppedFile(const QString& path);
 
     PlotState& m_state;

@@ -8,10 +8,15 @@
 #include "plot/window/PlotWindow.h"
 #include "plot/window/reload/PlotReload.h"
 
+#include <QAction>
+
 #include <memory>
 
-void PlotWindow::addLiveFeatures(const char* bar_title) {
-    m_reloader = new FileReloader(*this, m_proc, bar_title);
+void PlotWindow::addLiveFeatures(const DataSource& source) {
+    m_reloader = new FileReloader(*this, m_proc, source);
+    // A stream has no file that could change: its kept text is what Reload reads.
+    for (QAction* action : findChildren<QAction*>())
+        if (action->data().toInt() == IDM_RELOAD_ON_CHANGE) action->setEnabled(m_reloader->canWatch());
     // --watch opens the first window with it on; the user's choice then holds for every file.
     if (m_state.start_options.watch) m_state.reloadOnChange = true;
     m_reloader->setReloadOnChange(m_state.reloadOnChange);
@@ -25,6 +30,7 @@ void PlotWindow::reloadFile() {
 }
 
 void PlotWindow::toggleReloadOnChange() {
+    if (!m_reloader->canWatch()) return;
     m_state.reloadOnChange = !m_state.reloadOnChange;
     m_reloader->setReloadOnChange(m_state.reloadOnChange);
     m_marks.show(m_state);
@@ -35,7 +41,7 @@ void PlotWindow::plotDroppedFile(const QString& path) {
     // from the defaults; one that would be refused is refused here, and the plot in force stays.
     const std::string file = path.toLocal8Bit().toStdString();
     const auto defaults = std::make_unique<PlotState>();
-    if (const FreshPlot fresh = readFreshPlot(file.c_str(), *defaults); fresh.refusal) {
+    if (const FreshPlot fresh = readFreshPlot(dataSourceNamed(file), *defaults); fresh.refusal) {
         m_proc.messages.message(fresh.refusal->title, fresh.refusal->text, fresh.refusal->line);
         return;
     }

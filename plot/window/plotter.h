@@ -2,6 +2,7 @@
 // otherwise the plot window until the user leaves it.
 #pragma once
 
+struct DataSource;
 struct PlotState;
 
 // Returns 1 when the program is to ask for another data file (the user asked for one, or the data
@@ -9,4 +10,4 @@ struct PlotState;
 // would open the window without a display, end the process with the abnormal status after saying
 // why on standard error.
 int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
-            const char* bar_title);
+            const DataSource& source);

@@ -5,6 +5,7 @@
 #include "ModalDriver.h"
 
 #include "platform/gpi/Gpi.h"
+#include "plot/reader/DataSource.h"
 #include "plot/render/makemetafile.h"
 #include "plot/window/AnnotateDialog.h"
 #include "plot/window/ModifyDialog.h"
@@ -62,7 +63,7 @@ QPushButton* button(QDialog& dialog, const QString& text) {
 
 struct OpenWindow {
     std::unique_ptr<PlotState> state = emptyPlot();
-    PlotWindow window{*state, makemetafile(*state), "annotated.dat"};
+    PlotWindow window{*state, makemetafile(*state), dataSourceNamed("annotated.dat")};
     PlotClient& client = window.client();
 
     OpenWindow() {

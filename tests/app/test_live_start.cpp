@@ -1,6 +1,7 @@
 // A file dropped on the window: taken as the next file without the file dialog.
 #include "app/startup/StartupLoop.h"
 #include "plot/PlotState.h"
+#include "plot/reader/DataSource.h"
 
 #include <QTest>
 
@@ -14,13 +15,13 @@ class ScriptedServices final : public StartupServices {
     std::vector<int> opCodes;
     std::string dropOnFirstPlot; // the first plot stage ends by this drop
 
-    bool readFile(PlotState& state, const char* input_file, int& nset) override {
-        reads.emplace_back(input_file);
+    bool readFile(PlotState& state, const DataSource& source, int& nset) override {
+        reads.push_back(source.name);
         opCodes.push_back(state.op_code);
         nset = 1;
         return true;
     }
-    int plotter(PlotState& state, int, const char*, const char*, const char*, const char*) override {
+    int plotter(PlotState& state, int, const char*, const char*, const char*, const DataSource&) override {
         if (dropOnFirstPlot.empty()) return 0;
         state.droppedFile = std::exchange(dropOnFirstPlot, std::string());
         return 1;

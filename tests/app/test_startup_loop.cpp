@@ -5,9 +5,13 @@
 #include "app/startup/ProgramCommandLine.h"
 #include "app/startup/StartupLoop.h"
 #include "plot/PlotState.h"
+#include "plot/reader/DataSource.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -19,9 +23,10 @@ namespace {
 class FakeServices final : public StartupServices {
   public:
     std::vector<std::string> reads;
-    std::vector<std::string> plots; // bar titles
-    std::vector<int> opCodes;       // op_code each plot stage saw
-    std::vector<float> polars;      // x_full_polar each plot stage saw
+    std::vector<std::string> plots;     // window titles
+    std::vector<std::string> keptTexts; // what each stream read gave; "" for a file
+    std::vector<int> opCodes;           // op_code each plot stage saw
+    std::vector<float> polars;          // x_full_polar each plot stage saw
     std::vector<std::string> outputs;
     std::vector<float> xOffsets;       // x_offset each plot stage saw
     std::vector<StartOptions> starts;  // start_options each plot stage saw
@@ -29,9 +34,10 @@ class FakeServices final : public StartupServices {
     std::vector<int> plotResults;      // returned in turn; 0 when used up
     std::string captionsSeen;
 
-    bool readFile(PlotState& state, const char* input_file, int& nset) override {
-        reads.emplace_back(input_file);
-        if (std::find(rejected.begin(), rejected.end(), input_file) != rejected.end()) {
+    bool readFile(PlotState& state, const DataSource& source, int& nset) override {
+        reads.push_back(source.name);
+        keptTexts.push_back(source.keptText ? *source.keptText : std::string());
+        if (std::find(rejected.begin(), rejected.end(), source.name) != rejected.end()) {
             state.err_flag = 1;
             std::strcpy(state.label[0], "left over");
             return false;
@@ -41,8 +47,8 @@ class FakeServices final : public StartupServices {
         return true;
     }
     int plotter(PlotState& state, int nset, const char* xlab, const char*, const char*,
-                const char* bar_title) override {
-        plots.emplace_back(bar_title);
+                const DataSource& source) override {
+        plots.push_back(source.title);
         opCodes.push_back(state.op_code);
         polars.push_back(state.x_full_polar);
         outputs.push_back(state.output_name);
@@ -314,12 +320,21 @@ void TestStartupLoop::pictureRunNeverAsksAgain() {
     }
 }
 
+// Standard input is read once, when its source is made: the reader and the plot stage get its kept
+// text and its title, not a file name.
 void TestStartupLoop::standardInputIsTitledSo() {
+    QTemporaryDir dir;
+    const QString piped = dir.filePath(QStringLiteral("piped.dat"));
+    QFile file(piped);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("piped text\n") == 11);
+    file.close();
+    QVERIFY(std::freopen(QFile::encodeName(piped).constData(), "r", stdin));
     auto state = std::make_unique<PlotState>();
     FakeServices services;
     FILEDLG record = initialFileDialog();
     QCOMPARE(runStartupLoop(*state, {"-", "70"}, services, record), StartupEnd::Normal);
     QCOMPARE(services.reads, (std::vector<std::string>{"-"}));
+    QCOMPARE(services.keptTexts, (std::vector<std::string>{"piped text\n"}));
     QCOMPARE(services.plots, (std::vector<std::string>{"(standard input)"}));
     QCOMPARE(services.opCodes, (std::vector<int>{70}));
 }
@@ -344,6 +359,11 @@ void TestStartupLoop::commandLineForms() {
          false,
          "",
          "orbinax: invalid value 'wide' for --width; try 'orbinax --help'\n"},
+        {{"-", "--watch"},
+         kUsageErrorStatus,
+         false,
+         "",
+         "orbinax: --watch cannot follow standard input; try 'orbinax --help'\n"},
     };
     for (const Row& row : rows) {
         char* outText = nullptr;

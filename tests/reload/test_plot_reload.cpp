@@ -3,6 +3,7 @@
 // only hand back their reason.
 #include "plot/MessageSink.h"
 #include "plot/PlotState.h"
+#include "plot/reader/DataSource.h"
 #include "plot/render/autoscale.h"
 #include "plot/window/reload/PlotReload.h"
 #include "plot/window/reload/UserLimits.h"
@@ -40,7 +41,7 @@ class DataFiles {
 // A state as the window holds it: the file read and scaled with the defaults.
 std::unique_ptr<PlotState> plotOf(const QString& path) {
     const auto defaults = std::make_unique<PlotState>();
-    FreshPlot fresh = readFreshPlot(path.toLocal8Bit().constData(), *defaults);
+    FreshPlot fresh = readFreshPlot(dataSourceNamed(path.toLocal8Bit().constData()), *defaults);
     if (!fresh.state) qFatal("the fixture was refused: %s", fresh.refusal->text.c_str());
     return std::move(fresh.state);
 }
@@ -97,7 +98,7 @@ void TestPlotReload::keepsWhatTheUserSetAndTakesTheFile() {
     scale(*current); // as the axis commands scale
 
     files.write("run.dat", kSecond);
-    FreshPlot fresh = readFreshPlot(path.toLocal8Bit().constData(), *current);
+    FreshPlot fresh = readFreshPlot(dataSourceNamed(path.toLocal8Bit().constData()), *current);
     QVERIFY(fresh.state);
     takeOverPlot(*current, *fresh.state, {});
 
@@ -157,7 +158,7 @@ void TestPlotReload::userLimitsAreKeptWhileInForce() {
     limits.dialogClosed(before, ScaleLimits::of(*current));
 
     files.write("run.dat", kSecond);
-    FreshPlot fresh = readFreshPlot(path.toLocal8Bit().constData(), *current);
+    FreshPlot fresh = readFreshPlot(dataSourceNamed(path.toLocal8Bit().constData()), *current);
     QVERIFY(fresh.state);
     const KeptLimits kept = limits.kept(*current);
     QVERIFY(kept.x && !kept.y1 && !kept.y2);
@@ -230,7 +231,7 @@ void TestPlotReload::refusalsKeepThePlotAndGiveTheReason() {
     scale(*current);
     files.write("run.dat", text);
 
-    const FreshPlot fresh = readFreshPlot(path.toLocal8Bit().constData(), *current);
+    const FreshPlot fresh = readFreshPlot(dataSourceNamed(path.toLocal8Bit().constData()), *current);
     QVERIFY(!fresh.state);
     QVERIFY(fresh.refusal);
     QCOMPARE(QString::fromStdString(fresh.refusal->title), title);

@@ -3,6 +3,7 @@
 // outputs have the pixels the window shows.
 #include "WindowFakes.h"
 
+#include "plot/reader/DataSource.h"
 #include "plot/render/makemetafile.h"
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
@@ -27,7 +28,7 @@ class TestHiDpiWindow : public QObject {
   private slots:
     void pictureIsDrawnInDevicePixels() {
         auto state = smallPlot();
-        PlotWindow window(*state, makemetafile(*state), "/data/run7.dat");
+        PlotWindow window(*state, makemetafile(*state), dataSourceNamed("/data/run7.dat"));
         window.showAtStartPosition();
         QVERIFY(QTest::qWaitFor([&] { return !window.client().frame().isNull(); }));
         const QImage frame = window.client().frame();

@@ -3,6 +3,7 @@
 // marks that follow the state, dropped files, and the data cursor's tooltip.
 #include "platform/win/WinServices.h"
 #include "plot/PlotState.h"
+#include "plot/reader/DataSource.h"
 #include "plot/render/makemetafile.h"
 #include "plot/window/FileReloader.h"
 #include "plot/window/PlotClient.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QHelpEvent>
 #include <QMenu>
@@ -93,11 +95,12 @@ struct LiveWindow {
     explicit LiveWindow(bool watch = false) {
         writeInPlace(path, kFirst);
         const auto defaults = std::make_unique<PlotState>();
-        state = std::move(readFreshPlot(QFile::encodeName(path).constData(), *defaults).state);
+        state =
+            std::move(readFreshPlot(dataSourceNamed(QFile::encodeName(path).constData()), *defaults).state);
         state->start_options.watch = watch; // --watch
         std::strcpy(state->szTitle, "ORBINAX/2  for OS/2  v1.2");
-        window =
-            std::make_unique<PlotWindow>(*state, makemetafile(*state), QFile::encodeName(path).constData());
+        window = std::make_unique<PlotWindow>(*state, makemetafile(*state),
+                                              dataSourceNamed(QFile::encodeName(path).toStdString()));
         window->showAtStartPosition();
         (void)QTest::qWaitFor([this] { return !window->client().frame().isNull(); });
     }
@@ -113,6 +116,7 @@ class TestLiveWindow : public QObject {
     void viewMenuBetweenPlotAndAbout();
     void f5ReloadsAndKeepsTheOptions();
     void f5RefusalShowsTheReasonOnceAndKeepsThePlot();
+    void standardInputReloadsItsKeptText();
     void reloadOnChangeFollowsTheFile();
     void refusedReloadOnChangeSaysSoInTheTitle();
     void watchedWindowTurnsReloadOnChangeOff();
@@ -186,6 +190,36 @@ void TestLiveWindow::f5RefusalShowsTheReasonOnceAndKeepsThePlot() {
     QCOMPARE(modals.boxes.size(), 2);
     QCOMPARE(modals.boxes.last(), QStringLiteral("File Access Error|Can't open input data file"));
     QCOMPARE(modals.fileDialogs, 0);
+}
+
+// Standard input gives its data once: F5 reads the kept text again, never a file named as the
+// window's title or as the command line named the stream, and Reload on Change has no file to follow.
+void TestLiveWindow::standardInputReloadsItsKeptText() {
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    writeInPlace(QStringLiteral("(standard input)"), kSecond);
+    writeInPlace(QStringLiteral("-"), kThird);
+    const DataSource source{"-", "(standard input)", true,
+                            std::make_shared<const std::string>(kFirst.toStdString())};
+    const auto defaults = std::make_unique<PlotState>();
+    const std::unique_ptr<PlotState> state = std::move(readFreshPlot(source, *defaults).state);
+    QVERIFY(state);
+    PlotWindow window(*state, makemetafile(*state), source);
+    Modals modals;
+
+    findAction(window, IDM_RELOAD)->trigger();
+    QCOMPARE(window.reloader().reloadsTaken(), 1);
+    QCOMPARE(state->label[2], "Run 7");
+    QCOMPARE(state->dat[0].npoints, 4);
+    QCOMPARE(window.windowTitle(), QStringLiteral("(standard input)"));
+    QVERIFY(modals.boxes.isEmpty());
+
+    QAction* onChange = findAction(window, IDM_RELOAD_ON_CHANGE);
+    QVERIFY(!onChange->isEnabled());
+    window.toggleReloadOnChange();
+    QVERIFY(!state->reloadOnChange);
+    QVERIFY(QDir::setCurrent(before));
 }
 
 void TestLiveWindow::reloadOnChangeFollowsTheFile() {

@@ -7,6 +7,7 @@
 #include "about/AboutBox.h"
 #include "platform/widgets/QtWinServices.h"
 #include "platform/win/WinServices.h"
+#include "plot/reader/DataSource.h"
 #include "plot/render/makemetafile.h"
 #include "plot/window/HelpWindow.h"
 #include "plot/window/PlotClient.h"
@@ -60,7 +61,7 @@ QAction* findAction(QWidget& window, int id) {
 
 struct OpenWindow {
     std::unique_ptr<PlotState> state = smallPlot();
-    PlotWindow window{*state, makemetafile(*state), "/data/run7.dat"};
+    PlotWindow window{*state, makemetafile(*state), dataSourceNamed("/data/run7.dat")};
     OpenWindow() {
         window.showAtStartPosition();
         // A window that never paints fails the first comparison of its frame.
@@ -534,7 +535,7 @@ void TestPlotWindow::saveDialogOpensCentredWithItsFilters() {
 void TestPlotWindow::bitmapDialogStandsOverThePicture() {
     auto state = smallPlot();
     state->Save_Bitmap = 1;
-    PlotWindow window(*state, makemetafile(*state), "/data/run7.dat");
+    PlotWindow window(*state, makemetafile(*state), dataSourceNamed("/data/run7.dat"));
     int darkPels = 0;
     QVERIFY(answerModal<QFileDialog>([&] { window.showAtStartPosition(); },
                                      [&](QFileDialog& dialog) {

@@ -1,7 +1,7 @@
 #include "plot/window/reload/PlotReload.h"
 
 #include "plot/PlotState.h"
-#include "plot/reader/DataReader.h"
+#include "plot/reader/DataSource.h"
 #include "plot/render/autoscale.h"
 
 #include <algorithm>
@@ -38,11 +38,11 @@ void copyScale(const PlotState& from, PlotState& to, const KeptLimits& kept) {
 
 } // namespace
 
-FreshPlot readFreshPlot(const char* path, const PlotState& options) {
+FreshPlot readFreshPlot(const DataSource& source, const PlotState& options) {
     RecordingSink messages; // held for the window to show its own way
     auto fresh = std::make_unique<PlotState>();
     int nsets = 0;
-    const bool accepted = readDataFile(*fresh, path, nsets, messages);
+    const bool accepted = readDataSource(*fresh, source, nsets, messages);
     if (accepted) {
         fresh->nsets = nsets;
         fresh->xlog = options.xlog;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+struct DataSource;
 struct PlotState;
 
 struct FreshPlot {
@@ -16,11 +17,11 @@ struct FreshPlot {
     std::optional<RecordingSink::Message> refusal; // else the first message of the reader or the scaling
 };
 
-// Reads `path` with the data-file reader into a new state and scales it with the axis kinds and offsets of
+// Reads `source` with the data-file reader into a new state and scales it with the axis kinds and offsets of
 // `options`, which does not change. A file is refused when the reader rejects it, when it cannot be scaled,
 // or when an axis kind in force cannot show it (a logarithmic axis for values that are not positive): a
 // reload never changes what the user chose.
-FreshPlot readFreshPlot(const char* path, const PlotState& options);
+FreshPlot readFreshPlot(const DataSource& source, const PlotState& options);
 
 // The axes whose limits and grid step are kept on a reload instead of scaled anew.
 struct KeptLimits {
