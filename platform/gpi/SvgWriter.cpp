@@ -43,6 +43,7 @@ class SvgBuilder {
     bool build(const SvgPieceWriter& write) {
         header();
         markerDefinitions();
+        pageBackground();
         for (const GpiOp& op : m_rec.ops) {
             std::visit([this](const auto& o) { element(o); }, op);
             if (m_out.size() >= kPiece && !hand(write)) return false;
@@ -75,6 +76,16 @@ class SvgBuilder {
         m_out += "\" xml:space=\"preserve\" stroke-linejoin=\"bevel\" font-family=\"";
         m_out += kSvgFontFamily;
         m_out += "\">\n";
+    }
+
+    // The page is white, as in the window and the bitmaps: a viewer with a dark or transparent
+    // background would otherwise lose the black picture in it.
+    void pageBackground() {
+        m_out += "<rect width=\"";
+        number(m_rec.page.cx);
+        m_out += "\" height=\"";
+        number(m_rec.page.cy);
+        m_out += "\" fill=\"#ffffff\"/>\n";
     }
 
     void markerDefinitions() {

@@ -2,7 +2,8 @@
 // editors and office suites open. Written from the recording itself, so it is exact and small:
 // - the root is width="500" height="375" viewBox="0 0 500 375" (the page), and page point (x, y)
 //   is written at (x, 375 - y), integers as recorded;
-// - one element per drawing operation, in drawing order: <polyline> for a line from the current
+// - a white <rect> of the page size comes first, the page the picture is drawn on;
+// - then one element per drawing operation, in drawing order: <polyline> for a line from the current
 //   position, one <path> of M/L pairs for disjoint lines, <path> with Q pieces for a fillet and C
 //   pieces for a spline, <rect> for a box, <text> for a text, and for a marker operation a <g>
 //   holding one <use class="marker"> per point whose x/y is that point;

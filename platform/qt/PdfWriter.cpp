@@ -21,6 +21,8 @@ QByteArray recordingToPdf(const Recording& recording, std::string& error) {
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setCreator(QStringLiteral("Orbinax"));
         QPainter painter(&writer);
+        // A white page, as in the window and the bitmaps: a viewer need not show paper behind it.
+        painter.fillRect(QRect(0, 0, recording.page.cx, recording.page.cy), Qt::white);
         if (!GpiPlayMetaFile(painter, recording, viewingScale(recording.page.cx, recording.page.cx),
                              viewingScale(recording.page.cy, recording.page.cy), recording.page.cy)) {
             error = "Cannot draw the picture into a PDF document";

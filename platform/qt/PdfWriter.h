@@ -1,5 +1,5 @@
 // The picture as a one-page PDF: the page is the recording's page in points (500 x 375) and the
-// recording is played onto it, so lines and texts stay vectors.
+// recording is played onto it on white, so lines and texts stay vectors.
 #pragma once
 
 #include "platform/gpi/Recording.h"

@@ -23,6 +23,17 @@ int pageCount(const QByteArray& pdf) {
     return int(QString::fromLatin1(pdf).count(page));
 }
 
+// The page's drawing operations: the first stream of the document, inflated.
+QByteArray firstContentStream(const QByteArray& pdf) {
+    const qsizetype start = pdf.indexOf("stream\n");
+    const qsizetype end = pdf.indexOf("endstream", start);
+    if (start < 0 || end < 0) return {};
+    const QByteArray deflated = pdf.mid(start + 7, end - start - 7);
+    QByteArray sized(4, '\0');
+    sized[1] = 0x10; // room for 1 MB, far more than a page of drawing operations
+    return qUncompress(sized + deflated);
+}
+
 } // namespace
 
 class TestMetafileFiles : public QObject {
@@ -39,6 +50,21 @@ class TestMetafileFiles : public QObject {
         // The page is the recording's page in points.
         QVERIFY(QString::fromLatin1(pdf).contains(
             QRegularExpression(R"(/MediaBox \[0 0 500(\.0*)? 375(\.0*)?\])")));
+    }
+
+    // A viewer that shows no paper behind the page, or dark paper, still shows the picture on white.
+    void pdfPageIsWhite() {
+        std::string error;
+        const QByteArray page = firstContentStream(recordingToPdf(samplePlot(), error));
+        QVERIFY2(!page.isEmpty(), error.c_str());
+        // A white fill of the whole page, before the first stroked line.
+        static const QRegularExpression whitePage(
+            QStringLiteral(R"(1 1 1 scn\s+(/\w+ gs\s+)?0 0 500 375 re\s+f\s)"));
+        const QRegularExpressionMatch fill = whitePage.match(QString::fromLatin1(page));
+        QVERIFY2(fill.hasMatch(), page.left(300).constData());
+        const qsizetype firstStroke = page.indexOf("\nS\n");
+        QVERIFY(firstStroke > 0);
+        QVERIFY(fill.capturedStart() < firstStroke);
     }
 
     void formatFollowsTheName_data() {

@@ -40,19 +40,28 @@ Recording straightLines() {
     return ps->recording;
 }
 
-QImage renderAtPageSize(const std::string& svg) {
+// As rsvg-convert renders it, on white or on a transparent background.
+QImage rendered(const std::string& svg, bool onWhite) {
     QTemporaryDir dir;
     const QString svgPath = dir.filePath("picture.svg");
     const QString pngPath = dir.filePath("picture.png");
     std::ofstream(svgPath.toStdString(), std::ios::binary) << svg;
+    QStringList arguments{"-w", "500", "-h", "375", "-o", pngPath, svgPath};
+    if (onWhite)
+        arguments << "-b"
+                  << "white";
     QProcess rsvg;
-    rsvg.start("rsvg-convert", {"-w", "500", "-h", "375", "-b", "white", "-o", pngPath, svgPath});
+    rsvg.start("rsvg-convert", arguments);
     if (!rsvg.waitForFinished(30000) || rsvg.exitCode() != 0) {
         qWarning("rsvg-convert failed (scripts/install-deps.sh installs it): %s",
                  qPrintable(rsvg.errorString() + rsvg.readAllStandardError()));
         return {};
     }
-    return QImage(pngPath).convertToFormat(QImage::Format_Grayscale8);
+    return QImage(pngPath);
+}
+
+QImage renderAtPageSize(const std::string& svg) {
+    return rendered(svg, true).convertToFormat(QImage::Format_Grayscale8);
 }
 
 bool black(const QImage& image, int x, int y) {
@@ -107,6 +116,16 @@ class TestSvgPixels : public QObject {
             QVERIFY(black(image, x, 274) && black(image, x, 275));
             QVERIFY(white(image, x, 273) && white(image, x, 276));
         }
+    }
+
+    // A viewer's own background, dark or transparent, never shows through the page.
+    void pageIsOpaqueWhite() {
+        const QImage image =
+            rendered(recordingToSvg(straightLines()), false).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), QSize(500, 375));
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(499, 0), QPoint(0, 374), QPoint(499, 374), QPoint(100, 100)})
+            QCOMPARE(image.pixel(corner), qRgba(255, 255, 255, 255));
     }
 
     void slantedLinesKeepTheirSmoothedEdges() {

@@ -201,11 +201,26 @@ class TestSvgWriter : public QObject {
         QCOMPARE(root.attributes.value("viewBox"), QStringLiteral("0 0 500 375"));
         QCOMPARE(root.attributes.value("font-family"), QString(kSvgFontFamily));
 
-        // The picture's elements are the root's children other than the definitions.
+        // The root's first child other than the definitions is the white page; the picture's
+        // elements are the others.
         QStringList drawn;
         int markers = 0;
+        bool page = false;
         for (const Element& e : elements) {
-            if (e.depth == 1 && e.name != "defs") drawn << e.name;
+            if (e.depth != 1 || e.name == "defs") continue;
+            if (!page) {
+                QCOMPARE(e.name, QStringLiteral("rect"));
+                QCOMPARE(e.attributes.value("width"), QStringLiteral("500"));
+                QCOMPARE(e.attributes.value("height"), QStringLiteral("375"));
+                QCOMPARE(e.attributes.value("fill"), QStringLiteral("#ffffff"));
+                QVERIFY(!e.attributes.hasAttribute("x") && !e.attributes.hasAttribute("y"));
+                page = true;
+                continue;
+            }
+            drawn << e.name;
+        }
+        QVERIFY(page);
+        for (const Element& e : elements) {
             if (e.name == "use") {
                 QCOMPARE(e.attributes.value("class"), QStringLiteral("marker"));
                 ++markers;
