@@ -323,12 +323,42 @@ class TestSaveData : public QObject {
         QVERIFY(recorder.messages.empty());
     }
 
+    void bareNameBecomesADataFile_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("a bare name gets .dat") << "run"
+                                               << "run.dat";
+        QTest::newRow("a name with an extension keeps it") << "run.txt"
+                                                           << "run.txt";
+        QTest::newRow("a dot in the folder is no extension") << "v1.2/run"
+                                                             << "v1.2/run.dat";
+        QTest::newRow("a hidden file's dot is no extension") << ".run"
+                                                             << ".run.dat";
+    }
+    void bareNameBecomesADataFile() {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        auto state = std::make_unique<PlotState>();
+        state->nsets = 1;
+        setPoints(state->dat[0], {{1, 2}});
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("v1.2"));
+        DialogRecorder recorder;
+        recorder.answer = dir.filePath(typed).toStdString();
+        saveModifiedData(*state, IDM_SAVE_DATA);
+        QVERIFY(recorder.messages.empty());
+        QVERIFY2(QFileInfo::exists(dir.filePath(written)), qPrintable(written));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size() +
+                     QDir(dir.filePath("v1.2")).entryList(QDir::Files | QDir::Hidden).size(),
+                 qsizetype(1));
+    }
+
     void failureKeepsTheOldFileAndTellsTheUser_data() {
         QTest::addColumn<QString>("target"); // relative to a fresh folder
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing folder") << "no/such/folder/out.dat"
                                         << "No such file or directory";
-        QTest::newRow("a folder of that name") << "taken"
+        QTest::newRow("a folder of that name") << "taken.dat"
                                                << "Is a directory";
         QTest::newRow("disk full while writing") << "full.dat"
                                                  << "File too large";
@@ -337,7 +367,7 @@ class TestSaveData : public QObject {
         QFETCH(QString, target);
         QFETCH(QString, reason);
         QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkpath("taken/inside"));
+        QVERIFY(QDir(dir.path()).mkpath("taken.dat/inside"));
         writeWhole(dir.filePath("full.dat"), "old contents");
         const QString path = dir.filePath(target);
 
@@ -367,7 +397,7 @@ class TestSaveData : public QObject {
         const QString text = QString::fromStdString(recorder.messages[0].second);
         QVERIFY2(text.contains(path) && text.contains(reason), qPrintable(text));
         QCOMPARE(readWhole(dir.filePath("full.dat")), std::string("old contents"));
-        QVERIFY(QFileInfo(dir.filePath("taken/inside")).isDir());
+        QVERIFY(QFileInfo(dir.filePath("taken.dat/inside")).isDir());
         // No temporary file is left behind.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }

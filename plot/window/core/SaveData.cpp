@@ -1,6 +1,7 @@
 #include "plot/window/core/SaveData.h"
 
 #include "platform/files/AtomicFile.h"
+#include "platform/win/FileNames.h"
 #include "platform/win/WinServices.h"
 #include "plot/PlotState.h"
 #include "plot/window/core/FloatText.h"
@@ -97,10 +98,12 @@ void saveModifiedData(const PlotState& state, int command) {
     pfdFiledlg.szFullFile = "*.dat";
     pfdFiledlg.pszTitle =
         layout == DataLayout::Columns ? "Select Modified Data O/P File" : "Select Transposed Data O/P File";
+    // As the picture dialogs do: saved files are listed, and a bare name is a data file.
+    pfdFiledlg.filters = {"Data file (*.dat)", "All files (*)"};
     WinFileDlg(pfdFiledlg);
     if (pfdFiledlg.lReturn == DID_CANCEL) return;
 
     std::string error;
-    if (!writeModifiedData(state, layout, pfdFiledlg.szFullFile, error))
+    if (!writeModifiedData(state, layout, nameWithExtension(pfdFiledlg), error))
         WinMessageBox(error, kSaveErrorTitle, MB_OK);
 }
