@@ -3,6 +3,7 @@
 #include "platform/gpi/Recording.h"
 #include "platform/gpi/SvgWriter.h"
 #include "platform/process/DetachedServer.h"
+#include "platform/qt/PictureFile.h"
 #include "platform/win/WinServices.h"
 
 #include <QBuffer>
@@ -15,11 +16,12 @@
 
 #include <xcb/xcb.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,9 +34,8 @@ constexpr int kUsageStatus = 2;
 
 // What this process last put on the clipboard, kept to hand it on at the end.
 struct Offered {
-    QString mime;    // empty: nothing
-    QByteArray data; // the SVG text
-    QImage image;    // the bitmap
+    QByteArray svg; // the picture as SVG text; empty: not offered
+    QImage image;   // the picture as pels; null: not offered
 };
 
 Offered& lastOffered() {
@@ -52,18 +53,22 @@ bool isX11() {
 }
 
 // Whether the clipboard now serves what was just offered.
-bool clipboardHolds(QClipboard* clipboard, const QString& mime) {
+bool clipboardHolds(QClipboard* clipboard, const Offered& offered) {
     if (isX11()) return clipboard->ownsClipboard();
     const QMimeData* held = clipboard->mimeData();
-    return held && (mime == QLatin1String(kPngMime) ? held->hasImage() : held->hasFormat(mime));
+    return held && (offered.svg.isEmpty() || held->hasFormat(kSvgMime)) &&
+           (offered.image.isNull() || held->hasImage());
 }
 
-bool offer(std::unique_ptr<QMimeData> data, Offered offered) {
+bool offer(Offered offered) {
     QClipboard* clipboard = systemClipboard();
     bool taken = false;
     if (clipboard) {
-        clipboard->setMimeData(data.release());
-        taken = clipboardHolds(clipboard, offered.mime);
+        auto* data = new QMimeData;
+        if (!offered.svg.isEmpty()) data->setData(kSvgMime, offered.svg);
+        if (!offered.image.isNull()) data->setImageData(offered.image);
+        clipboard->setMimeData(data);
+        taken = clipboardHolds(clipboard, offered);
     }
     if (!taken) {
         lastOffered() = {};
@@ -91,69 +96,109 @@ bool clipboardManagerRunning() {
     return running;
 }
 
-QByteArray encodedForServer(const Offered& offered) {
-    if (offered.mime != QLatin1String(kPngMime)) return offered.data;
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    offered.image.save(&buffer, "png");
-    return png;
+// The serving process reads its pictures from one pipe: each is its length in decimal and a line
+// feed, then its bytes, in the order of the types on its command line.
+void appendPiece(QByteArray& payload, const QByteArray& piece) {
+    payload += QByteArray::number(piece.size());
+    payload += '\n';
+    payload += piece;
+}
+
+bool splitPieces(std::string_view payload, std::vector<QByteArray>& pieces) {
+    while (!payload.empty()) {
+        const std::size_t end = payload.find('\n');
+        if (end == std::string_view::npos) return false;
+        std::size_t length = 0;
+        const auto [digitsEnd, error] = std::from_chars(payload.data(), payload.data() + end, length);
+        if (error != std::errc() || digitsEnd != payload.data() + end || length > payload.size() - end - 1)
+            return false;
+        pieces.emplace_back(payload.data() + end + 1, qsizetype(length));
+        payload.remove_prefix(end + 1 + length);
+    }
+    return true;
+}
+
+// The types to serve and the payload that carries them.
+std::vector<std::string> typesForServer(const Offered& offered, QByteArray& payload) {
+    std::vector<std::string> types;
+    if (!offered.svg.isEmpty()) {
+        types.emplace_back(kSvgMime);
+        appendPiece(payload, offered.svg);
+    }
+    if (!offered.image.isNull()) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        offered.image.save(&buffer, "png");
+        types.emplace_back(kPngMime);
+        appendPiece(payload, png);
+    }
+    return types;
+}
+
+// One or two known types, each once.
+bool knownTypes(int argc, char** argv) {
+    if (argc < 3 || argc > 4) return false;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], kSvgMime) != 0 && std::strcmp(argv[i], kPngMime) != 0) return false;
+    }
+    return argc == 3 || std::strcmp(argv[2], argv[3]) != 0;
 }
 
 } // namespace
 
 bool CopyMetafile(const Recording& hmfref) {
-    const std::string svg = recordingToSvg(hmfref);
-    Offered offered{kSvgMime, QByteArray::fromStdString(svg), {}};
-    auto data = std::make_unique<QMimeData>();
-    data->setData(kSvgMime, offered.data);
-    return offer(std::move(data), std::move(offered));
+    // Beside the vector picture, the page as pels, for the programs that paste only bitmaps.
+    return offer({QByteArray::fromStdString(recordingToSvg(hmfref)), pictureOnWhite(hmfref)});
 }
 
 bool copyBitmapToClipboard(const QImage& picture) {
-    auto data = std::make_unique<QMimeData>();
-    data->setImageData(picture);
-    return offer(std::move(data), Offered{kPngMime, {}, picture});
+    return offer({{}, picture});
 }
 
 void keepClipboardAfterExit() {
     QClipboard* clipboard = systemClipboard();
     const Offered& offered = lastOffered();
-    if (!clipboard || !isX11() || offered.mime.isEmpty() || !clipboard->ownsClipboard()) return;
+    if (!clipboard || !isX11() || (offered.svg.isEmpty() && offered.image.isNull()) ||
+        !clipboard->ownsClipboard())
+        return;
 
-    const QByteArray picture = encodedForServer(offered);
-    const std::string mime = offered.mime.toStdString();
-    const bool handedOver =
-        startDetachedServer(QCoreApplication::applicationFilePath().toStdString(),
-                            {"orbinax", kServeClipboardOption, mime}, {"QT_QPA_PLATFORM=xcb"},
-                            std::string_view(picture.constData(), size_t(picture.size())), kHandOverWaitMs);
+    QByteArray payload;
+    std::vector<std::string> args{"orbinax", kServeClipboardOption};
+    for (std::string& type : typesForServer(offered, payload))
+        args.push_back(std::move(type));
+    const bool handedOver = startDetachedServer(
+        QCoreApplication::applicationFilePath().toStdString(), args, {"QT_QPA_PLATFORM=xcb"},
+        std::string_view(payload.constData(), size_t(payload.size())), kHandOverWaitMs);
     // The server owns the clipboard now: nothing left to hand on.
     if (handedOver) lastOffered() = {};
 }
 
 int serveClipboard(int argc, char** argv) {
-    const bool known =
-        argc == 3 && (std::strcmp(argv[2], kSvgMime) == 0 || std::strcmp(argv[2], kPngMime) == 0);
-    if (!known) {
+    if (!knownTypes(argc, argv)) {
         std::fprintf(stderr,
-                     "usage: %s %s image/svg+xml|image/png\n"
-                     "Serves the picture on standard input on the clipboard; the program starts this "
+                     "usage: %s %s image/svg+xml|image/png [image/png]\n"
+                     "Serves the pictures on standard input on the clipboard; the program starts this "
                      "itself when a run that copied a picture ends.\n",
                      argc > 0 ? argv[0] : "orbinax", kServeClipboardOption);
         return kUsageStatus;
     }
     closeInheritedDescriptors();
     std::string bytes;
-    if (!readPayload(bytes, kLargestPicture) || bytes.empty()) return 1;
+    std::vector<QByteArray> pieces;
+    if (!readPayload(bytes, kLargestPicture) || !splitPieces(bytes, pieces) ||
+        pieces.size() != size_t(argc - 2))
+        return 1;
 
     QGuiApplication app(argc, argv);
-    const QString mime = QString::fromLatin1(argv[2]);
     auto* data = new QMimeData;
-    const QByteArray picture = QByteArray::fromStdString(bytes);
-    if (mime == QLatin1String(kPngMime))
-        data->setImageData(QImage::fromData(picture, "png"));
-    else
-        data->setData(mime, picture);
+    for (int i = 2; i < argc; ++i) {
+        const QByteArray& picture = pieces[size_t(i - 2)];
+        if (std::strcmp(argv[i], kPngMime) == 0)
+            data->setImageData(QImage::fromData(picture, "png"));
+        else
+            data->setData(kSvgMime, picture);
+    }
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setMimeData(data);
     if (!clipboard->ownsClipboard()) return 1;

@@ -8,10 +8,7 @@
 
 #include <QPainter>
 
-namespace {
-
-// The recording drawn on white at `pels`, or at its page size, one pel per page unit.
-QImage pictureAt(const Recording& recording, QSize pels) {
+QImage pictureOnWhite(const Recording& recording, QSize pels) {
     const int width = pels.isEmpty() ? recording.page.cx : pels.width();
     const int height = pels.isEmpty() ? recording.page.cy : pels.height();
     QImage picture(width, height, QImage::Format_RGB32);
@@ -22,6 +19,8 @@ QImage pictureAt(const Recording& recording, QSize pels) {
                     viewingScale(height, recording.page.cy), height);
     return picture;
 }
+
+namespace {
 
 // A null `shown` draws the recording at `pels` for the pel formats.
 bool savePictureAt(const Recording& recording, const QImage& shown, QSize pels, const std::string& path,
@@ -35,7 +34,7 @@ bool savePictureAt(const Recording& recording, const QImage& shown, QSize pels, 
     case PictureFormat::Png:
     case PictureFormat::Bmp:
         // The bitmap writer tells the two apart by the same name.
-        return saveBitmapFile(shown.isNull() ? pictureAt(recording, pels) : shown, path, error);
+        return saveBitmapFile(shown.isNull() ? pictureOnWhite(recording, pels) : shown, path, error);
     case PictureFormat::Svg:
     case PictureFormat::Other:
         break;

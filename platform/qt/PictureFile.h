@@ -10,6 +10,10 @@
 
 #include <string>
 
+// The recording drawn on white at `pels`, or at its page size, one pel per page unit, when `pels`
+// is empty.
+QImage pictureOnWhite(const Recording& recording, QSize pels = {});
+
 // `shown` is the picture as the window shows it, for the pel formats; a null image draws the
 // recording at its page size, one pel per page unit. A name that asks for no format gets
 // `fallback`. On failure the old file stays as it was and `error` says what failed and why.

@@ -40,6 +40,8 @@ run 101000 ""; status=$?
 check "101000 exits with 0" test "$status" -eq 0
 check "the SVG picture outlives its run" has_target image/svg+xml
 check "the clipboard serves the SVG text" bash -c 'xclip -selection clipboard -t image/svg+xml -o | grep -q "<svg"'
+check "the picture outlives its run as PNG too" has_target image/png
+check "the clipboard serves the PNG picture" bash -c '[[ $(xclip -selection clipboard -t image/png -o | head -c 4 | tail -c 3) == PNG ]]'
 
 # Bitmap to the clipboard: the run ends abnormally (3) and the image stays.
 run 103000 ""; status=$?

@@ -1,4 +1,5 @@
-// The clipboard: the picture as an SVG image or as a bitmap image, each copy replacing the other.
+// The clipboard: the picture as an SVG image with the page as pels beside it, or as a bitmap
+// image, each copy replacing the other.
 #include "platform/gpi/Gpi.h"
 #include "platform/gpi/SvgWriter.h"
 #include "platform/qt/Clipboard.h"
@@ -43,13 +44,22 @@ class TestClipboard : public QObject {
     }
     void cleanup() { setMessageBoxHandler({}); }
 
-    void metafileGoesOnAsSvg() {
+    // The SVG picture, and beside it the page as pels for programs that paste only bitmaps.
+    void metafileGoesOnAsSvgAndAsThePage() {
         const Recording hmf = sampleRecording();
         QVERIFY(CopyMetafile(hmf));
         const QMimeData* held = QGuiApplication::clipboard()->mimeData();
         QVERIFY(held);
         QCOMPARE(held->data("image/svg+xml"), QByteArray::fromStdString(recordingToSvg(hmf)));
-        QVERIFY(!held->hasImage());
+        QVERIFY(held->hasImage());
+        const QImage page = qvariant_cast<QImage>(held->imageData()).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(page.size(), QSize(500, 375));
+        QCOMPARE(page.pixel(5, 5), qRgb(255, 255, 255));
+        // The red frame's top edge, page y 350, lies about row 25.
+        int red = 0;
+        for (int y = 20; y <= 30; ++y)
+            red += page.pixel(250, y) == qRgb(255, 0, 0);
+        QVERIFY(red > 0);
         QVERIFY(m_messages.empty());
     }
 
@@ -65,7 +75,8 @@ class TestClipboard : public QObject {
         QVERIFY(CopyMetafile(sampleRecording()));
         held = QGuiApplication::clipboard()->mimeData();
         QVERIFY(held->hasFormat("image/svg+xml"));
-        QVERIFY(!held->hasImage());
+        QCOMPARE(qvariant_cast<QImage>(held->imageData()).size(),
+                 QSize(500, 375)); // the page, not the bitmap
         QVERIFY(m_messages.empty());
     }
 
