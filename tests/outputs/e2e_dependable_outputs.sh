@@ -109,7 +109,12 @@ fi
 mkfifo "$work/pipe.svg"
 timeout 60 cat "$work/pipe.svg" >"$work/from-fifo" &
 reader=$!
-run "$data" 110000 "$work/pipe.svg"; status=$?
+# A FIFO nobody reads yet is refused: the run is repeated until the reader has opened it.
+for _ in $(seq 100); do
+  run "$data" 110000 "$work/pipe.svg"; status=$?
+  [[ $status -eq 3 ]] && said "No program is reading" || break
+  sleep 0.1
+done
 wait "$reader"
 check "a FIFO as OUTPUT ends with 0" test "$status" -eq 0
 check "the FIFO stays a FIFO" test -p "$work/pipe.svg"
