@@ -22,6 +22,8 @@
 
 #include <cstring>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -276,6 +278,22 @@ class TestWindowOutputs : public QObject {
         QFile file(data);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("0 1\n***\n###\n"));
+    }
+
+    // A FIFO that no program reads would hold the window until one came: refused at once instead.
+    void fifoNobodyReadsIsRefusedAtOnce() {
+        QTemporaryDir dir;
+        const std::string fifo = dir.filePath("pipe.svg").toStdString();
+        QVERIFY(::mkfifo(fifo.c_str(), 0600) == 0);
+        Window window;
+        Dialogs dialogs;
+        dialogs.answer = fifo;
+        ::alarm(30); // a save that waits for a reader ends the test here
+        ::saveMetafileAs(window.proc);
+        ::alarm(0);
+        QCOMPARE(dialogs.messages.size(), size_t(1));
+        QCOMPARE(dialogs.messages[0],
+                 std::string(kSaveErrorTitle) + ": No program is reading \"" + fifo + "\"");
     }
 
     void metafileThatCannotBeWrittenIsReported() {
