@@ -1,0 +1,54 @@
+// Splits the text of a table into records and fields. Line ends are LF, CRLF or CR; blank lines
+// (nothing but spaces and tabs) and lines whose first character is '#' are no records. A field in
+// double quotes may hold the delimiter, line ends and "" for one quote, so a record may span lines;
+// spaces around a field are not part of it. A quote inside an unquoted field is an ordinary
+// character, and text after a closing quote is kept with the field rather than lost.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// How fields are separated: one character, runs of spaces and tabs, or not at all (one column).
+constexpr char kSpaceRuns = ' ';
+constexpr char kNoDelimiter = '\0';
+
+class RecordScanner {
+  public:
+    // Scans [begin, end), which starts at the beginning of a line.
+    RecordScanner(const char* begin, const char* end, char delimiter);
+
+    // Moves to the next record, past the rest of the current one and any skipped lines. False at
+    // the end of the text.
+    bool nextRecord();
+
+    // The next field of the current record; false when the record has no more fields. The view
+    // lasts until the next call.
+    bool nextField(std::string_view& field);
+
+    std::size_t lineEnds() const { return m_lineEnds; } // line ends passed so far
+    const char* position() const { return m_at; }
+
+  private:
+    bool isTrimmed(char c) const { return c == ' ' || (c == '\t' && m_delimiter != '\t'); }
+    bool endsField(char c) const {
+        return c == '\n' || c == '\r' || c == m_delimiter || (m_delimiter == kSpaceRuns && c == '\t');
+    }
+    void passLineEnd();
+    std::string_view quotedField();
+    void finishField();
+
+    const char* m_at;
+    const char* m_end;
+    char m_delimiter;
+    bool m_inRecord = false;
+    std::size_t m_lineEnds = 0;
+    std::string m_unquoted; // a quoted field without its quotes
+};
+
+// The number of records in [begin, end) and its line ends; what RecordScanner would find there.
+struct RecordCount {
+    std::size_t records = 0;
+    std::size_t lineEnds = 0;
+};
+RecordCount countRecords(const char* begin, const char* end, char delimiter);

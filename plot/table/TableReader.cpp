@@ -1,0 +1,96 @@
+#include "plot/table/TableReader.h"
+
+#include "plot/table/MappedFile.h"
+#include "plot/table/TableColumns.h"
+#include "plot/table/TableLayout.h"
+#include "plot/table/TableRows.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kCheckedBytes = 64; // bytes before the resume point that must stay as read
+
+TableReadResult read(std::string_view bytes, const TableOptions& options, const ReleaseText& release) {
+    TableReadResult result;
+    Table& table = result.table;
+    table.options = options;
+    const std::size_t skipped = bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
+    const TableLayout layout = detectLayout(bytes.substr(skipped), options.delimiter, options.decimalComma);
+    table.delimiter = layout.delimiter;
+    table.decimalSeparator = layout.decimalComma ? ',' : '.';
+    for (const std::string& name : layout.names)
+        table.columns.push_back(TableColumn{name, {}, 0, {}});
+    table.resume.offset = skipped + layout.dataStart;
+    table.resume.lineEnds = layout.headerLineEnds;
+    result.refusal = chooseXColumn(table);
+    if (result.refusal.empty())
+        result.refusal = readRows(table, bytes.data() + table.resume.offset, bytes.data() + bytes.size(), release);
+    if (!result.refusal.empty()) return result;
+    const std::size_t kept = std::min<std::size_t>(kCheckedBytes, table.resume.offset);
+    table.resume.lastBytes = bytes.substr(table.resume.offset - kept, kept);
+    result.refusal = chooseSets(table);
+    return result;
+}
+
+// Reads on from `text`, which begins with the bytes kept before the resume point.
+GrowthRead readGrowth(std::string_view text, Table& table, std::string& refusal) {
+    std::string& lastBytes = table.resume.lastBytes;
+    if (text.substr(0, lastBytes.size()) != lastBytes) return GrowthRead::NotGrowth;
+    const std::uint64_t start = table.resume.offset;
+    refusal = readRows(table, text.data() + lastBytes.size(), text.data() + text.size(), {});
+    if (!refusal.empty()) return GrowthRead::Refused;
+    const std::size_t end = lastBytes.size() + (table.resume.offset - start);
+    const std::size_t kept = std::min(kCheckedBytes, end);
+    lastBytes = std::string(text.substr(end - kept, kept));
+    chooseSets(table);
+    return GrowthRead::Read;
+}
+
+} // namespace
+
+TableReadResult readTable(std::string_view bytes, const TableOptions& options) {
+    return read(bytes, options, {});
+}
+
+TableReadResult readTableFile(const std::string& path, const TableOptions& options) {
+    const MappedFile file(path);
+    if (!file.isOpen()) {
+        TableReadResult result;
+        result.refusal = "Cannot read the file \"" + path + "\".";
+        return result;
+    }
+    return read(std::string_view(file.data(), file.size()), options,
+                [&file](const char* from, const char* to) { file.release(from, to); });
+}
+
+GrowthRead readTableGrowth(std::string_view bytes, Table& table, std::string& refusal) {
+    const std::size_t from = table.resume.offset - table.resume.lastBytes.size();
+    if (bytes.size() < table.resume.offset) return GrowthRead::NotGrowth;
+    return readGrowth(bytes.substr(from), table, refusal);
+}
+
+GrowthRead readTableFileGrowth(const std::string& path, Table& table, std::string& refusal) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return GrowthRead::NotGrowth;
+    struct stat status {};
+    const std::uint64_t from = table.resume.offset - table.resume.lastBytes.size();
+    std::string text;
+    bool whole = fstat(fd, &status) == 0 && static_cast<std::uint64_t>(status.st_size) >= table.resume.offset;
+    if (whole) {
+        text.resize(static_cast<std::size_t>(status.st_size - from));
+        std::size_t got = 0;
+        while (got < text.size()) {
+            const ssize_t n = pread(fd, text.data() + got, text.size() - got, static_cast<off_t>(from + got));
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        whole = got == text.size();
+    }
+    close(fd);
+    if (!whole) return GrowthRead::NotGrowth;
+    return readGrowth(text, table, refusal);
+}

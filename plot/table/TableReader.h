@@ -1,0 +1,37 @@
+// Reads a table: a text file of delimited columns (CSV, TSV and the like) with an optional header
+// line. The layout is found from the first records (see TableLayout.h), the values are read to
+// double precision, and a large file is read on every core without holding its text in memory.
+//
+// A table is refused, with a text for the user, when no set holds a number, when the chosen X
+// column is not there, or when its values would not fit in the memory the system has free; the
+// refusal comes before any of that memory is taken.
+#pragma once
+
+#include "plot/table/Table.h"
+
+#include <string>
+#include <string_view>
+
+struct TableReadResult {
+    Table table;
+    std::string refusal; // why the table cannot be plotted; empty when it can
+};
+
+// Reads a table from the bytes of a file.
+TableReadResult readTable(std::string_view bytes, const TableOptions& options);
+
+// Reads a table from a file.
+TableReadResult readTableFile(const std::string& path, const TableOptions& options);
+
+enum class GrowthRead {
+    Read,        // the new rows are in the table
+    NotGrowth,   // the file changed other than at its end (or is gone): read it whole again
+    Refused,     // the new rows do not fit; the table is as it was
+};
+
+// Reads only what a file gained at its end since `table` was read from it. `bytes` is the whole
+// file as it is now; `refusal` says why when the result is Refused.
+GrowthRead readTableGrowth(std::string_view bytes, Table& table, std::string& refusal);
+
+// The same for a file on disk, which reads only the new bytes.
+GrowthRead readTableFileGrowth(const std::string& path, Table& table, std::string& refusal);

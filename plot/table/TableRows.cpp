@@ -1,0 +1,271 @@
+#include "plot/table/TableRows.h"
+
+#include "plot/table/FieldValues.h"
+#include "plot/table/RecordScanner.h"
+#include "plot/table/Table.h"
+#include "plot/table/TableLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <new>
+#include <thread>
+
+namespace {
+
+constexpr std::size_t kPieceBytes = 1 << 20;       // below this a text is read on one thread
+constexpr std::size_t kReleaseBytes = 8 << 20;      // read text given back in steps of this size
+constexpr std::size_t kRecordsPerCheck = 1 << 16;   // records between two looks at the release step
+constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
+
+struct Piece {
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    std::size_t firstRow = 0;         // row of the piece's first record
+    std::size_t lineEndsBefore = 0;   // line ends of the file before the piece
+    RecordCount count;                // records and line ends in the piece
+    std::vector<std::size_t> numbers; // per column
+    std::vector<ColumnFaults> faults; // per column
+};
+
+Piece pieceOf(const char* begin, const char* end) {
+    Piece piece;
+    piece.begin = begin;
+    piece.end = end;
+    return piece;
+}
+
+template <typename Work> void runParallel(std::size_t count, Work work) {
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < count; ++i)
+        threads.emplace_back(work, i);
+    if (count > 0) work(0);
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
+// After the line end that ends the first line at or past `at`, or `end`.
+const char* afterLineEnd(const char* at, const char* end) {
+    while (at < end && *at != '\n' && *at != '\r')
+        ++at;
+    if (at < end && *at == '\r' && at + 1 < end && at[1] == '\n') ++at;
+    return at < end ? at + 1 : end;
+}
+
+// Cuts [begin, end) into about `parts` pieces at line ends outside quotes. The quotes before a cut
+// are counted in parallel; an odd count means the cut is inside a quoted field and moves on.
+// `quoted` tells whether the text has any quote at all.
+std::vector<Piece> cutPieces(const char* begin, const char* end, std::size_t parts, const ReleaseText& release,
+                             bool& quoted) {
+    const std::size_t size = end - begin;
+    std::vector<std::size_t> quotes(parts, 0);
+    runParallel(parts, [&](std::size_t i) {
+        const char* last = begin + size * (i + 1) / parts;
+        for (const char* step = begin + size * i / parts; step < last;) {
+            const char* next = step + std::min<std::size_t>(kReleaseBytes, last - step);
+            quotes[i] += std::count(step, next, '"');
+            if (release) release(step, next);
+            step = next;
+        }
+    });
+    quoted = std::any_of(quotes.begin(), quotes.end(), [](std::size_t n) { return n > 0; });
+    std::vector<Piece> pieces;
+    const char* start = begin;
+    std::size_t quotesBefore = 0;
+    for (std::size_t i = 1; i <= parts && start < end; ++i) {
+        quotesBefore += quotes[i - 1];
+        const char* cut = begin + size * i / parts;
+        if (cut <= start) continue;
+        bool inQuotes = quotesBefore % 2 == 1;
+        while (cut < end && (inQuotes || (cut[-1] != '\n' && cut[-1] != '\r') || (cut[-1] == '\r' && *cut == '\n'))) {
+            if (*cut == '"') inQuotes = !inQuotes;
+            ++cut;
+        }
+        pieces.push_back(pieceOf(start, cut));
+        start = cut;
+    }
+    return pieces;
+}
+
+// Counts the records of a piece; a text without quotes is counted line by line in steps, giving
+// back each step as it goes.
+RecordCount countPiece(const Piece& piece, char delimiter, bool quoted, const ReleaseText& release) {
+    if (quoted || !release) {
+        const RecordCount count = countRecords(piece.begin, piece.end, delimiter);
+        if (release) release(piece.begin, piece.end);
+        return count;
+    }
+    RecordCount count;
+    for (const char* step = piece.begin; step < piece.end;) {
+        const char* next = afterLineEnd(step + std::min<std::size_t>(kReleaseBytes, piece.end - step) - 1, piece.end);
+        const RecordCount part = countRecords(step, next, delimiter);
+        count.records += part.records;
+        count.lineEnds += part.lineEnds;
+        release(step, next);
+        step = next;
+    }
+    return count;
+}
+
+class PieceReader {
+  public:
+    PieceReader(Table& table, Piece& piece, const ReleaseText& release)
+        : m_piece(piece), m_release(release), m_x(table.xColumn.value_or(std::size_t(-1))),
+          m_decimalComma(table.decimalSeparator == ',') {
+        for (TableColumn& column : table.columns)
+            m_columns.push_back(column.values.data());
+        piece.numbers.assign(m_columns.size(), 0);
+        piece.faults.assign(m_columns.size(), ColumnFaults{});
+    }
+
+    void read(char delimiter) {
+        RecordScanner scanner(m_piece.begin, m_piece.end, delimiter);
+        const char* released = m_piece.begin;
+        std::size_t row = m_piece.firstRow;
+        std::string_view field;
+        for (std::size_t records = 0; scanner.nextRecord(); ++records, ++row) {
+            const std::size_t line = m_piece.lineEndsBefore + scanner.lineEnds() + 1;
+            std::size_t column = 0;
+            for (; scanner.nextField(field); ++column)
+                if (column < m_columns.size()) m_columns[column][row] = value(field, column, line);
+            for (; column < m_columns.size(); ++column)
+                m_columns[column][row] = kMissing;
+            if (records % kRecordsPerCheck == 0 && m_release && static_cast<std::size_t>(scanner.position() - released) > kReleaseBytes) {
+                m_release(released, scanner.position());
+                released = scanner.position();
+            }
+        }
+        if (m_release) m_release(released, m_piece.end);
+    }
+
+  private:
+    double value(std::string_view field, std::size_t column, std::size_t line) {
+        double number = 0;
+        if (readDecimal(field, m_decimalComma, number) || (column == m_x && readDateTime(field, number))) {
+            ++m_piece.numbers[column];
+            return number;
+        }
+        if (isMissingField(field)) return kMissing;
+        ColumnFaults& faults = m_piece.faults[column];
+        if (faults.count++ == 0) {
+            faults.firstLine = line;
+            faults.firstText = textAsUtf8(field);
+        }
+        return kMissing;
+    }
+
+    Piece& m_piece;
+    const ReleaseText& m_release;
+    std::vector<double*> m_columns;
+    std::size_t m_x;
+    bool m_decimalComma;
+};
+
+void addUp(std::vector<std::size_t>& numbers, std::vector<ColumnFaults>& faults, const Piece& piece) {
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        numbers[i] += piece.numbers[i];
+        if (piece.faults[i].count == 0) continue;
+        if (faults[i].count == 0) faults[i] = piece.faults[i];
+        else faults[i].count += piece.faults[i].count;
+    }
+}
+
+std::string megabytes(std::uint64_t bytes) {
+    return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB";
+}
+
+// Takes the memory for `rows` rows in every column, of which the first `kept` stay, after checking
+// it is there. Leaves the table as it was when it is not.
+std::string grow(Table& table, std::size_t kept, std::size_t rows) {
+    const std::uint64_t columns = table.columns.size();
+    const std::uint64_t needed = (rows - std::min(rows, table.rows)) * columns * sizeof(double);
+    const std::uint64_t limit = table.options.memoryLimit ? table.options.memoryLimit : availableMemory();
+    const std::string refusal = "Not enough memory: the table has " + std::to_string(rows) + " rows of " +
+                                std::to_string(columns) + " columns, which take " +
+                                megabytes(rows * columns * sizeof(double)) + ".";
+    if (needed > limit) return refusal;
+    try {
+        for (TableColumn& column : table.columns) {
+            // A table that grows again and again (a log being written) grows in steps, not by a
+            // copy of every column per new row.
+            if (kept > 0 && column.values.capacity() < rows) column.values.reserve(rows + rows / 4);
+        }
+    } catch (const std::bad_alloc&) {
+        return refusal;
+    }
+    for (TableColumn& column : table.columns)
+        column.values.resize(kept);
+    try {
+        for (TableColumn& column : table.columns)
+            column.values.resize(rows);
+    } catch (const std::bad_alloc&) {
+        for (TableColumn& column : table.columns)
+            column.values.resize(kept);
+        table.rows = kept;
+        return refusal;
+    }
+    table.rows = rows;
+    return {};
+}
+
+} // namespace
+
+std::uint64_t availableMemory() {
+    std::ifstream meminfo("/proc/meminfo");
+    std::string key;
+    std::uint64_t kilobytes = 0;
+    std::string unit;
+    while (meminfo >> key >> kilobytes >> unit)
+        if (key == "MemAvailable:") return kilobytes * 1024;
+    return std::numeric_limits<std::uint64_t>::max();
+}
+
+std::string readRows(Table& table, const char* begin, const char* end, const ReleaseText& release) {
+    // A last line without a line end is read, but the next read of a growing file starts before it.
+    const char* tail = end;
+    if (begin < end && end[-1] != '\n' && end[-1] != '\r') {
+        tail = begin;
+        for (const char* p = end; p > begin; --p)
+            if (p[-1] == '\n' || p[-1] == '\r') {
+                tail = p;
+                break;
+            }
+    }
+    const std::size_t cores = std::max(1u, table.options.threads ? table.options.threads : std::thread::hardware_concurrency());
+    const std::size_t parts = std::clamp<std::size_t>((tail - begin) / kPieceBytes, 1, cores);
+    bool quoted = false;
+    std::vector<Piece> pieces = tail > begin ? cutPieces(begin, tail, parts, release, quoted) : std::vector<Piece>{};
+    pieces.push_back(pieceOf(tail, end));
+    runParallel(pieces.size(), [&](std::size_t i) {
+        pieces[i].count = countPiece(pieces[i], table.delimiter, quoted || i + 1 == pieces.size(), release);
+    });
+    std::size_t rows = table.resume.rows;
+    std::size_t lineEnds = table.resume.lineEnds;
+    for (Piece& piece : pieces) {
+        piece.firstRow = rows;
+        piece.lineEndsBefore = lineEnds;
+        rows += piece.count.records;
+        lineEnds += piece.count.lineEnds;
+    }
+    if (std::string refusal = grow(table, table.resume.rows, rows); !refusal.empty()) return refusal;
+    runParallel(pieces.size(), [&](std::size_t i) { PieceReader(table, pieces[i], release).read(table.delimiter); });
+
+    Table::Resume& resume = table.resume;
+    resume.numbers.resize(table.columns.size(), 0);
+    resume.faults.resize(table.columns.size());
+    for (std::size_t i = 0; i + 1 < pieces.size(); ++i)
+        addUp(resume.numbers, resume.faults, pieces[i]);
+    std::vector<std::size_t> numbers = resume.numbers;
+    std::vector<ColumnFaults> faults = resume.faults;
+    addUp(numbers, faults, pieces.back());
+    for (std::size_t i = 0; i < table.columns.size(); ++i) {
+        table.columns[i].numbers = numbers[i];
+        table.columns[i].faults = faults[i];
+    }
+    resume.offset += tail - begin;
+    resume.rows = pieces.back().firstRow;
+    resume.lineEnds = pieces.back().lineEndsBefore;
+    return {};
+}
