@@ -3,7 +3,13 @@
 #include <cstring>
 
 RecordScanner::RecordScanner(const char* begin, const char* end, char delimiter)
-    : m_at(begin), m_end(end), m_delimiter(delimiter) {}
+    : m_at(begin), m_end(end), m_delimiter(delimiter) {
+    m_endsField[static_cast<unsigned char>('\n')] = true;
+    m_endsField[static_cast<unsigned char>('\r')] = true;
+    if (delimiter == kNoDelimiter) return;
+    m_endsField[static_cast<unsigned char>(delimiter)] = true;
+    if (delimiter == kSpaceRuns) m_endsField[static_cast<unsigned char>('\t')] = true;
+}
 
 void RecordScanner::passLineEnd() {
     if (*m_at == '\r' && m_at + 1 < m_end && m_at[1] == '\n') ++m_at;
@@ -71,13 +77,8 @@ bool RecordScanner::nextField(std::string_view& field) {
         field = quotedField();
     } else {
         const char* start = m_at;
-        if (m_delimiter == kNoDelimiter) {
-            while (m_at < m_end && *m_at != '\n' && *m_at != '\r')
-                ++m_at;
-        } else {
-            while (m_at < m_end && !endsField(*m_at))
-                ++m_at;
-        }
+        while (m_at < m_end && !endsField(*m_at))
+            ++m_at;
         const char* stop = m_at;
         while (stop > start && isTrimmed(stop[-1]))
             --stop;
@@ -111,21 +112,46 @@ void RecordScanner::finishField() {
 }
 
 RecordCount countRecords(const char* begin, const char* end, char delimiter) {
+    RecordCount count = countLines(begin, end);
+    if (count.quotes == 0) return count;
+    RecordScanner scanner(begin, end, delimiter);
+    count.records = 0;
+    while (scanner.nextRecord())
+        ++count.records;
+    count.lineEnds = scanner.lineEnds();
+    return count;
+}
+
+namespace {
+
+// A line at `p` is skipped when it is a comment or nothing but spaces and tabs.
+bool isSkippedLine(const char* p, const char* end) {
+    if (*p == '#') return true;
+    while (p < end && (*p == ' ' || *p == '\t'))
+        ++p;
+    return p == end || *p == '\n' || *p == '\r';
+}
+
+} // namespace
+
+RecordCount countLines(const char* begin, const char* end) {
     RecordCount count;
-    if (std::memchr(begin, '"', end - begin)) {
-        RecordScanner scanner(begin, end, delimiter);
-        while (scanner.nextRecord())
-            ++count.records;
-        count.lineEnds = scanner.lineEnds();
+    const std::size_t size = end - begin;
+    if (!std::memchr(begin, '\r', size) && !std::memchr(begin, '"', size)) {
+        // Lines end in LF alone: only the first character of a line needs a look.
+        for (const char* p = begin; p < end;) {
+            count.records += !isSkippedLine(p, end);
+            const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', end - p));
+            if (!lineEnd) break;
+            ++count.lineEnds;
+            p = lineEnd + 1;
+        }
         return count;
     }
-    // Without quotes a record is a line that is neither blank nor a comment.
     for (const char* p = begin; p < end;) {
-        const bool comment = *p == '#';
-        bool record = false;
+        count.records += !isSkippedLine(p, end);
         for (; p < end && *p != '\n' && *p != '\r'; ++p)
-            record |= !comment && *p != ' ' && *p != '\t';
-        count.records += record;
+            count.quotes += *p == '"';
         if (p < end) {
             if (*p == '\r' && p + 1 < end && p[1] == '\n') ++p;
             ++p;

@@ -31,9 +31,7 @@ class RecordScanner {
 
   private:
     bool isTrimmed(char c) const { return c == ' ' || (c == '\t' && m_delimiter != '\t'); }
-    bool endsField(char c) const {
-        return c == '\n' || c == '\r' || c == m_delimiter || (m_delimiter == kSpaceRuns && c == '\t');
-    }
+    bool endsField(char c) const { return m_endsField[static_cast<unsigned char>(c)]; }
     void passLineEnd();
     std::string_view quotedField();
     void finishField();
@@ -41,6 +39,7 @@ class RecordScanner {
     const char* m_at;
     const char* m_end;
     char m_delimiter;
+    bool m_endsField[256] = {}; // the characters that end an unquoted field
     bool m_inRecord = false;
     std::size_t m_lineEnds = 0;
     std::string m_unquoted; // a quoted field without its quotes
@@ -50,5 +49,10 @@ class RecordScanner {
 struct RecordCount {
     std::size_t records = 0;
     std::size_t lineEnds = 0;
+    std::size_t quotes = 0; // double quotes seen
 };
 RecordCount countRecords(const char* begin, const char* end, char delimiter);
+
+// The same for a text without quotes, where a record is a line that is neither blank nor a
+// comment; `quotes` tells whether that holds.
+RecordCount countLines(const char* begin, const char* end);

@@ -11,7 +11,9 @@
 #include <fstream>
 #include <limits>
 #include <new>
+#include <sys/mman.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -54,23 +56,47 @@ const char* afterLineEnd(const char* at, const char* end) {
     return at < end ? at + 1 : end;
 }
 
-// Cuts [begin, end) into about `parts` pieces at line ends outside quotes. The quotes before a cut
-// are counted in parallel; an odd count means the cut is inside a quoted field and moves on.
-// `quoted` tells whether the text has any quote at all.
-std::vector<Piece> cutPieces(const char* begin, const char* end, std::size_t parts, const ReleaseText& release,
-                             bool& quoted) {
+// The first start of a line at or after `at` in [begin, end).
+const char* lineStartFrom(const char* at, const char* begin, const char* end) {
+    if (at <= begin) return begin;
+    if (at >= end) return end;
+    if (at[-1] == '\n' || (at[-1] == '\r' && *at != '\n')) return at;
+    return afterLineEnd(at, end);
+}
+
+// Cuts [begin, end) into `parts` pieces at line ends and counts their records as lines, in
+// parallel, giving back each step of the text as it goes. Right unless the text has quotes.
+std::vector<Piece> cutAtLines(const char* begin, const char* end, std::size_t parts, const ReleaseText& release) {
     const std::size_t size = end - begin;
-    std::vector<std::size_t> quotes(parts, 0);
+    std::vector<Piece> pieces(parts);
     runParallel(parts, [&](std::size_t i) {
-        const char* last = begin + size * (i + 1) / parts;
-        for (const char* step = begin + size * i / parts; step < last;) {
-            const char* next = step + std::min<std::size_t>(kReleaseBytes, last - step);
-            quotes[i] += std::count(step, next, '"');
+        Piece& piece = pieces[i];
+        piece.begin = lineStartFrom(begin + size * i / parts, begin, end);
+        piece.end = lineStartFrom(begin + size * (i + 1) / parts, begin, end);
+        for (const char* step = piece.begin; step < piece.end;) {
+            const char* next =
+                lineStartFrom(step + std::min<std::size_t>(kReleaseBytes, piece.end - step), step, piece.end);
+            const RecordCount part = countLines(step, next);
+            piece.count.records += part.records;
+            piece.count.lineEnds += part.lineEnds;
+            piece.count.quotes += part.quotes;
             if (release) release(step, next);
             step = next;
         }
     });
-    quoted = std::any_of(quotes.begin(), quotes.end(), [](std::size_t n) { return n > 0; });
+    return pieces;
+}
+
+// Cuts [begin, end), a text with quotes, into about `parts` pieces at line ends outside quotes and
+// counts their records. An odd number of quotes before a cut means it is inside a quoted field and
+// moves on.
+std::vector<Piece> cutOutsideQuotes(const char* begin, const char* end, std::size_t parts, char delimiter,
+                                    const ReleaseText& release) {
+    const std::size_t size = end - begin;
+    std::vector<std::size_t> quotes(parts, 0);
+    runParallel(parts, [&](std::size_t i) {
+        quotes[i] = std::count(begin + size * i / parts, begin + size * (i + 1) / parts, '"');
+    });
     std::vector<Piece> pieces;
     const char* start = begin;
     std::size_t quotesBefore = 0;
@@ -86,27 +112,11 @@ std::vector<Piece> cutPieces(const char* begin, const char* end, std::size_t par
         pieces.push_back(pieceOf(start, cut));
         start = cut;
     }
+    runParallel(pieces.size(), [&](std::size_t i) {
+        pieces[i].count = countRecords(pieces[i].begin, pieces[i].end, delimiter);
+        if (release) release(pieces[i].begin, pieces[i].end);
+    });
     return pieces;
-}
-
-// Counts the records of a piece; a text without quotes is counted line by line in steps, giving
-// back each step as it goes.
-RecordCount countPiece(const Piece& piece, char delimiter, bool quoted, const ReleaseText& release) {
-    if (quoted || !release) {
-        const RecordCount count = countRecords(piece.begin, piece.end, delimiter);
-        if (release) release(piece.begin, piece.end);
-        return count;
-    }
-    RecordCount count;
-    for (const char* step = piece.begin; step < piece.end;) {
-        const char* next = afterLineEnd(step + std::min<std::size_t>(kReleaseBytes, piece.end - step) - 1, piece.end);
-        const RecordCount part = countRecords(step, next, delimiter);
-        count.records += part.records;
-        count.lineEnds += part.lineEnds;
-        release(step, next);
-        step = next;
-    }
-    return count;
 }
 
 class PieceReader {
@@ -176,6 +186,15 @@ std::string megabytes(std::uint64_t bytes) {
     return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB";
 }
 
+// Millions of values are written far faster into large pages: the first touch of each costs one
+// fault instead of 512.
+void adviseLargePages(std::vector<double>& values) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = (reinterpret_cast<std::uintptr_t>(values.data()) + page - 1) / page * page;
+    const auto last = reinterpret_cast<std::uintptr_t>(values.data() + values.capacity()) / page * page;
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
 // Takes the memory for `rows` rows in every column, of which the first `kept` stay, after checking
 // it is there. Leaves the table as it was when it is not.
 std::string grow(Table& table, std::size_t kept, std::size_t rows) {
@@ -198,8 +217,11 @@ std::string grow(Table& table, std::size_t kept, std::size_t rows) {
     for (TableColumn& column : table.columns)
         column.values.resize(kept);
     try {
-        for (TableColumn& column : table.columns)
+        for (TableColumn& column : table.columns) {
+            column.values.reserve(rows);
+            adviseLargePages(column.values);
             column.values.resize(rows);
+        }
     } catch (const std::bad_alloc&) {
         for (TableColumn& column : table.columns)
             column.values.resize(kept);
@@ -235,12 +257,11 @@ std::string readRows(Table& table, const char* begin, const char* end, const Rel
     }
     const std::size_t cores = std::max(1u, table.options.threads ? table.options.threads : std::thread::hardware_concurrency());
     const std::size_t parts = std::clamp<std::size_t>((tail - begin) / kPieceBytes, 1, cores);
-    bool quoted = false;
-    std::vector<Piece> pieces = tail > begin ? cutPieces(begin, tail, parts, release, quoted) : std::vector<Piece>{};
+    std::vector<Piece> pieces = cutAtLines(begin, tail, parts, release);
+    if (std::any_of(pieces.begin(), pieces.end(), [](const Piece& piece) { return piece.count.quotes > 0; }))
+        pieces = cutOutsideQuotes(begin, tail, parts, table.delimiter, release);
     pieces.push_back(pieceOf(tail, end));
-    runParallel(pieces.size(), [&](std::size_t i) {
-        pieces[i].count = countPiece(pieces[i], table.delimiter, quoted || i + 1 == pieces.size(), release);
-    });
+    pieces.back().count = countRecords(tail, end, table.delimiter);
     std::size_t rows = table.resume.rows;
     std::size_t lineEnds = table.resume.lineEnds;
     for (Piece& piece : pieces) {
