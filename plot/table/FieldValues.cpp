@@ -141,8 +141,9 @@ bool readZone(std::string_view text, std::size_t at, int& offsetSeconds) {
 } // namespace
 
 bool isMissingField(std::string_view field) {
-    return field.empty() || field == "-" || equalsIgnoringCase(field, "na") || equalsIgnoringCase(field, "n/a") ||
-           equalsIgnoringCase(field, "nan") || equalsIgnoringCase(field, "null");
+    return field.empty() || field == "-" || equalsIgnoringCase(field, "na") ||
+           equalsIgnoringCase(field, "n/a") || equalsIgnoringCase(field, "nan") ||
+           equalsIgnoringCase(field, "null");
 }
 
 bool readDecimal(std::string_view field, bool decimalComma, double& value) {
@@ -168,7 +169,8 @@ bool readDateTime(std::string_view text, double& seconds) {
     int month = 0;
     int day = 0;
     if (!readDigits(text, at, 4, year) || at >= text.size() || text[at++] != '-' ||
-        !readDigits(text, at, 2, month) || at >= text.size() || text[at++] != '-' || !readDigits(text, at, 2, day))
+        !readDigits(text, at, 2, month) || at >= text.size() || text[at++] != '-' ||
+        !readDigits(text, at, 2, day))
         return false;
     if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) return false;
     int hours = 0;
@@ -184,7 +186,8 @@ bool readDateTime(std::string_view text, double& seconds) {
             std::size_t end = at;
             while (end < text.size() && (isDigit(text[end]) || text[end] == '.'))
                 ++end;
-            if (end - at < 2 || !isDigit(text[at]) || !isDigit(text[at + 1]) || (end - at > 2 && text[at + 2] != '.'))
+            if (end - at < 2 || !isDigit(text[at]) || !isDigit(text[at + 1]) ||
+                (end - at > 2 && text[at + 2] != '.'))
                 return false;
             at = std::from_chars(text.data() + at, text.data() + end, second).ptr - text.data();
         }

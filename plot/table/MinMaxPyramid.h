@@ -41,10 +41,10 @@ class MinMaxPyramid {
 
   private:
     struct Block {
-        double xMax;  // largest X of the block's points with both values; -inf when none
-        double yMin;  // smallest Y of those points; +inf when none
-        double yMax;  // largest Y of those points; -inf when none
-        bool gap;     // some point of the block lacks a value
+        double xMax; // largest X of the block's points with both values; -inf when none
+        double yMin; // smallest Y of those points; +inf when none
+        double yMax; // largest Y of those points; -inf when none
+        bool gap;    // some point of the block lacks a value
     };
 
     double xAt(std::size_t i) const { return m_x.empty() ? static_cast<double>(i) : m_x[i]; }
@@ -52,8 +52,8 @@ class MinMaxPyramid {
     template <typename BlockTest, typename PointTest>
     std::size_t findFirst(std::size_t from, std::size_t to, BlockTest blockTest, PointTest pointTest) const;
     template <typename BlockTest, typename PointTest>
-    std::size_t search(std::size_t level, std::size_t block, std::size_t from, std::size_t to, BlockTest& blockTest,
-                       PointTest& pointTest) const;
+    std::size_t search(std::size_t level, std::size_t block, std::size_t from, std::size_t to,
+                       BlockTest& blockTest, PointTest& pointTest) const;
     std::size_t extreme(std::size_t from, std::size_t to, bool lowest) const;
     void emitRun(std::size_t from, std::size_t to, std::vector<std::size_t>& out) const;
 

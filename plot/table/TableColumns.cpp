@@ -60,7 +60,8 @@ std::string chooseSets(Table& table) {
     }
     table.xCaption = table.xColumn ? table.columns[*table.xColumn].name : std::string();
     table.yCaption = table.leftSets.size() == 1 ? table.columns[table.leftSets.front()].name : std::string();
-    table.y2Caption = table.rightSets.size() == 1 ? table.columns[table.rightSets.front()].name : std::string();
+    table.y2Caption =
+        table.rightSets.size() == 1 ? table.columns[table.rightSets.front()].name : std::string();
     if (table.leftSets.empty() && table.rightSets.empty()) return "No column of the file holds a number.";
     return {};
 }

@@ -1,8 +1,8 @@
 #include "plot/table/TableLayout.h"
 
+#include "platform/text/TextEncoding.h"
 #include "plot/table/FieldValues.h"
 #include "plot/table/RecordScanner.h"
-#include "platform/text/TextEncoding.h"
 
 #include <algorithm>
 #include <map>
@@ -87,8 +87,9 @@ TableLayout detectLayout(std::string_view text, std::optional<char> delimiter, b
         columns = std::max(columns, record.size());
     static const std::vector<std::string> kNone;
     const auto& first = sample.records.empty() ? kNone : sample.records.front();
-    const bool header = std::any_of(first.begin(), first.end(),
-                                    [&](const std::string& f) { return isHeaderField(f, layout.decimalComma); });
+    const bool header = std::any_of(first.begin(), first.end(), [&](const std::string& f) {
+        return isHeaderField(f, layout.decimalComma);
+    });
     for (std::size_t i = 0; i < columns; ++i) {
         if (header && i < first.size() && !first[i].empty())
             layout.names.push_back(textAsUtf8(first[i]));

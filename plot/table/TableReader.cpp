@@ -18,7 +18,8 @@ TableReadResult read(std::string_view bytes, const TableOptions& options, const 
     TableReadResult result;
     Table& table = result.table;
     table.options = options;
-    const std::size_t skipped = bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
+    const std::size_t skipped =
+        bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
     const TableLayout layout = detectLayout(bytes.substr(skipped), options.delimiter, options.decimalComma);
     table.delimiter = layout.delimiter;
     table.decimalSeparator = layout.decimalComma ? ',' : '.';
@@ -28,7 +29,8 @@ TableReadResult read(std::string_view bytes, const TableOptions& options, const 
     table.resume.lineEnds = layout.headerLineEnds;
     result.refusal = chooseXColumn(table);
     if (result.refusal.empty())
-        result.refusal = readRows(table, bytes.data() + table.resume.offset, bytes.data() + bytes.size(), release);
+        result.refusal =
+            readRows(table, bytes.data() + table.resume.offset, bytes.data() + bytes.size(), release);
     if (!result.refusal.empty()) return result;
     const std::size_t kept = std::min<std::size_t>(kCheckedBytes, table.resume.offset);
     table.resume.lastBytes = bytes.substr(table.resume.offset - kept, kept);

@@ -24,9 +24,9 @@ TableReadResult readTable(std::string_view bytes, const TableOptions& options);
 TableReadResult readTableFile(const std::string& path, const TableOptions& options);
 
 enum class GrowthRead {
-    Read,        // the new rows are in the table
-    NotGrowth,   // the file changed other than at its end (or is gone): read it whole again
-    Refused,     // the new rows do not fit; the table is as it was
+    Read,      // the new rows are in the table
+    NotGrowth, // the file changed other than at its end (or is gone): read it whole again
+    Refused,   // the new rows do not fit; the table is as it was
 };
 
 // Reads only what a file gained at its end since `table` was read from it. `bytes` is the whole

@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr std::size_t kPieceBytes = 1 << 20;       // below this a text is read on one thread
-constexpr std::size_t kReleaseBytes = 8 << 20;      // read text given back in steps of this size
-constexpr std::size_t kRecordsPerCheck = 1 << 16;   // records between two looks at the release step
+constexpr std::size_t kPieceBytes = 1 << 20;      // below this a text is read on one thread
+constexpr std::size_t kReleaseBytes = 8 << 20;    // read text given back in steps of this size
+constexpr std::size_t kRecordsPerCheck = 1 << 16; // records between two looks at the release step
 constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
 
 struct Piece {
@@ -66,7 +66,8 @@ const char* lineStartFrom(const char* at, const char* begin, const char* end) {
 
 // Cuts [begin, end) into `parts` pieces at line ends and counts their records as lines, in
 // parallel, giving back each step of the text as it goes. Right unless the text has quotes.
-std::vector<Piece> cutAtLines(const char* begin, const char* end, std::size_t parts, const ReleaseText& release) {
+std::vector<Piece> cutAtLines(const char* begin, const char* end, std::size_t parts,
+                              const ReleaseText& release) {
     const std::size_t size = end - begin;
     std::vector<Piece> pieces(parts);
     runParallel(parts, [&](std::size_t i) {
@@ -105,7 +106,8 @@ std::vector<Piece> cutOutsideQuotes(const char* begin, const char* end, std::siz
         const char* cut = begin + size * i / parts;
         if (cut <= start) continue;
         bool inQuotes = quotesBefore % 2 == 1;
-        while (cut < end && (inQuotes || (cut[-1] != '\n' && cut[-1] != '\r') || (cut[-1] == '\r' && *cut == '\n'))) {
+        while (cut < end &&
+               (inQuotes || (cut[-1] != '\n' && cut[-1] != '\r') || (cut[-1] == '\r' && *cut == '\n'))) {
             if (*cut == '"') inQuotes = !inQuotes;
             ++cut;
         }
@@ -142,7 +144,8 @@ class PieceReader {
                 if (column < m_columns.size()) m_columns[column][row] = value(field, column, line);
             for (; column < m_columns.size(); ++column)
                 m_columns[column][row] = kMissing;
-            if (records % kRecordsPerCheck == 0 && m_release && static_cast<std::size_t>(scanner.position() - released) > kReleaseBytes) {
+            if (records % kRecordsPerCheck == 0 && m_release &&
+                static_cast<std::size_t>(scanner.position() - released) > kReleaseBytes) {
                 m_release(released, scanner.position());
                 released = scanner.position();
             }
@@ -177,8 +180,10 @@ void addUp(std::vector<std::size_t>& numbers, std::vector<ColumnFaults>& faults,
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         numbers[i] += piece.numbers[i];
         if (piece.faults[i].count == 0) continue;
-        if (faults[i].count == 0) faults[i] = piece.faults[i];
-        else faults[i].count += piece.faults[i].count;
+        if (faults[i].count == 0)
+            faults[i] = piece.faults[i];
+        else
+            faults[i].count += piece.faults[i].count;
     }
 }
 
@@ -255,7 +260,8 @@ std::string readRows(Table& table, const char* begin, const char* end, const Rel
                 break;
             }
     }
-    const std::size_t cores = std::max(1u, table.options.threads ? table.options.threads : std::thread::hardware_concurrency());
+    const std::size_t cores =
+        std::max(1u, table.options.threads ? table.options.threads : std::thread::hardware_concurrency());
     const std::size_t parts = std::clamp<std::size_t>((tail - begin) / kPieceBytes, 1, cores);
     std::vector<Piece> pieces = cutAtLines(begin, tail, parts, release);
     if (std::any_of(pieces.begin(), pieces.end(), [](const Piece& piece) { return piece.count.quotes > 0; }))
@@ -271,7 +277,8 @@ std::string readRows(Table& table, const char* begin, const char* end, const Rel
         lineEnds += piece.count.lineEnds;
     }
     if (std::string refusal = grow(table, table.resume.rows, rows); !refusal.empty()) return refusal;
-    runParallel(pieces.size(), [&](std::size_t i) { PieceReader(table, pieces[i], release).read(table.delimiter); });
+    runParallel(pieces.size(),
+                [&](std::size_t i) { PieceReader(table, pieces[i], release).read(table.delimiter); });
 
     Table::Resume& resume = table.resume;
     resume.numbers.resize(table.columns.size(), 0);

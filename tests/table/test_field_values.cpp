@@ -20,7 +20,8 @@ class TestFieldValues : public QObject {
         QTest::newRow("minus and exponent") << QByteArray("-2.5E-3") << false << true << -2.5e-3;
         QTest::newRow("point first") << QByteArray(".5") << false << true << 0.5;
         QTest::newRow("point last") << QByteArray("5.") << false << true << 5.0;
-        QTest::newRow("Unix time in milliseconds") << QByteArray("1700000000.001") << false << true << 1700000000.001;
+        QTest::newRow("Unix time in milliseconds")
+            << QByteArray("1700000000.001") << false << true << 1700000000.001;
         QTest::newRow("below the double range is zero") << QByteArray("1e-400") << false << true << 0.0;
         QTest::newRow("subnormal") << QByteArray("4.9e-324") << false << true << 4.9e-324;
         QTest::newRow("decimal comma") << QByteArray("0,1") << true << true << 0.1;
@@ -76,11 +77,13 @@ class TestFieldValues : public QObject {
         QTest::addColumn<double>("seconds");
         // Seconds from Python's calendar.timegm of the same UTC time.
         QTest::newRow("date") << QByteArray("2026-12-16") << true << 1797379200.0;
-        QTest::newRow("date-time, no zone is UTC") << QByteArray("2026-12-16T20:41:07") << true << 1797453667.0;
+        QTest::newRow("date-time, no zone is UTC")
+            << QByteArray("2026-12-16T20:41:07") << true << 1797453667.0;
         QTest::newRow("fraction") << QByteArray("2026-12-16T20:41:07.125") << true << 1797453667.125;
         QTest::newRow("space and Z") << QByteArray("2026-12-16 20:41:07Z") << true << 1797453667.0;
         QTest::newRow("offset east") << QByteArray("2026-12-16T21:41:07+01:00") << true << 1797453667.0;
-        QTest::newRow("offset west, no colon") << QByteArray("2026-12-16T15:41:07-0500") << true << 1797453667.0;
+        QTest::newRow("offset west, no colon")
+            << QByteArray("2026-12-16T15:41:07-0500") << true << 1797453667.0;
         QTest::newRow("minutes only") << QByteArray("2026-12-16T20:41") << true << 1797453660.0;
         QTest::newRow("before the epoch") << QByteArray("1969-12-31T23:00:00") << true << -3600.0;
         QTest::newRow("leap day") << QByteArray("2024-02-29") << true << 1709164800.0;

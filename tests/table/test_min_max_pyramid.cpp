@@ -98,7 +98,8 @@ Picture everyPoint(const Series& s, const PixelColumns& columns) {
             continue;
         }
         picture.lineTo(s.x[i], s.y[i]);
-        if (i + 1 == s.y.size() || std::isnan(s.x[i + 1]) || std::isnan(s.y[i + 1])) picture.lineTo(s.x[i], s.y[i]);
+        if (i + 1 == s.y.size() || std::isnan(s.x[i + 1]) || std::isnan(s.y[i + 1]))
+            picture.lineTo(s.x[i], s.y[i]);
     }
     return picture;
 }

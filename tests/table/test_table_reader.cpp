@@ -64,28 +64,64 @@ struct LayoutCase {
 
 // Each expected table is worked out by hand from the rules of the layout.
 const LayoutCase kLayoutCases[] = {
-    {"spreadsheet export", "\"time\",\"voltage\",\"current\"\n0,0,1\n1,2,3\n", {}, ',', '.',
-     {"time", "voltage", "current"}, {{0, 1}, {0, 2}, {1, 3}}},
+    {"spreadsheet export",
+     "\"time\",\"voltage\",\"current\"\n0,0,1\n1,2,3\n",
+     {},
+     ',',
+     '.',
+     {"time", "voltage", "current"},
+     {{0, 1}, {0, 2}, {1, 3}}},
     {"tabs", "x\ty\n1\t2\n", {}, '\t', '.', {"x", "y"}, {{1}, {2}}},
-    {"semicolons with decimal commas", "t;u\n0,5;1,25\n1;2\n", {}, ';', ',', {"t", "u"}, {{0.5, 1}, {1.25, 2}}},
+    {"semicolons with decimal commas",
+     "t;u\n0,5;1,25\n1;2\n",
+     {},
+     ';',
+     ',',
+     {"t", "u"},
+     {{0.5, 1}, {1.25, 2}}},
     {"bars", "1|2|3\n4|5|6\n", {}, '|', '.', {"column 1", "column 2", "column 3"}, {{1, 4}, {2, 5}, {3, 6}}},
-    {"runs of spaces and tabs", "  1  2   3\n4 5 6   \n", {}, kSpaceRuns, '.',
-     {"column 1", "column 2", "column 3"}, {{1, 4}, {2, 5}, {3, 6}}},
+    {"runs of spaces and tabs",
+     "  1  2   3\n4 5 6   \n",
+     {},
+     kSpaceRuns,
+     '.',
+     {"column 1", "column 2", "column 3"},
+     {{1, 4}, {2, 5}, {3, 6}}},
     {"one column", "v\n3\n4\n", {}, kNoDelimiter, '.', {"v"}, {{3, 4}}},
     {"a tie goes to the semicolon", "1,5;2\n", {}, ';', ',', {"column 1", "column 2"}, {{1.5}, {2}}},
-    {"short and long rows do not decide", "a,b,c\n1,2,3\n4;5\n6,7,8,9\n10,11,12\n", {}, ',', '.',
-     {"a", "b", "c", "column 4"}, {{1, kNaN, 6, 10}, {2, kNaN, 7, 11}, {3, kNaN, 8, 12}, {kNaN, kNaN, 9, kNaN}}},
-    {"quoted delimiters, line ends and quotes", "\"a,\"\"b\"\"\",\"c\nd\"\n1,2\n", {}, ',', '.',
-     {"a,\"b\"", "c\nd"}, {{1}, {2}}},
+    {"short and long rows do not decide",
+     "a,b,c\n1,2,3\n4;5\n6,7,8,9\n10,11,12\n",
+     {},
+     ',',
+     '.',
+     {"a", "b", "c", "column 4"},
+     {{1, kNaN, 6, 10}, {2, kNaN, 7, 11}, {3, kNaN, 8, 12}, {kNaN, kNaN, 9, kNaN}}},
+    {"quoted delimiters, line ends and quotes",
+     "\"a,\"\"b\"\"\",\"c\nd\"\n1,2\n",
+     {},
+     ',',
+     '.',
+     {"a,\"b\"", "c\nd"},
+     {{1}, {2}}},
     {"spaces around fields", " x , y \n 1 , \"2\" \n", {}, ',', '.', {"x", "y"}, {{1}, {2}}},
-    {"CRLF, CR, blank and comment lines", "# made by a logger\r\nx,y\r\n\r\n1,2\r  \t\r#3,4\n5,6", {}, ',', '.',
-     {"x", "y"}, {{1, 5}, {2, 6}}},
+    {"CRLF, CR, blank and comment lines",
+     "# made by a logger\r\nx,y\r\n\r\n1,2\r  \t\r#3,4\n5,6",
+     {},
+     ',',
+     '.',
+     {"x", "y"},
+     {{1, 5}, {2, 6}}},
     {"byte order mark", "\xEF\xBB\xBFx;y\n1;2\n", {}, ';', '.', {"x", "y"}, {{1}, {2}}},
     {"a point in a number keeps the point", "a;b\n1,5;2.5\n", {}, ';', '.', {"a", "b"}, {{kNaN}, {2.5}}},
     {"decimal comma forced", "a\tb\n1,5\t2\n", withDecimalComma(), '\t', ',', {"a", "b"}, {{1.5}, {2}}},
     {"delimiter given", "x;y,z\n1;2,3\n", delimited(','), ',', '.', {"x;y", "z"}, {{kNaN}, {3}}},
-    {"numbers, dates and missing values are no header", "2026-12-16,NA,1\n2026-12-17,2,3\n", {}, ',', '.',
-     {"column 1", "column 2", "column 3"}, {{1797379200, 1797465600}, {kNaN, 2}, {1, 3}}},
+    {"numbers, dates and missing values are no header",
+     "2026-12-16,NA,1\n2026-12-17,2,3\n",
+     {},
+     ',',
+     '.',
+     {"column 1", "column 2", "column 3"},
+     {{1797379200, 1797465600}, {kNaN, 2}, {1, 3}}},
     {"code page 850 names", "x,\x84\x81\n1,2\n", {}, ',', '.', {"x", "\xC3\xA4\xC3\xBC"}, {{1}, {2}}},
 };
 
@@ -101,11 +137,20 @@ std::string awkwardTable(int rows) {
         // Lines of the record: a quoted line end adds one, a comment or blank line one.
         text += std::to_string(i) + ";" + std::to_string(i % 97) + "," + std::to_string(i % 7);
         switch (i % 11) {
-        case 0: text += ";\"two\nlines; \"\"quoted\"\"\"\r\n"; break;
-        case 1: text += ";NA\r"; break;
-        case 2: text += ";oops\n#comment;9\n"; break;
-        case 3: text += ";\"4,5\"\n\n"; break;
-        default: text += ";" + std::to_string(i) + ",25\n";
+        case 0:
+            text += ";\"two\nlines; \"\"quoted\"\"\"\r\n";
+            break;
+        case 1:
+            text += ";NA\r";
+            break;
+        case 2:
+            text += ";oops\n#comment;9\n";
+            break;
+        case 3:
+            text += ";\"4,5\"\n\n";
+            break;
+        default:
+            text += ";" + std::to_string(i) + ",25\n";
         }
     }
     return text;
@@ -158,7 +203,8 @@ class TestTableReader : public QObject {
         const TableReadResult result = readText(text);
         QVERIFY(result.refusal.empty());
         QCOMPARE(result.table.messages,
-                 std::vector<std::string>{"Column \"current\": 3 fields are not numbers, the first on line 17: \"abc\""});
+                 std::vector<std::string>{
+                     "Column \"current\": 3 fields are not numbers, the first on line 17: \"abc\""});
         QVERIFY(std::isnan(result.table.columns[2].values[15]));
         QCOMPARE(result.table.columns[2].values[14], 2.0);
     }
@@ -210,8 +256,9 @@ class TestTableReader : public QObject {
                                     << QByteArray("No column of the file holds a number.");
         QTest::newRow("X column not there") << QByteArray("a,b\n1,2\n") << QByteArray("z") << quint64(0)
                                             << QByteArray("The X column \"z\" is not in the file.");
-        QTest::newRow("X column number too large") << QByteArray("a,b\n1,2\n") << QByteArray("3") << quint64(0)
-                                                   << QByteArray("The X column \"3\" is not in the file.");
+        QTest::newRow("X column number too large")
+            << QByteArray("a,b\n1,2\n") << QByteArray("3") << quint64(0)
+            << QByteArray("The X column \"3\" is not in the file.");
         QTest::newRow("not enough memory")
             << QByteArray("a,b\n1,2\n3,4\n5,6\n") << QByteArray() << quint64(47)
             << QByteArray("Not enough memory: the table has 3 rows of 2 columns, which take 1 MB.");
@@ -247,9 +294,10 @@ class TestTableReader : public QObject {
         for (std::size_t i = 0; i < a.table.columns.size(); ++i)
             QVERIFY(sameValues(a.table.columns[i].values, b.table.columns[i].values));
         QCOMPARE(b.table.messages, a.table.messages);
-        QCOMPARE(a.table.messages, std::vector<std::string>{
-                                       "Column \"note\": 36364 fields are not numbers, the first on line 2: \"two\n"
-                                       "lines; \"quoted\"\""});
+        QCOMPARE(a.table.messages,
+                 std::vector<std::string>{
+                     "Column \"note\": 36364 fields are not numbers, the first on line 2: \"two\n"
+                     "lines; \"quoted\"\""});
         QCOMPARE(a.table.columns[1].values[5], 5.5);
     }
 
@@ -267,7 +315,8 @@ class TestTableReader : public QObject {
         QVERIFY(sameValues(first.table.columns[0].values, {1, 3, 5}));
         QVERIFY(sameValues(first.table.columns[1].values, {2, 45, kNaN}));
         QCOMPARE(first.table.messages,
-                 std::vector<std::string>{"Column \"y\": 1 fields are not numbers, the first on line 4: \"oops\""});
+                 std::vector<std::string>{
+                     "Column \"y\": 1 fields are not numbers, the first on line 4: \"oops\""});
 
         const TableReadResult whole = readTableFile(path, {});
         QCOMPARE(valuesOf(whole.table).size(), std::size_t(2));
@@ -289,7 +338,8 @@ class TestTableReader : public QObject {
         std::string refusal;
         QCOMPARE(readTableGrowth("x\n1\n2\n3\n4\n", result.table, refusal), GrowthRead::Refused);
         QCOMPARE(result.table.rows, std::size_t(1));
-        QCOMPARE(refusal, std::string("Not enough memory: the table has 4 rows of 1 columns, which take 1 MB."));
+        QCOMPARE(refusal,
+                 std::string("Not enough memory: the table has 4 rows of 1 columns, which take 1 MB."));
         result.table.options.memoryLimit = 0;
         QCOMPARE(readTableGrowth("x\n1\n2\n3\n4\n", result.table, refusal), GrowthRead::Read);
         QVERIFY(sameValues(result.table.columns[0].values, {1, 2, 3, 4}));
