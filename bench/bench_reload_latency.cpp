@@ -10,6 +10,7 @@
 #include "plot/window/FileReloader.h"
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
+#include "plot/window/core/WindowSession.h"
 #include "plot/window/reload/PlotReload.h"
 
 #include <QApplication>
@@ -92,8 +93,10 @@ int main(int argc, char** argv) {
     const auto defaults = std::make_unique<PlotState>();
     std::unique_ptr<PlotState> state =
         std::move(readFreshPlot(dataSourceNamed(QFile::encodeName(path).constData()), *defaults).state);
-    state->reloadOnChange = true;
-    PlotWindow window(*state, makemetafile(*state), dataSourceNamed(QFile::encodeName(path).constData()));
+    WindowSession session;
+    session.reloadOnChange = true;
+    PlotWindow window(*state, makemetafile(*state), dataSourceNamed(QFile::encodeName(path).constData()),
+                      session);
     window.showAtStartPosition();
     idle(500);
 

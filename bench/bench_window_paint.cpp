@@ -7,6 +7,7 @@
 #include "plot/render/makemetafile.h"
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
+#include "plot/window/core/WindowSession.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,7 +32,8 @@ void repaint(benchmark::State& run, int markers, int lineWidth) {
     options.markers_on = markers;
     options.line_width = lineWidth;
     const auto state = largestPlot(options);
-    PlotWindow window(*state, makemetafile(*state), dataSourceNamed("largest.dat"));
+    WindowSession session;
+    PlotWindow window(*state, makemetafile(*state), dataSourceNamed("largest.dat"), session);
     window.showAtStartPosition();
     PlotClient& client = window.client();
     window.resize(window.size() + kClient - client.size());

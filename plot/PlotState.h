@@ -108,10 +108,6 @@ struct PlotState {
     int return_value = 0; // 1 = read another file, 0 = end
     int err_flag = 0;     // set by ErrorMsg
 
-    // The window's live file.
-    bool reloadOnChange = false; // reload the data file whenever it changes on disk
-    std::string droppedFile;     // a data file dropped on the window: the next one to plot
-
     PlotState() { resetAnnotationBoxes(); }
     PlotState(const PlotState&) = delete; // captions point into the struct itself
     PlotState& operator=(const PlotState&) = delete;

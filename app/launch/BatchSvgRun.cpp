@@ -40,7 +40,7 @@ class SvgRunServices final : public DataFileServices, public BatchOutputs {
     explicit SvgRunServices(void (*handOverToToolkit)()) : m_handOver(handOverToToolkit) {}
 
     int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
-                const DataSource&) override {
+                const DataSource&, WindowSession&) override {
         switch (startPlot(state, nset, xlab, ylab, title, *this, m_boxes).outcome) {
         case PlotStart::Rejected:
             return 1;

@@ -5,6 +5,7 @@
 #include "plot/PlotState.h"
 #include "plot/reader/DataSource.h"
 #include "plot/window/core/BatchMessages.h"
+#include "plot/window/core/WindowSession.h"
 
 #include <cerrno>
 #include <climits>
@@ -65,6 +66,7 @@ struct FirstPass {
 };
 
 StartupEnd runLoop(PlotState& state, const FirstPass& first, StartupServices& services, FILEDLG& filedlg) {
+    WindowSession session;
     std::vector<std::string> pass;
     if (!first.input_file.empty()) pass = {first.input_file};
     bool ask = pass.empty();
@@ -74,9 +76,9 @@ StartupEnd runLoop(PlotState& state, const FirstPass& first, StartupServices& se
             filedlg.pszTitle = "Select data file";
             state.err_flag = 0;
             std::memset(state.label, 0, sizeof state.label);
-            if (!state.droppedFile.empty()) {
+            if (!session.droppedFile.empty()) {
                 // A file dropped on the window is chosen already; the next dialog starts from it.
-                filedlg.szFullFile = std::exchange(state.droppedFile, std::string());
+                filedlg.szFullFile = std::exchange(session.droppedFile, std::string());
             } else {
                 WinFileDlg(filedlg);
                 // Anything but a chosen file ends the run: there is no file to go on with.
@@ -100,8 +102,8 @@ StartupEnd runLoop(PlotState& state, const FirstPass& first, StartupServices& se
             if (firstPass && first.pictureRun) return StartupEnd::Refused;
         }
         if (plotted)
-            plotted =
-                services.plotter(state, nset, state.label[0], state.label[1], state.label[2], source) != 1;
+            plotted = services.plotter(state, nset, state.label[0], state.label[1], state.label[2], source,
+                                       session) != 1;
         if (plotted) return StartupEnd::Normal;
         if (firstPass && first.pictureRun) return StartupEnd::Refused;
     }

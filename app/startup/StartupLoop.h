@@ -12,6 +12,7 @@
 struct DataSource;
 struct NamedOptions;
 struct PlotState;
+struct WindowSession;
 
 class StartupServices {
   public:
@@ -19,9 +20,9 @@ class StartupServices {
     // Reads `source` into the table; true when accepted, with its set count in `nset`.
     virtual bool readFile(PlotState& state, const DataSource& source, int& nset) = 0;
     // The plot stage of the data read from `source`; 1 asks for another file, anything else ends the
-    // program.
+    // program. `session` is the loop's for the whole run: a window leaves a dropped file there.
     virtual int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
-                        const DataSource& source) = 0;
+                        const DataSource& source, WindowSession& session) = 0;
 };
 
 enum class StartupEnd {

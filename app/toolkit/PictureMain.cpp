@@ -25,7 +25,7 @@ class PictureServices final : public DataFileServices {
   public:
     using DataFileServices::DataFileServices;
     int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
-                const DataSource&) override {
+                const DataSource&, WindowSession&) override {
         switch (startPlotOnToolkit(state, nset, xlab, ylab, title).outcome) {
         case PlotStart::Rejected:
             return 1;

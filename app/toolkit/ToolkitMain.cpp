@@ -26,8 +26,8 @@ class ProgramServices final : public DataFileServices {
   public:
     using DataFileServices::DataFileServices;
     int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
-                const DataSource& source) override {
-        return ::plotter(state, nset, xlab, ylab, title, source);
+                const DataSource& source, WindowSession& session) override {
+        return ::plotter(state, nset, xlab, ylab, title, source, session);
     }
 };
 

@@ -19,8 +19,8 @@ void MenuMarks::add(QAction* action, const MenuItem& row) {
     m_items[row.id] = action;
 }
 
-void MenuMarks::show(const PlotState& state) {
-    const MenuItemsInForce inForce = checkedMenuItems(state);
+void MenuMarks::show(const PlotState& state, bool reloadOnChange) {
+    const MenuItemsInForce inForce = checkedMenuItems(state, reloadOnChange);
     for (std::size_t g = 1; g < m_groups.size(); ++g) {
         if (const auto item = m_items.find(inForce[g]); item != m_items.end()) {
             item->second->setChecked(true);

@@ -20,7 +20,7 @@ class MenuMarks {
     // Makes `action` checkable and a member of its row's group, when the row has one.
     void add(QAction* action, const MenuItem& row);
     // Marks the item in force in every group; a group with none in force shows no mark.
-    void show(const PlotState& state);
+    void show(const PlotState& state, bool reloadOnChange);
 
   private:
     std::array<QActionGroup*, kMenuGroupCount> m_groups{}; // by MenuGroup; none for MenuGroup::None

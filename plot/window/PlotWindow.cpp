@@ -12,6 +12,7 @@
 #include "plot/window/WindowOutputs.h"
 #include "plot/window/core/MenuTable.h"
 #include "plot/window/core/SaveData.h"
+#include "plot/window/core/WindowSession.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -42,8 +43,8 @@ QString menuText(const char* text) {
 
 } // namespace
 
-PlotWindow::PlotWindow(PlotState& state, Recording hmf, const DataSource& source)
-    : m_state(state), m_client(new PlotClient(this)), m_marks(this),
+PlotWindow::PlotWindow(PlotState& state, Recording hmf, const DataSource& source, WindowSession& session)
+    : m_state(state), m_session(session), m_client(new PlotClient(this)), m_marks(this),
       m_proc(state, *this, std::move(hmf), m_boxes) {
     setWindowTitle(QString::fromLocal8Bit(source.title.c_str()));
     setWindowIcon(programIcon());
@@ -118,7 +119,7 @@ void PlotWindow::closeEvent(QCloseEvent* event) {
 
 void PlotWindow::invalidate() {
     m_client->invalidate();
-    m_marks.show(m_state); // every change of the options is followed by a repaint
+    m_marks.show(m_state, m_session.reloadOnChange); // every change of the options is followed by a repaint
 }
 
 void PlotWindow::postQuit() {

@@ -14,12 +14,14 @@ class PlotClient;
 class QEventLoop;
 struct DataSource;
 struct PlotState;
+struct WindowSession;
 
 class PlotWindow final : public QMainWindow, public WindowHost {
     Q_OBJECT
   public:
-    // The title and Reload follow `source`, where the plot's data came from.
-    PlotWindow(PlotState& state, Recording hmf, const DataSource& source);
+    // The title and Reload follow `source`, where the plot's data came from; `session` carries the
+    // choice of Reload on Change and a dropped file on to the next window.
+    PlotWindow(PlotState& state, Recording hmf, const DataSource& source, WindowSession& session);
     ~PlotWindow() override;
 
     // Shows the window with a client of 500 x 375 near the lower left of the screen.
@@ -54,6 +56,7 @@ class PlotWindow final : public QMainWindow, public WindowHost {
     void plotDroppedFile(const QString& path);
 
     PlotState& m_state;
+    WindowSession& m_session;
     PlotClient* m_client;
     MenuMarks m_marks;      // the check marks of the option groups
     MessageBoxSink m_boxes; // what the commands' scaling and the Modify dialog say

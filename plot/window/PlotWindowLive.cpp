@@ -6,6 +6,7 @@
 #include "plot/window/FileReloader.h"
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
+#include "plot/window/core/WindowSession.h"
 #include "plot/window/reload/PlotReload.h"
 
 #include <QAction>
@@ -18,9 +19,9 @@ void PlotWindow::addLiveFeatures(const DataSource& source) {
     for (QAction* action : findChildren<QAction*>())
         if (action->data().toInt() == IDM_RELOAD_ON_CHANGE) action->setEnabled(m_reloader->canWatch());
     // --watch opens the first window with it on; the user's choice then holds for every file.
-    if (m_state.start_options.watch) m_state.reloadOnChange = true;
-    m_reloader->setReloadOnChange(m_state.reloadOnChange);
-    m_marks.show(m_state);
+    if (m_state.start_options.watch) m_session.reloadOnChange = true;
+    m_reloader->setReloadOnChange(m_session.reloadOnChange);
+    m_marks.show(m_state, m_session.reloadOnChange);
     new DataCursorTip(*m_client, m_proc);
     new FileDrop(*this, [this](const QString& path) { plotDroppedFile(path); });
 }
@@ -31,9 +32,9 @@ void PlotWindow::reloadFile() {
 
 void PlotWindow::toggleReloadOnChange() {
     if (!m_reloader->canWatch()) return;
-    m_state.reloadOnChange = !m_state.reloadOnChange;
-    m_reloader->setReloadOnChange(m_state.reloadOnChange);
-    m_marks.show(m_state);
+    m_session.reloadOnChange = !m_session.reloadOnChange;
+    m_reloader->setReloadOnChange(m_session.reloadOnChange);
+    m_marks.show(m_state, m_session.reloadOnChange);
 }
 
 void PlotWindow::plotDroppedFile(const QString& path) {
@@ -45,6 +46,6 @@ void PlotWindow::plotDroppedFile(const QString& path) {
         m_proc.messages.message(fresh.refusal->title, fresh.refusal->text, fresh.refusal->line);
         return;
     }
-    m_state.droppedFile = file;
+    m_session.droppedFile = file;
     m_proc.onCommand(IDM_FILE_ANOTHER);
 }

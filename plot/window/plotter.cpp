@@ -10,7 +10,7 @@
 #include <cstring>
 
 int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,
-            const DataSource& source) {
+            const DataSource& source, WindowSession& session) {
     PlotStartResult start = startPlotOnToolkit(state, nset, xlab, ylab, title);
     if (start.outcome == PlotStart::Rejected) return 1;
     if (start.outcome != PlotStart::OpenWindow) return 0;
@@ -22,7 +22,7 @@ int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, cons
     }
 
     std::strncpy(state.szTitle, WinLoadString(IDS_TITLE), sizeof state.szTitle - 1);
-    PlotWindow window(state, std::move(start.hmf), source);
+    PlotWindow window(state, std::move(start.hmf), source, session);
     window.showAtStartPosition();
     window.exec();
     return state.return_value;

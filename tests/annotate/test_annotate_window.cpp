@@ -11,6 +11,7 @@
 #include "plot/window/ModifyDialog.h"
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
+#include "plot/window/core/WindowSession.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -63,7 +64,8 @@ QPushButton* button(QDialog& dialog, const QString& text) {
 
 struct OpenWindow {
     std::unique_ptr<PlotState> state = emptyPlot();
-    PlotWindow window{*state, makemetafile(*state), dataSourceNamed("annotated.dat")};
+    WindowSession session;
+    PlotWindow window{*state, makemetafile(*state), dataSourceNamed("annotated.dat"), session};
     PlotClient& client = window.client();
 
     OpenWindow() {

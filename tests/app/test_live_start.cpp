@@ -2,6 +2,7 @@
 #include "app/startup/StartupLoop.h"
 #include "plot/PlotState.h"
 #include "plot/reader/DataSource.h"
+#include "plot/window/core/WindowSession.h"
 
 #include <QTest>
 
@@ -21,9 +22,10 @@ class ScriptedServices final : public StartupServices {
         nset = 1;
         return true;
     }
-    int plotter(PlotState& state, int, const char*, const char*, const char*, const DataSource&) override {
+    int plotter(PlotState&, int, const char*, const char*, const char*, const DataSource&,
+                WindowSession& session) override {
         if (dropOnFirstPlot.empty()) return 0;
-        state.droppedFile = std::exchange(dropOnFirstPlot, std::string());
+        session.droppedFile = std::exchange(dropOnFirstPlot, std::string());
         return 1;
     }
 };
@@ -55,7 +57,6 @@ void TestLiveStart::droppedFileIsTheNextFile() {
     QCOMPARE(dialogs, 0);
     QCOMPARE(services.reads, (std::vector<std::string>{"/data/first.dat", "/data/dropped.dat"}));
     QCOMPARE(services.opCodes, (std::vector<int>{70, 0}));
-    QVERIFY(state->droppedFile.empty());
     QCOMPARE(filedlg.szFullFile, std::string("/data/dropped.dat")); // the next dialog starts there
 }
 

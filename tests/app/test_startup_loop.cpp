@@ -47,7 +47,7 @@ class FakeServices final : public StartupServices {
         return true;
     }
     int plotter(PlotState& state, int nset, const char* xlab, const char*, const char*,
-                const DataSource& source) override {
+                const DataSource& source, WindowSession&) override {
         plots.push_back(source.title);
         opCodes.push_back(state.op_code);
         polars.push_back(state.x_full_polar);

@@ -8,6 +8,7 @@
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
 #include "plot/window/WindowOutputs.h"
+#include "plot/window/core/WindowSession.h"
 
 #include "platform/qt/Playback.h"
 #include "platform/win/WinServices.h"
@@ -28,7 +29,8 @@ class TestHiDpiWindow : public QObject {
   private slots:
     void pictureIsDrawnInDevicePixels() {
         auto state = smallPlot();
-        PlotWindow window(*state, makemetafile(*state), dataSourceNamed("/data/run7.dat"));
+        WindowSession session;
+        PlotWindow window(*state, makemetafile(*state), dataSourceNamed("/data/run7.dat"), session);
         window.showAtStartPosition();
         QVERIFY(QTest::qWaitFor([&] { return !window.client().frame().isNull(); }));
         const QImage frame = window.client().frame();

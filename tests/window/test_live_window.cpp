@@ -8,6 +8,7 @@
 #include "plot/window/FileReloader.h"
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
+#include "plot/window/core/WindowSession.h"
 #include "plot/window/reload/ChangeDebounce.h"
 #include "plot/window/reload/PlotReload.h"
 
@@ -90,6 +91,7 @@ struct LiveWindow {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("run.dat"));
     std::unique_ptr<PlotState> state;
+    WindowSession session; // what the start-up loop keeps for the run
     std::unique_ptr<PlotWindow> window;
 
     explicit LiveWindow(bool watch = false) {
@@ -99,8 +101,8 @@ struct LiveWindow {
             std::move(readFreshPlot(dataSourceNamed(QFile::encodeName(path).constData()), *defaults).state);
         state->start_options.watch = watch; // --watch
         std::strcpy(state->szTitle, "ORBINAX/2  for OS/2  v1.2");
-        window = std::make_unique<PlotWindow>(*state, makemetafile(*state),
-                                              dataSourceNamed(QFile::encodeName(path).toStdString()));
+        window = std::make_unique<PlotWindow>(
+            *state, makemetafile(*state), dataSourceNamed(QFile::encodeName(path).toStdString()), session);
         window->showAtStartPosition();
         (void)QTest::qWaitFor([this] { return !window->client().frame().isNull(); });
     }
@@ -205,7 +207,8 @@ void TestLiveWindow::standardInputReloadsItsKeptText() {
     const auto defaults = std::make_unique<PlotState>();
     const std::unique_ptr<PlotState> state = std::move(readFreshPlot(source, *defaults).state);
     QVERIFY(state);
-    PlotWindow window(*state, makemetafile(*state), source);
+    WindowSession session;
+    PlotWindow window(*state, makemetafile(*state), source, session);
     Modals modals;
 
     findAction(window, IDM_RELOAD)->trigger();
@@ -218,7 +221,7 @@ void TestLiveWindow::standardInputReloadsItsKeptText() {
     QAction* onChange = findAction(window, IDM_RELOAD_ON_CHANGE);
     QVERIFY(!onChange->isEnabled());
     window.toggleReloadOnChange();
-    QVERIFY(!state->reloadOnChange);
+    QVERIFY(!session.reloadOnChange);
     QVERIFY(QDir::setCurrent(before));
 }
 
@@ -226,7 +229,7 @@ void TestLiveWindow::reloadOnChangeFollowsTheFile() {
     LiveWindow w;
     Modals modals;
     findAction(*w.window, IDM_RELOAD_ON_CHANGE)->trigger();
-    QVERIFY(w.state->reloadOnChange);
+    QVERIFY(w.session.reloadOnChange);
     QVERIFY(w.checked(IDM_RELOAD_ON_CHANGE));
     // Nothing changed yet, so no reload may come: a bounded wait of several settling times.
     QTest::qWait(3 * kSettle);
@@ -289,10 +292,10 @@ void TestLiveWindow::watchedWindowTurnsReloadOnChangeOff() {
     QVERIFY(w.checked(IDM_RELOAD_ON_CHANGE));
     findAction(*w.window, IDM_RELOAD_ON_CHANGE)->trigger();
     QVERIFY(!w.checked(IDM_RELOAD_ON_CHANGE));
-    QVERIFY(!w.state->reloadOnChange);
+    QVERIFY(!w.session.reloadOnChange);
     findAction(*w.window, IDM_RELOAD_ON_CHANGE)->trigger();
     QVERIFY(w.checked(IDM_RELOAD_ON_CHANGE));
-    QVERIFY(w.state->reloadOnChange);
+    QVERIFY(w.session.reloadOnChange);
 }
 
 // A dialog works on the plot state: the reload comes after it has closed.
@@ -372,12 +375,12 @@ void TestLiveWindow::droppedFiles() {
     // A file the reader refuses says why, and the plot stays.
     drop(bad);
     QCOMPARE(modals.boxes, QStringList{"ORBINAX/2 Error. Restarting|Too many data points in a data set"});
-    QVERIFY(w.state->droppedFile.empty());
+    QVERIFY(w.session.droppedFile.empty());
     QCOMPARE(w.state->return_value, 0);
 
     // A data file ends this plot as "Select Another File to Plot" does, naming the next file.
     drop(other);
-    QCOMPARE(QString::fromStdString(w.state->droppedFile), other);
+    QCOMPARE(QString::fromStdString(w.session.droppedFile), other);
     QCOMPARE(w.state->return_value, 1);
     QCOMPARE(modals.fileDialogs, 0);
 }

@@ -15,7 +15,19 @@ class TestMenuCheckMarks : public QObject {
     void checkedItems_data();
     void checkedItems();
     void onlyOptionItemsAreCheckable();
+    void reloadOnChangeIsTheWindowsChoice();
 };
+
+// Reload on Change is marked while the window's choice is on, whatever the plot state holds.
+void TestMenuCheckMarks::reloadOnChangeIsTheWindowsChoice() {
+    const auto state = std::make_unique<PlotState>();
+    const auto group = std::size_t(MenuGroup::ReloadOnChange);
+    QCOMPARE(checkedMenuItems(*state, true)[group], int(IDM_RELOAD_ON_CHANGE));
+    QCOMPARE(checkedMenuItems(*state, false)[group], 0);
+    const MenuItemsInForce on = checkedMenuItems(*state, true), off = checkedMenuItems(*state, false);
+    for (std::size_t g = 0; g < on.size(); ++g)
+        if (g != group) QCOMPARE(on[g], off[g]);
+}
 
 void TestMenuCheckMarks::checkedItems_data() {
     QTest::addColumn<std::function<void(PlotState&)>>("set");
@@ -42,8 +54,6 @@ void TestMenuCheckMarks::checkedItems_data() {
     QTest::newRow("polar: the polar form is the Y kind")
         << Set([](PlotState& s) { s.ylog = IDM_POLAR_CW; })
         << std::vector<int>{210, 301, 305, 502, 601, 701, 801, 811};
-    QTest::newRow("reload on change") << Set([](PlotState& s) { s.reloadOnChange = true; })
-                                      << std::vector<int>{210, 301, 305, 502, 601, 701, 801, 803, 1002};
 }
 
 void TestMenuCheckMarks::checkedItems() {
@@ -53,7 +63,7 @@ void TestMenuCheckMarks::checkedItems() {
     set(*state);
     // Each item stands in its own group's place, as the menu table groups it.
     std::vector<int> checked;
-    const MenuItemsInForce inForce = checkedMenuItems(*state);
+    const MenuItemsInForce inForce = checkedMenuItems(*state, false);
     for (std::size_t group = 0; group < inForce.size(); ++group) {
         if (inForce[group] == 0) continue;
         QCOMPARE(menuGroupOf(inForce[group]), MenuGroup(group));

@@ -13,6 +13,7 @@
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
 #include "plot/window/core/MenuCheckMarks.h"
+#include "plot/window/core/WindowSession.h"
 
 #include <QActionGroup>
 #include <QComboBox>
@@ -61,7 +62,8 @@ QAction* findAction(QWidget& window, int id) {
 
 struct OpenWindow {
     std::unique_ptr<PlotState> state = smallPlot();
-    PlotWindow window{*state, makemetafile(*state), dataSourceNamed("/data/run7.dat")};
+    WindowSession session;
+    PlotWindow window{*state, makemetafile(*state), dataSourceNamed("/data/run7.dat"), session};
     OpenWindow() {
         window.showAtStartPosition();
         // A window that never paints fails the first comparison of its frame.
@@ -535,7 +537,8 @@ void TestPlotWindow::saveDialogOpensCentredWithItsFilters() {
 void TestPlotWindow::bitmapDialogStandsOverThePicture() {
     auto state = smallPlot();
     state->Save_Bitmap = 1;
-    PlotWindow window(*state, makemetafile(*state), dataSourceNamed("/data/run7.dat"));
+    WindowSession session;
+    PlotWindow window(*state, makemetafile(*state), dataSourceNamed("/data/run7.dat"), session);
     int darkPels = 0;
     QVERIFY(answerModal<QFileDialog>([&] { window.showAtStartPosition(); },
                                      [&](QFileDialog& dialog) {

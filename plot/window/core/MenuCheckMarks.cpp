@@ -6,7 +6,7 @@ bool isCheckableMenuItem(int id) {
     return menuGroupOf(id) != MenuGroup::None;
 }
 
-MenuItemsInForce checkedMenuItems(const PlotState& state) {
+MenuItemsInForce checkedMenuItems(const PlotState& state, bool reloadOnChange) {
     MenuItemsInForce checked{};
     const auto set = [&checked](MenuGroup group, int id) { checked[std::size_t(group)] = id; };
     set(MenuGroup::GridLabels, state.labl_cnvt);
@@ -19,6 +19,6 @@ MenuItemsInForce checkedMenuItems(const PlotState& state) {
     set(MenuGroup::Width, state.line_width);
     set(MenuGroup::XKind, state.xlog);
     set(MenuGroup::YKind, state.ylog);
-    set(MenuGroup::ReloadOnChange, state.reloadOnChange ? IDM_RELOAD_ON_CHANGE : 0);
+    set(MenuGroup::ReloadOnChange, reloadOnChange ? IDM_RELOAD_ON_CHANGE : 0);
     return checked;
 }
