@@ -138,7 +138,21 @@ RecordCount countLines(const char* begin, const char* end) {
     RecordCount count;
     const std::size_t size = end - begin;
     if (!std::memchr(begin, '\r', size) && !std::memchr(begin, '"', size)) {
-        // Lines end in LF alone: only the first character of a line needs a look.
+        // Lines end in LF alone. Counted in one sweep the compiler vectorises: the line ends, and
+        // the lines whose first character may make them skipped.
+        std::size_t lineEnds = 0;
+        std::size_t doubtful = 0;
+        for (std::size_t i = 0; i + 1 < size; ++i) {
+            const char c = begin[i + 1];
+            const bool lineEnd = begin[i] == '\n';
+            lineEnds += lineEnd;
+            doubtful += lineEnd & (c == '#' || c == ' ' || c == '\t' || c == '\n');
+        }
+        if (doubtful == 0 && size > 0) {
+            count.lineEnds = lineEnds + (begin[size - 1] == '\n');
+            count.records = lineEnds + 1 - isSkippedLine(begin, end);
+            return count;
+        }
         for (const char* p = begin; p < end;) {
             count.records += !isSkippedLine(p, end);
             const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', end - p));

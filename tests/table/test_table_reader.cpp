@@ -111,6 +111,7 @@ const LayoutCase kLayoutCases[] = {
      '.',
      {"x", "y"},
      {{1, 5}, {2, 6}}},
+    {"LF, blank and comment lines", "x,y\n# c\n\n  \t\n1,2\n#\n3,4", {}, ',', '.', {"x", "y"}, {{1, 3}, {2, 4}}},
     {"byte order mark", "\xEF\xBB\xBFx;y\n1;2\n", {}, ';', '.', {"x", "y"}, {{1}, {2}}},
     {"a point in a number keeps the point", "a;b\n1,5;2.5\n", {}, ';', '.', {"a", "b"}, {{kNaN}, {2.5}}},
     {"decimal comma forced", "a\tb\n1,5\t2\n", withDecimalComma(), '\t', ',', {"a", "b"}, {{1.5}, {2}}},
