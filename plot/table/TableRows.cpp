@@ -6,8 +6,6 @@
 #include "plot/table/TableLayout.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
 #include <fstream>
 #include <limits>
 #include <new>
@@ -137,7 +135,8 @@ class PieceReader {
         const char* released = m_piece.begin;
         std::size_t row = m_piece.firstRow;
         std::string_view field;
-        for (std::size_t records = 0; scanner.nextRecord(); ++records, ++row) {
+        // The count found as many records; the bound only guards the values against a mismatch.
+        for (std::size_t records = 0; records < m_piece.count.records && scanner.nextRecord(); ++records, ++row) {
             const std::size_t line = m_piece.lineEndsBefore + scanner.lineEnds() + 1;
             std::size_t column = 0;
             for (; scanner.nextField(field); ++column)
@@ -212,24 +211,21 @@ std::string grow(Table& table, std::size_t kept, std::size_t rows) {
     if (needed > limit) return refusal;
     try {
         for (TableColumn& column : table.columns) {
-            // A table that grows again and again (a log being written) grows in steps, not by a
-            // copy of every column per new row.
-            if (kept > 0 && column.values.capacity() < rows) column.values.reserve(rows + rows / 4);
-        }
-    } catch (const std::bad_alloc&) {
-        return refusal;
-    }
-    for (TableColumn& column : table.columns)
-        column.values.resize(kept);
-    try {
-        for (TableColumn& column : table.columns) {
-            column.values.reserve(rows);
-            adviseLargePages(column.values);
+            if (column.values.capacity() < rows) {
+                // A table that grows again and again (a log being written) grows in steps, not by
+                // a copy of every column per new row.
+                std::vector<double> larger;
+                larger.reserve(kept > 0 ? rows + rows / 4 : rows);
+                adviseLargePages(larger);
+                larger.assign(column.values.begin(), column.values.begin() + std::min(kept, column.values.size()));
+                column.values.swap(larger);
+            }
+            column.values.resize(kept);
             column.values.resize(rows);
         }
     } catch (const std::bad_alloc&) {
         for (TableColumn& column : table.columns)
-            column.values.resize(kept);
+            column.values.resize(std::min(kept, column.values.size()));
         table.rows = kept;
         return refusal;
     }
