@@ -61,37 +61,6 @@ bool readOutOfRange(std::string_view text, double& value) {
     return true;
 }
 
-// Most fields are short decimals: up to 19 significant digits whose mantissa fits 53 bits and a
-// power of ten up to 22. Both are exact doubles, so one multiplication or division rounds the
-// value exactly as a full conversion would. False, with nothing read, for every other field.
-bool readShortDecimal(std::string_view field, char separator, double& value) {
-    constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const char* p = field.data();
-    const char* end = p + field.size();
-    const bool negative = p < end && *p == '-';
-    if (p < end && (*p == '-' || *p == '+')) ++p;
-    std::uint64_t mantissa = 0;
-    int significant = 0;
-    int digits = 0;
-    int exponent = 0;
-    for (; p < end && isDigit(*p); ++p, ++digits) {
-        mantissa = mantissa * 10 + (*p - '0');
-        significant += mantissa != 0;
-    }
-    if (p < end && *p == separator) {
-        for (++p; p < end && isDigit(*p); ++p, ++digits, --exponent) {
-            mantissa = mantissa * 10 + (*p - '0');
-            significant += mantissa != 0;
-        }
-    }
-    if (p != end || digits == 0 || significant > 19 || mantissa > (std::uint64_t(1) << 53) || exponent < -22)
-        return false;
-    const double magnitude = static_cast<double>(mantissa) / kPowers[-exponent];
-    value = negative ? -magnitude : magnitude;
-    return true;
-}
-
 bool readDigits(std::string_view text, std::size_t& at, int count, int& value) {
     if (at + count > text.size()) return false;
     value = 0;
@@ -146,9 +115,38 @@ bool isMissingField(std::string_view field) {
            equalsIgnoringCase(field, "null");
 }
 
+const char* readShortDecimal(const char* p, const char* end, char separator, double& value) {
+    constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+')) ++p;
+    std::uint64_t mantissa = 0;
+    int significant = 0;
+    int digits = 0;
+    int exponent = 0;
+    for (; p < end && isDigit(*p); ++p, ++digits) {
+        mantissa = mantissa * 10 + (*p - '0');
+        significant += mantissa != 0;
+    }
+    if (p < end && *p == separator) {
+        for (++p; p < end && isDigit(*p); ++p, ++digits, --exponent) {
+            mantissa = mantissa * 10 + (*p - '0');
+            significant += mantissa != 0;
+        }
+    }
+    if (digits == 0 || significant > 19 || mantissa > (std::uint64_t(1) << 53) || exponent < -22)
+        return nullptr;
+    if (p < end && (*p == 'e' || *p == 'E' || *p == separator || *p == '.' || isDigit(*p))) return nullptr;
+    const double magnitude = static_cast<double>(mantissa) / kPowers[-exponent];
+    value = negative ? -magnitude : magnitude;
+    return p;
+}
+
 bool readDecimal(std::string_view field, bool decimalComma, double& value) {
     const char separator = decimalComma ? ',' : '.';
-    if (readShortDecimal(field, separator, value)) return true;
+    if (readShortDecimal(field.data(), field.data() + field.size(), separator, value) ==
+        field.data() + field.size())
+        return true;
     if (!hasDecimalGrammar(field, separator)) return false;
     if (field.front() == '+') field.remove_prefix(1);
     std::string pointed;

@@ -1,5 +1,7 @@
 #include "plot/table/RecordScanner.h"
 
+#include "plot/table/FieldValues.h"
+
 #include <cstring>
 
 RecordScanner::RecordScanner(const char* begin, const char* end, char delimiter)
@@ -84,6 +86,15 @@ bool RecordScanner::nextField(std::string_view& field) {
             --stop;
         field = std::string_view(start, stop - start);
     }
+    finishField();
+    return true;
+}
+
+bool RecordScanner::nextShortDecimal(char separator, double& value) {
+    if (!m_inRecord || m_at >= m_end || separator == m_delimiter) return false;
+    const char* stop = readShortDecimal(m_at, m_end, separator, value);
+    if (!stop || (stop < m_end && !endsField(*stop))) return false;
+    m_at = stop;
     finishField();
     return true;
 }

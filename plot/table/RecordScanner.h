@@ -26,6 +26,10 @@ class RecordScanner {
     // lasts until the next call.
     bool nextField(std::string_view& field);
 
+    // Reads the next field when it is a short decimal (see readShortDecimal) directly followed by
+    // the end of the field; false, having read nothing, otherwise.
+    bool nextShortDecimal(char separator, double& value);
+
     std::size_t lineEnds() const { return m_lineEnds; } // line ends passed so far
     const char* position() const { return m_at; }
 

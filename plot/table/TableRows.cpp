@@ -123,7 +123,7 @@ class PieceReader {
   public:
     PieceReader(Table& table, Piece& piece, const ReleaseText& release)
         : m_piece(piece), m_release(release), m_x(table.xColumn.value_or(std::size_t(-1))),
-          m_decimalComma(table.decimalSeparator == ',') {
+          m_decimalComma(table.decimalSeparator == ','), m_separator(table.decimalSeparator) {
         for (TableColumn& column : table.columns)
             m_columns.push_back(column.values.data());
         piece.numbers.assign(m_columns.size(), 0);
@@ -136,11 +136,20 @@ class PieceReader {
         std::size_t row = m_piece.firstRow;
         std::string_view field;
         // The count found as many records; the bound only guards the values against a mismatch.
-        for (std::size_t records = 0; records < m_piece.count.records && scanner.nextRecord(); ++records, ++row) {
+        for (std::size_t records = 0; records < m_piece.count.records && scanner.nextRecord();
+             ++records, ++row) {
             const std::size_t line = m_piece.lineEndsBefore + scanner.lineEnds() + 1;
             std::size_t column = 0;
-            for (; scanner.nextField(field); ++column)
+            for (;; ++column) {
+                double number = 0;
+                if (column < m_columns.size() && scanner.nextShortDecimal(m_separator, number)) {
+                    m_columns[column][row] = number;
+                    ++m_piece.numbers[column];
+                    continue;
+                }
+                if (!scanner.nextField(field)) break;
                 if (column < m_columns.size()) m_columns[column][row] = value(field, column, line);
+            }
             for (; column < m_columns.size(); ++column)
                 m_columns[column][row] = kMissing;
             if (records % kRecordsPerCheck == 0 && m_release &&
@@ -173,6 +182,7 @@ class PieceReader {
     std::vector<double*> m_columns;
     std::size_t m_x;
     bool m_decimalComma;
+    char m_separator;
 };
 
 void addUp(std::vector<std::size_t>& numbers, std::vector<ColumnFaults>& faults, const Piece& piece) {
@@ -217,7 +227,8 @@ std::string grow(Table& table, std::size_t kept, std::size_t rows) {
                 std::vector<double> larger;
                 larger.reserve(kept > 0 ? rows + rows / 4 : rows);
                 adviseLargePages(larger);
-                larger.assign(column.values.begin(), column.values.begin() + std::min(kept, column.values.size()));
+                larger.assign(column.values.begin(),
+                              column.values.begin() + std::min(kept, column.values.size()));
                 column.values.swap(larger);
             }
             column.values.resize(kept);

@@ -5,6 +5,9 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
 
 class TestFieldValues : public QObject {
     Q_OBJECT
@@ -45,6 +48,22 @@ class TestFieldValues : public QObject {
         double read = -1;
         QCOMPARE(readDecimal(field.toStdString(), decimalComma, read), isNumber);
         if (isNumber) QCOMPARE(read, value);
+    }
+
+    // Short decimals take a quicker way than the full conversion; both must give the double strtod
+    // gives, digit counts and exponents at the edges of the quick way included.
+    void roundsAsStrtod() {
+        std::mt19937_64 random(7);
+        for (int i = 0; i < 200000; ++i) {
+            const int digits = 1 + static_cast<int>(random() % 21);
+            const int point = static_cast<int>(random() % (digits + 1));
+            std::string text = random() % 2 ? "-" : "";
+            for (int d = 0; d <= digits; ++d)
+                text += d == point ? '.' : static_cast<char>('0' + random() % 10);
+            double value = 0;
+            QVERIFY2(readDecimal(text, false, value), text.c_str());
+            QVERIFY2(value == std::strtod(text.c_str(), nullptr), text.c_str());
+        }
     }
 
     // The user's locale has a decimal comma; the file's numbers are still read with a point.

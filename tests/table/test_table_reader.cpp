@@ -52,6 +52,12 @@ TableOptions withDecimalComma() {
     return options;
 }
 
+TableOptions forcedCommas() {
+    TableOptions options = delimited(',');
+    options.decimalComma = true;
+    return options;
+}
+
 struct LayoutCase {
     const char* name;
     std::string text;
@@ -111,10 +117,17 @@ const LayoutCase kLayoutCases[] = {
      '.',
      {"x", "y"},
      {{1, 5}, {2, 6}}},
-    {"LF, blank and comment lines", "x,y\n# c\n\n  \t\n1,2\n#\n3,4", {}, ',', '.', {"x", "y"}, {{1, 3}, {2, 4}}},
+    {"LF, blank and comment lines",
+     "x,y\n# c\n\n  \t\n1,2\n#\n3,4",
+     {},
+     ',',
+     '.',
+     {"x", "y"},
+     {{1, 3}, {2, 4}}},
     {"byte order mark", "\xEF\xBB\xBFx;y\n1;2\n", {}, ';', '.', {"x", "y"}, {{1}, {2}}},
     {"a point in a number keeps the point", "a;b\n1,5;2.5\n", {}, ';', '.', {"a", "b"}, {{kNaN}, {2.5}}},
     {"decimal comma forced", "a\tb\n1,5\t2\n", withDecimalComma(), '\t', ',', {"a", "b"}, {{1.5}, {2}}},
+    {"decimal comma forced, comma delimiter", "a,b\n1,5\n", forcedCommas(), ',', ',', {"a", "b"}, {{1}, {5}}},
     {"delimiter given", "x;y,z\n1;2,3\n", delimited(','), ',', '.', {"x;y", "z"}, {{kNaN}, {3}}},
     {"numbers, dates and missing values are no header",
      "2026-12-16,NA,1\n2026-12-17,2,3\n",
