@@ -8,7 +8,7 @@
 #include "platform/files/SvgFile.h"
 #include "platform/win/HeadlessPlatform.h"
 #include "plot/PlotState.h"
-#include "plot/reader/StandardInput.h"
+#include "plot/reader/DataSource.h"
 #include "plot/window/core/AbnormalTermination.h"
 #include "plot/window/core/OptionCode.h"
 #include "plot/window/core/PlotStart.h"
@@ -104,9 +104,9 @@ RunPlace placeOfRun(const ProgramCommandLine& commandLine, const PlotState& stat
     // to standard error.
     const bool headless = named || surelyHeadless();
     if (!isBatchSvgRun(state)) return headless ? RunPlace::PictureProgram : RunPlace::Toolkit;
-    // Standard input cannot be read a second time by the toolkit after a hand-over.
-    return headless || !isStandardInputName(commandLine.positional.front()) ? RunPlace::Here
-                                                                            : RunPlace::Toolkit;
+    // A stream (standard input, a FIFO) cannot be read a second time by the toolkit after a
+    // hand-over.
+    return headless || !namesAStream(commandLine.positional.front()) ? RunPlace::Here : RunPlace::Toolkit;
 }
 
 int runBatchSvg(const ProgramCommandLine& commandLine, PlotState& state, void (*handOverToToolkit)()) {

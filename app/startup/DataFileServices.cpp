@@ -4,6 +4,12 @@
 #include "platform/files/PlottedDataFile.h"
 #include "plot/reader/DataSource.h"
 
+DataSource DataFileServices::dataSource(const std::string& name) {
+    if (m_readAhead)
+        if (std::optional<DataSource> readAlready = m_readAhead->source(name)) return std::move(*readAlready);
+    return StartupServices::dataSource(name);
+}
+
 bool DataFileServices::readFile(PlotState& state, const DataSource& source, int& nset) {
     const std::optional<bool> readAlready =
         m_readAhead ? m_readAhead->take(source.name.c_str(), nset, m_boxes) : std::nullopt;

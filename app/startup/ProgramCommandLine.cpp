@@ -3,6 +3,7 @@
 #include "app/startup/StartupLoop.h"
 
 #include "plot/reader/StandardInput.h"
+#include "plot/window/core/AbnormalTermination.h"
 
 #include <algorithm>
 
@@ -15,10 +16,7 @@ bool watchesAFile(const NamedOptions& options, std::string& error) {
     return false;
 }
 
-} // namespace
-
-ProgramCommandLine readProgramCommandLine(const std::vector<std::string>& args, std::FILE* out,
-                                          std::FILE* err) {
+ProgramCommandLine readForm(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
     ProgramCommandLine commandLine;
     if (!isNamedForm(args)) {
         commandLine.positional = args;
@@ -43,6 +41,20 @@ ProgramCommandLine readProgramCommandLine(const std::vector<std::string>& args, 
     case NamedOptions::Action::Plot:
         commandLine.named = std::move(options);
         break;
+    }
+    return commandLine;
+}
+
+} // namespace
+
+ProgramCommandLine readProgramCommandLine(const std::vector<std::string>& args, std::FILE* out,
+                                          std::FILE* err) {
+    ProgramCommandLine commandLine = readForm(args, out, err);
+    // Asked before anything opens a file, which would otherwise be read as standard input.
+    if (!commandLine.exitStatus && isStandardInputName(commandLine.firstDataFile()) &&
+        standardInputClosed()) {
+        std::fputs("orbinax: standard input is closed\n", err);
+        commandLine.exitStatus = kAbnormalExitStatus;
     }
     return commandLine;
 }

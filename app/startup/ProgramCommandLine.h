@@ -30,7 +30,8 @@ class StartupServices;
 struct PlotState;
 enum class StartupEnd;
 
-// `args` without the program's name; help and version go to `out`, a usage error to `err`.
+// `args` without the program's name; help and version go to `out`, a usage error to `err`. A run
+// that would read standard input while it is closed ends with the abnormal status, saying so.
 ProgramCommandLine readProgramCommandLine(const std::vector<std::string>& args, std::FILE* out,
                                           std::FILE* err);
 

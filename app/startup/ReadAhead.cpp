@@ -1,12 +1,14 @@
 #include "app/startup/ReadAhead.h"
 
 #include "plot/PlotState.h"
-#include "plot/reader/DataReader.h"
+#include "plot/reader/DataSource.h"
 
 ReadAhead::ReadAhead(std::string path) : m_path(std::move(path)) {
     m_thread = std::thread([this] {
         m_state = std::make_unique<PlotState>();
-        if (!m_path.empty()) m_accepted = readDataFile(*m_state, m_path.c_str(), m_nset, m_messages);
+        if (m_path.empty()) return;
+        m_source = dataSourceNamed(m_path);
+        m_accepted = readDataSource(*m_state, m_source, m_nset, m_messages);
     });
 }
 
@@ -30,4 +32,10 @@ std::optional<bool> ReadAhead::take(const char* path, int& nset, MessageSink& me
         messages.message(message.title, message.text, message.line);
     nset = m_nset;
     return m_accepted;
+}
+
+std::optional<DataSource> ReadAhead::source(const std::string& name) {
+    if (m_sourceTaken || m_thread.joinable() || m_path.empty() || m_path != name) return std::nullopt;
+    m_sourceTaken = true;
+    return std::move(m_source);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "plot/MessageSink.h"
+#include "plot/reader/DataSource.h"
 
 #include <memory>
 #include <optional>
@@ -31,14 +32,20 @@ class ReadAhead {
     // a second time: that read is the caller's.
     std::optional<bool> take(const char* path, int& nset, MessageSink& messages);
 
+    // After state(), once, the source read ahead when it is named `name`: a stream gives its data
+    // only once, so the start-up loop takes this one instead of making its own.
+    std::optional<DataSource> source(const std::string& name);
+
   private:
     void wait();
 
     std::string m_path;
+    DataSource m_source;
     std::unique_ptr<PlotState> m_state;
     RecordingSink m_messages;
     int m_nset = 0;
     bool m_accepted = false;
     bool m_taken = false;
+    bool m_sourceTaken = false;
     std::thread m_thread;
 };

@@ -35,6 +35,10 @@ float toFloat(const std::string& text) {
 
 } // namespace
 
+DataSource StartupServices::dataSource(const std::string& name) {
+    return dataSourceNamed(name);
+}
+
 void takeCommandLine(PlotState& state, const std::vector<std::string>& args) {
     auto arg = [&args](size_t position) -> const std::string* {
         return position <= 8 && position <= args.size() ? &args[position - 1] : nullptr;
@@ -92,7 +96,7 @@ StartupEnd runLoop(PlotState& state, const FirstPass& first, StartupServices& se
             first.takeValues(state);
         else
             takeCommandLine(state, pass);
-        const DataSource source = dataSourceNamed(pass.front());
+        const DataSource source = services.dataSource(pass.front());
         int nset = 0;
         bool plotted = services.readFile(state, source, nset);
         if (plotted && nset == 0) {

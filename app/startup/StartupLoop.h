@@ -17,6 +17,8 @@ struct WindowSession;
 class StartupServices {
   public:
     virtual ~StartupServices() = default;
+    // The source of the data file `name`, made once for each file the loop plots.
+    virtual DataSource dataSource(const std::string& name);
     // Reads `source` into the table; true when accepted, with its set count in `nset`.
     virtual bool readFile(PlotState& state, const DataSource& source, int& nset) = 0;
     // The plot stage of the data read from `source`; 1 asks for another file, anything else ends the

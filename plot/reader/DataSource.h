@@ -17,9 +17,12 @@ struct DataSource {
     std::shared_ptr<const std::string> keptText; // a stream's text; null when it could not be read
 };
 
-// The source named `name`: standard input for "-" (read whole here, once in the run), else the
-// file of that name.
+// The source named `name`: standard input for "-" (read whole here, once in the run), a FIFO read
+// whole here (waiting for its writer, as reading it would), else the file of that name.
 DataSource dataSourceNamed(const std::string& name);
+
+// True when `name` is a stream that gives its data once: standard input or a FIFO.
+bool namesAStream(const std::string& name);
 
 // Reads `source` into `state` as readDataFile reads a file: true when accepted, with the set count
 // in `nsets`; every fault goes to `messages`. A stream whose text could not be read says so as a

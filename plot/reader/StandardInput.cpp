@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 
 bool isStandardInputName(std::string_view path) {
     return path == "-";
@@ -15,18 +16,26 @@ std::shared_ptr<const std::string> standardInputText() {
         errno = readError;
         return nullptr;
     }
+    text = wholeStreamText(stdin);
+    if (!text) readError = errno;
+    return text;
+}
+
+std::shared_ptr<const std::string> wholeStreamText(std::FILE* stream) {
     auto read = std::make_shared<std::string>();
     char chunk[64 * 1024];
     while (read->size() < kStandardInputLimit) {
-        const std::size_t got = std::fread(chunk, 1, sizeof chunk, stdin);
+        const std::size_t got = std::fread(chunk, 1, sizeof chunk, stream);
         read->append(chunk, got);
         if (got < sizeof chunk) break;
     }
-    if (std::ferror(stdin)) {
-        readError = errno ? errno : EIO;
-        errno = readError;
+    if (std::ferror(stream)) {
+        errno = errno ? errno : EIO;
         return nullptr;
     }
-    text = std::move(read);
-    return text;
+    return read;
+}
+
+bool standardInputClosed() {
+    return ::fcntl(0, F_GETFD) == -1 && errno == EBADF;
 }

@@ -4,11 +4,17 @@
 #include "app/startup/ReadAhead.h"
 #include "plot/PlotState.h"
 #include "plot/reader/DataReader.h"
+#include "plot/reader/DataSource.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -35,6 +41,7 @@ class TestReadAhead : public QObject {
     void givesWhatTheReaderGives_data();
     void givesWhatTheReaderGives();
     void onlyForItsFileAndOnce();
+    void aPipeIsReadOnceAndKept();
 };
 
 void TestReadAhead::givesWhatTheReaderGives_data() {
@@ -76,6 +83,41 @@ void TestReadAhead::onlyForItsFileAndOnce() {
     const std::unique_ptr<PlotState> fresh = none.state();
     QVERIFY(fresh && fresh->nsets == 0);
     QVERIFY(!none.take("", nset, messages));
+    QVERIFY(messages.messages.empty());
+}
+
+// A FIFO gives its data once: the source read ahead keeps its text, the start-up loop takes that
+// source, and reading it again (a reload) reads the kept text. Opening the FIFO again would wait
+// for ever for a writer that has gone.
+void TestReadAhead::aPipeIsReadOnceAndKept() {
+    QTemporaryDir dir;
+    const std::string fifo = QFile::encodeName(dir.filePath(QStringLiteral("run.fifo"))).toStdString();
+    QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string text = "\"x\"\n\"y\"\n\"piped\"\n0 1\n1 2\n2 4\n***\n###\n";
+    std::thread writer([&] {
+        std::FILE* pipe = std::fopen(fifo.c_str(), "wb");
+        if (!pipe) return;
+        std::fwrite(text.data(), 1, text.size(), pipe);
+        std::fclose(pipe);
+    });
+    ReadAhead ahead(fifo);
+    const std::unique_ptr<PlotState> state = ahead.state();
+    writer.join();
+    RecordingSink messages;
+    int nset = 0;
+    QVERIFY(ahead.take(fifo.c_str(), nset, messages).value_or(false));
+    QCOMPARE(nset, 1);
+
+    const std::optional<DataSource> source = ahead.source(fifo);
+    QVERIFY(source && source->stream && source->keptText);
+    QCOMPARE(*source->keptText, text);
+    QCOMPARE(source->title, fifo);
+    QVERIFY(!ahead.source(fifo)); // once
+
+    auto again = std::make_unique<PlotState>();
+    QVERIFY(readDataSource(*again, *source, nset, messages));
+    QCOMPARE(again->label[2], "piped");
+    QCOMPARE(again->dat[0].npoints, 3);
     QVERIFY(messages.messages.empty());
 }
 

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -104,6 +105,7 @@ class TestStartupLoop : public QObject {
     void pictureRunNeverAsksAgain();
     void standardInputIsTitledSo();
     void commandLineForms();
+    void closedStandardInputIsRefused();
 };
 
 void TestStartupLoop::commandLine_data() {
@@ -382,6 +384,40 @@ void TestStartupLoop::commandLineForms() {
         if (!row.named && !row.exitStatus) QCOMPARE(commandLine.positional, row.args);
         QVERIFY2(outString.rfind(row.out, 0) == 0, outString.c_str());
         QCOMPARE(errString, std::string(row.err));
+    }
+}
+
+// Started with standard input closed, the first file opened would become descriptor 0 and be read
+// as the data: a run that reads standard input ends at once, saying why; any other run goes on.
+void TestStartupLoop::closedStandardInputIsRefused() {
+    const int saved = ::dup(0);
+    QVERIFY(saved >= 0);
+    ::close(0);
+    struct Row {
+        std::vector<std::string> args;
+        std::optional<int> exitStatus;
+        const char* err;
+    };
+    const Row rows[] = {
+        {{"-"}, 3, "orbinax: standard input is closed\n"},
+        {{"-", "-o", "out.svg"}, 3, "orbinax: standard input is closed\n"},
+        {{"a.dat"}, std::nullopt, ""},
+    };
+    std::vector<std::pair<std::optional<int>, std::string>> seen;
+    for (const Row& row : rows) {
+        char* errText = nullptr;
+        size_t errSize = 0;
+        std::FILE* err = open_memstream(&errText, &errSize);
+        const ProgramCommandLine commandLine = readProgramCommandLine(row.args, stdout, err);
+        std::fclose(err);
+        seen.emplace_back(commandLine.exitStatus, std::string(errText, errSize));
+        std::free(errText);
+    }
+    QVERIFY(::dup2(saved, 0) == 0);
+    ::close(saved);
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        QCOMPARE(seen[i].first, rows[i].exitStatus);
+        QCOMPARE(seen[i].second, std::string(rows[i].err));
     }
 }
 
