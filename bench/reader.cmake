@@ -1,4 +1,3 @@
 # Reading the largest legal data file, and autoscaling what it gives.
-find_package(benchmark REQUIRED)
-add_executable(bench_reader ${CMAKE_CURRENT_LIST_DIR}/bench_reader.cpp)
-target_link_libraries(bench_reader PRIVATE orbinax_reader orbinax_render benchmark::benchmark)
+orbinax_benchmark(bench_reader SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_reader.cpp
+                  LIBS orbinax_reader orbinax_render benchmark::benchmark)

@@ -12,7 +12,8 @@ runs=${2:-15}
 program=$build/app/orbinax
 bare=$build/bench/bench_bare_window
 watch=$build/bench/bench_until_visible
-for file in "$program" "$bare" "$watch"; do [[ -x $file ]] || { echo "missing $file: build it first" >&2; exit 2; }; done
+cmake --build "$build" --target orbinax orbinax_benchmarks >/dev/null
+for file in "$program" "$bare" "$watch"; do [[ -x $file ]] || { echo "missing $file: the build failed" >&2; exit 2; }; done
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >&2; exit 2; }
 
 work=$(mktemp -d)

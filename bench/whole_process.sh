@@ -11,7 +11,8 @@ build=${1:-build}
 runs=${2:-21}
 program=$build/app/orbinax
 bare_app=$build/bench/bench_bare_application
-for file in "$program" "$bare_app"; do [[ -x $file ]] || { echo "missing $file: build it first" >&2; exit 2; }; done
+cmake --build "$build" --target orbinax orbinax_benchmarks >/dev/null
+for file in "$program" "$bare_app"; do [[ -x $file ]] || { echo "missing $file: the build failed" >&2; exit 2; }; done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang under AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs each for a bounded share of FUZZ_SECONDS (45 in all) on a copy of its seeds: the data-file
-# reader alone, then the whole headless pipeline from the data file to the SVG picture. Fails on
+# Builds the libFuzzer targets with clang under AddressSanitizer and UndefinedBehaviorSanitizer, in
+# BUILD_DIR (configured with ORBINAX_FUZZ=ON) or else in a core-only build of their own, and runs
+# each for a bounded share of FUZZ_SECONDS (45 in all) on a copy of its seeds: the data-file reader
+# alone, then the whole headless pipeline from the data file to the SVG picture. Fails on
 # any crash, sanitizer report or broken invariant.
+# Usage: fuzz/run.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-45}"
 reader_seconds=$((seconds * 4 / 9))
 picture_seconds=$((seconds - reader_seconds))
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBINAX_FUZZ=ON -DORBINAX_CORE_ONLY=ON \
-  -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build build-fuzz --target fuzz_reader fuzz_picture
+build=${1:-}
+if [[ -z $build ]]; then
+  build=build-fuzz
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBINAX_FUZZ=ON -DORBINAX_CORE_ONLY=ON \
+    -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+fi
+cmake --build "$build" --target fuzz_reader fuzz_picture
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -28,7 +34,7 @@ for example in examples/*.dat; do cp "$example" "$work/picture/example-${example
 # run TARGET CORPUS SECONDS: -rss_limit_mb bounds a run on this small machine.
 run() {
   ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    "build-fuzz/fuzz/$1" "$2" -dict=fuzz/reader.dict -max_total_time="$3" \
+    "$build/fuzz/$1" "$2" -dict=fuzz/reader.dict -max_total_time="$3" \
     -max_len=65536 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$work/artifacts/" 2>"$work/$1.log" || {
     tail -n 60 "$work/$1.log"

@@ -5,7 +5,9 @@
 #   share/orbinax/Orbinax2.hlp                  the help library, where the installed program looks
 #   share/applications/orbinax.desktop          the desktop menu entry
 #   share/icons/hicolor/scalable/apps/orbinax.svg
-#   share/man/man1/orbinax.1, orbinax-check.1
+#   share/man/man1/orbinax.1.gz, orbinax-check.1.gz
+#   share/doc/orbinax/copyright, changelog.gz   what a Debian package carries about itself
+#   share/lintian/overrides/orbinax             why bin/orbinax is linked statically
 include(GNUInstallDirs)
 
 # The programs on Qt go to libexec/orbinax, where bin/orbinax looks for them when they are not beside
@@ -25,18 +27,36 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/help/Orbinax2.hlp DESTINATION ${help
 install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/orbinax.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/orbinax.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${CMAKE_SOURCE_DIR}/resources/man/orbinax.1 ${CMAKE_SOURCE_DIR}/resources/man/orbinax-check.1
+# Manual pages and the change log are installed compressed, as man and Debian's tools expect; -n
+# keeps the name and time out, so that the same source gives the same bytes.
+set(compressed)
+foreach(source man/orbinax.1 man/orbinax-check.1 package/changelog)
+  get_filename_component(name ${source} NAME)
+  set(target ${CMAKE_BINARY_DIR}/compressed/${name}.gz)
+  add_custom_command(OUTPUT ${target} COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/resources/${source} > ${target}
+                     DEPENDS ${CMAKE_SOURCE_DIR}/resources/${source})
+  list(APPEND compressed ${target})
+endforeach()
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/compressed)
+add_custom_target(orbinax_compressed_docs ALL DEPENDS ${compressed})
+install(FILES ${CMAKE_BINARY_DIR}/compressed/orbinax.1.gz ${CMAKE_BINARY_DIR}/compressed/orbinax-check.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_SOURCE_DIR}/resources/package/copyright ${CMAKE_BINARY_DIR}/compressed/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orbinax)
+install(FILES ${CMAKE_SOURCE_DIR}/resources/package/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME orbinax)
 
 set(CPACK_PACKAGE_NAME orbinax)
 set(CPACK_PACKAGE_VENDOR "Orbinax")
 set(CPACK_PACKAGE_CONTACT "Orbinax developers <orbinax@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "plots numeric XY data from plain-text data files")
+# The long description in lines of under 80 characters, as Debian's tools want them.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Orbinax plots up to 64 data sets from a plain-text data file against a left and a right axis, \
-on linear, logarithmic or decibel axes or as a polar plot, with a numbered grid, captions and \
-annotations. It saves the picture as SVG, PDF or a bitmap, and can do so without a window or a \
-display from the command line. orbinax-check reports what the program makes of a data file.")
+    "Orbinax plots up to 64 data sets from a plain-text data file against a left
+and a right axis, on linear, logarithmic or decibel axes or as a polar plot,
+with a numbered grid, captions and annotations. It saves the picture as SVG,
+PDF or a bitmap, and can do so without a window or a display from the command
+line. orbinax-check reports what the program makes of a data file.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -8,7 +8,7 @@ packages=(
   libbenchmark-dev
   fonts-urw-base35 fonts-dejavu-core
   xvfb xauth x11-utils xdotool xclip imagemagick librsvg2-bin
-  dpkg-dev file desktop-file-utils groff-base
+  dpkg-dev file desktop-file-utils groff-base lintian ccache
 )
 missing=()
 for p in "${packages[@]}"; do

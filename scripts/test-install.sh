@@ -14,7 +14,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/orbinax bin/orbinax-check libexec/orbinax/orbinax-toolkit libexec/orbinax/orbinax-picture share/orbinax/Orbinax2.hlp share/applications/orbinax.desktop \
-  share/icons/hicolor/scalable/apps/orbinax.svg share/man/man1/orbinax.1 share/man/man1/orbinax-check.1; do
+  share/icons/hicolor/scalable/apps/orbinax.svg share/man/man1/orbinax.1.gz share/man/man1/orbinax-check.1.gz \
+  share/doc/orbinax/copyright share/doc/orbinax/changelog.gz share/lintian/overrides/orbinax; do
   [[ -f $prefix/$file ]] || fail "$file is not installed"
 done
 
@@ -46,8 +47,8 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
 fi
 
 desktop-file-validate "$prefix/share/applications/orbinax.desktop" || fail "the desktop entry is not valid"
-for page in "$prefix"/share/man/man1/*.1; do
-  warnings=$(LC_ALL=C.UTF-8 groff -ww -man -Tutf8 -z "$page" 2>&1)
+for page in "$prefix"/share/man/man1/*.1.gz; do
+  warnings=$(zcat "$page" | LC_ALL=C.UTF-8 groff -ww -man -Tutf8 -z 2>&1)
   [[ -z $warnings ]] || fail "$page: $warnings"
 done
 
@@ -60,4 +61,8 @@ for library in libqt6widgets6 libqt6gui6 libc6 libqt6svg6; do
 done
 dpkg-deb -c "$deb" >"$work/contents"
 grep -q ' \./usr/bin/orbinax$' "$work/contents" || fail "the package holds no /usr/bin/orbinax"
+# Debian's package checker finds nothing: the statically linked program is overridden with its reason.
+if command -v lintian >/dev/null; then
+  lintian --fail-on warning,error "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(cat "$work/lintian.log")"
+fi
 echo "Install and package checks passed: $(basename "$deb")"

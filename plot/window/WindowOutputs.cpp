@@ -87,7 +87,7 @@ void saveBitmapAs(ClientWndProc& proc, const QImage& picture) {
 } // namespace
 
 bool carryOutPaintOutputs(ClientWndProc& proc, const PaintOutputs& outputs, double devicePixelRatio) {
-    if (outputs.CopyMetafile) CopyMetafile(proc.hmf);
+    if (outputs.copyMetafile) CopyMetafile(proc.hmf);
     if (!outputs.copyBitmap && !outputs.saveBitmap) return false;
 
     const PlotState& state = proc.state;

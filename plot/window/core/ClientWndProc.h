@@ -28,7 +28,7 @@ CommandSteps commandSteps(int id);
 
 // The output requests a paint hands to the window, to be carried out after it in this order.
 struct PaintOutputs {
-    bool CopyMetafile = false; // Copy_Meta: the recording to the clipboard
+    bool copyMetafile = false; // Copy_Meta: the recording to the clipboard
     bool copyBitmap = false;   // Copy_Bitmap: the picture as a bitmap to the clipboard
     bool saveBitmap = false;   // Save_Bitmap: the picture into a bitmap file
     friend bool operator==(const PaintOutputs&, const PaintOutputs&) = default;
