@@ -9,6 +9,15 @@
 #include <cstdlib>
 #include <cstring>
 
+// GCC names AddressSanitizer with a macro, clang as a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define ORBINAX_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORBINAX_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace {
 
 constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
@@ -25,7 +34,7 @@ class TestPrefaultedHeap : public QObject {
 };
 
 void TestPrefaultedHeap::nextBlocksStartOnAHugePage() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ORBINAX_ADDRESS_SANITIZER)
     QSKIP("the sanitizer's allocator places blocks its own way");
 #endif
     QVERIFY(g_firstBlock);
