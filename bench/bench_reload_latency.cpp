@@ -10,8 +10,8 @@
 #include "plot/window/FileReloader.h"
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
-#include "plot/window/core/WindowSession.h"
 #include "plot/window/reload/PlotReload.h"
+#include "plot/window/reload/WindowSession.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

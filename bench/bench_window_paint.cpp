@@ -7,7 +7,7 @@
 #include "plot/render/makemetafile.h"
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
-#include "plot/window/core/WindowSession.h"
+#include "plot/window/reload/WindowSession.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,8 +4,9 @@
 #include "app/startup/NamedCommandLine.h"
 #include "plot/PlotState.h"
 #include "plot/reader/DataSource.h"
+#include "plot/reader/StandardInput.h"
 #include "plot/window/core/BatchMessages.h"
-#include "plot/window/core/WindowSession.h"
+#include "plot/window/reload/WindowSession.h"
 
 #include <cerrno>
 #include <climits>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -71,6 +73,8 @@ struct FirstPass {
 
 StartupEnd runLoop(PlotState& state, const FirstPass& first, StartupServices& services, FILEDLG& filedlg) {
     WindowSession session;
+    session.fileDialog = &filedlg;
+    std::optional<DataSource> chosen; // read and accepted by the window already
     std::vector<std::string> pass;
     if (!first.input_file.empty()) pass = {first.input_file};
     bool ask = pass.empty();
@@ -80,9 +84,10 @@ StartupEnd runLoop(PlotState& state, const FirstPass& first, StartupServices& se
             filedlg.pszTitle = "Select data file";
             state.err_flag = 0;
             std::memset(state.label, 0, sizeof state.label);
-            if (!session.droppedFile.empty()) {
-                // A file dropped on the window is chosen already; the next dialog starts from it.
-                filedlg.szFullFile = std::exchange(session.droppedFile, std::string());
+            if (session.nextSource) {
+                // The window has read and accepted the next file already; the next dialog starts from it.
+                filedlg.szFullFile = session.nextSource->name;
+                chosen = std::exchange(session.nextSource, std::nullopt);
             } else {
                 WinFileDlg(filedlg);
                 // Anything but a chosen file ends the run: there is no file to go on with.
@@ -96,12 +101,14 @@ StartupEnd runLoop(PlotState& state, const FirstPass& first, StartupServices& se
             first.takeValues(state);
         else
             takeCommandLine(state, pass);
-        const DataSource source = services.dataSource(pass.front());
+        const DataSource source =
+            chosen ? *std::exchange(chosen, std::nullopt) : services.dataSource(pass.front());
         int nset = 0;
         bool plotted = services.readFile(state, source, nset);
         if (plotted && nset == 0) {
-            std::fprintf(stderr, "orbinax: %s\n",
-                         noDataSetMessage(source.stream ? "standard input" : source.name).c_str());
+            std::fprintf(
+                stderr, "orbinax: %s\n",
+                noDataSetMessage(isStandardInputName(source.name) ? "standard input" : source.name).c_str());
             // A picture run writes no empty picture in place of the one it was asked for.
             if (firstPass && first.pictureRun) return StartupEnd::Refused;
         }

@@ -12,7 +12,7 @@
 #include "plot/window/WindowOutputs.h"
 #include "plot/window/core/MenuTable.h"
 #include "plot/window/core/SaveData.h"
-#include "plot/window/core/WindowSession.h"
+#include "plot/window/reload/WindowSession.h"
 
 #include <QAction>
 #include <QCloseEvent>

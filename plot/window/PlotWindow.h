@@ -45,6 +45,7 @@ class PlotWindow final : public QMainWindow, public WindowHost {
     void runModifyDialog() override;
     void reloadFile() override;
     void toggleReloadOnChange() override;
+    void selectAnotherFile() override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -53,7 +54,8 @@ class PlotWindow final : public QMainWindow, public WindowHost {
     void buildMenu();
     // Reload, Reload on Change, check marks, the data cursor and dropped files.
     void addLiveFeatures(const DataSource& source);
-    void plotDroppedFile(const QString& path);
+    // Reads `file` and, when it is accepted, ends the window so that the start-up loop plots it.
+    void plotNextFile(const std::string& file);
 
     PlotState& m_state;
     WindowSession& m_session;

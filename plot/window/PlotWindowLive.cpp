@@ -6,8 +6,8 @@
 #include "plot/window/FileReloader.h"
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
-#include "plot/window/core/WindowSession.h"
 #include "plot/window/reload/PlotReload.h"
+#include "plot/window/reload/WindowSession.h"
 
 #include <QAction>
 
@@ -23,7 +23,7 @@ void PlotWindow::addLiveFeatures(const DataSource& source) {
     m_reloader->setReloadOnChange(m_session.reloadOnChange);
     m_marks.show(m_state, m_session.reloadOnChange);
     new DataCursorTip(*m_client, m_proc);
-    new FileDrop(*this, [this](const QString& path) { plotDroppedFile(path); });
+    new FileDrop(*this, [this](const QString& path) { plotNextFile(path.toLocal8Bit().toStdString()); });
 }
 
 void PlotWindow::reloadFile() {
@@ -37,15 +37,27 @@ void PlotWindow::toggleReloadOnChange() {
     m_marks.show(m_state, m_session.reloadOnChange);
 }
 
-void PlotWindow::plotDroppedFile(const QString& path) {
-    // The file is plotted as "Select Another File to Plot" plots a chosen one, with its own values
-    // from the defaults; one that would be refused is refused here, and the plot in force stays.
-    const std::string file = path.toLocal8Bit().toStdString();
+void PlotWindow::selectAnotherFile() {
+    FILEDLG ownRecord;
+    FILEDLG& dialog = m_session.fileDialog ? *m_session.fileDialog : ownRecord;
+    dialog.fl = FDS_CENTER | FDS_OPEN_DIALOG;
+    dialog.pszTitle = "Select data file";
+    WinFileDlg(dialog);
+    // Cancel keeps the plot in force and its window: there is no other file to go on with.
+    if (dialog.lReturn != DID_OK) return;
+    plotNextFile(dialog.szFullFile);
+}
+
+void PlotWindow::plotNextFile(const std::string& file) {
+    // The file is plotted with its own values from the defaults, as the start-up loop plots every
+    // later file; one that would be refused is refused here, and the plot in force stays.
+    DataSource source = dataSourceNamed(file);
     const auto defaults = std::make_unique<PlotState>();
-    if (const FreshPlot fresh = readFreshPlot(dataSourceNamed(file), *defaults); fresh.refusal) {
+    if (const FreshPlot fresh = readFreshPlot(source, *defaults); fresh.refusal) {
         m_proc.messages.message(fresh.refusal->title, fresh.refusal->text, fresh.refusal->line);
         return;
     }
-    m_session.droppedFile = file;
-    m_proc.onCommand(IDM_FILE_ANOTHER);
+    m_session.nextSource = std::move(source); // a stream is not read a second time
+    m_state.return_value = 1;
+    postQuit();
 }

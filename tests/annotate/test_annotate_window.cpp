@@ -11,7 +11,7 @@
 #include "plot/window/ModifyDialog.h"
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
-#include "plot/window/core/WindowSession.h"
+#include "plot/window/reload/WindowSession.h"
 
 #include <QLineEdit>
 #include <QMenu>

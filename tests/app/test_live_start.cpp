@@ -2,7 +2,7 @@
 #include "app/startup/StartupLoop.h"
 #include "plot/PlotState.h"
 #include "plot/reader/DataSource.h"
-#include "plot/window/core/WindowSession.h"
+#include "plot/window/reload/WindowSession.h"
 
 #include <QTest>
 
@@ -25,7 +25,7 @@ class ScriptedServices final : public StartupServices {
     int plotter(PlotState&, int, const char*, const char*, const char*, const DataSource&,
                 WindowSession& session) override {
         if (dropOnFirstPlot.empty()) return 0;
-        session.droppedFile = std::exchange(dropOnFirstPlot, std::string());
+        session.nextSource = dataSourceNamed(std::exchange(dropOnFirstPlot, std::string()));
         return 1;
     }
 };

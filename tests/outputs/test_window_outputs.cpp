@@ -33,6 +33,7 @@ class QuietHost final : public WindowHost {
     void postQuit() override {}
     void showAbout(const char*) override {}
     void showHelp() override {}
+    void selectAnotherFile() override {}
     void CopyMetafile(const Recording&) override {}
     void saveMetafileAs(ClientWndProc&) override {}
     void saveModifiedData(bool) override {}

@@ -21,6 +21,7 @@ class FakeHost : public WindowHost {
     void postQuit() override { calls.push_back("quit"); }
     void showAbout(const char* title) override { calls.push_back(std::string("about:") + title); }
     void showHelp() override { calls.push_back("help"); }
+    void selectAnotherFile() override { calls.push_back("selectAnotherFile"); }
     void CopyMetafile(const Recording&) override { calls.push_back("CopyMetafile"); }
     void saveMetafileAs(ClientWndProc&) override { calls.push_back("saveMetafileAs"); }
     void saveModifiedData(bool transposed) override {

@@ -98,7 +98,7 @@ void TestClientWndProc::commandTable() {
         {IDM_INTERP_SPLINE, &S::interpolation, 303, nullptr, 0, nullptr, false, true, true, nullptr},
         {IDM_MARKERS_ON, &S::markers_on, 304, nullptr, 0, nullptr, false, true, true, nullptr},
         {IDM_MARKERS_OFF, &S::markers_on, 305, nullptr, 0, nullptr, false, true, true, nullptr},
-        {IDM_FILE_ANOTHER, &S::return_value, 1, nullptr, 0, nullptr, false, false, false, "quit"},
+        {IDM_FILE_ANOTHER, nullptr, 0, nullptr, 0, nullptr, false, false, false, "selectAnotherFile"},
         {IDM_EXIT, &S::return_value, 0, nullptr, 0, nullptr, false, false, false, "quit"},
         {IDM_SAVE_DATA, nullptr, 0, nullptr, 0, nullptr, false, false, false, "saveData"},
         {IDM_SAVE_META, nullptr, 0, nullptr, 0, nullptr, false, false, false, "saveMetafileAs"},
@@ -205,9 +205,10 @@ void TestClientWndProc::exitAndAnotherFileSetTheResult() {
     f.state->return_value = 1; // as a scaling failure leaves it
     f.proc.onCommand(IDM_EXIT);
     QCOMPARE(f.state->return_value, 0);
+    // Another file ends the window only once the host has one read and accepted.
     f.proc.onCommand(IDM_FILE_ANOTHER);
-    QCOMPARE(f.state->return_value, 1);
-    QCOMPARE(f.host.calls, (std::vector<std::string>{"quit", "quit"}));
+    QCOMPARE(f.state->return_value, 0);
+    QCOMPARE(f.host.calls, (std::vector<std::string>{"quit", "selectAnotherFile"}));
 }
 
 void TestClientWndProc::logAxisRefusedForNegativeData() {

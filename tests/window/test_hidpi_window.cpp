@@ -8,7 +8,7 @@
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
 #include "plot/window/WindowOutputs.h"
-#include "plot/window/core/WindowSession.h"
+#include "plot/window/reload/WindowSession.h"
 
 #include "platform/qt/Playback.h"
 #include "platform/win/WinServices.h"

@@ -8,9 +8,9 @@
 #include "plot/window/FileReloader.h"
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
-#include "plot/window/core/WindowSession.h"
 #include "plot/window/reload/ChangeDebounce.h"
 #include "plot/window/reload/PlotReload.h"
+#include "plot/window/reload/WindowSession.h"
 
 #include <QAction>
 #include <QDialog>
@@ -125,6 +125,7 @@ class TestLiveWindow : public QObject {
     void reloadOnChangeWaitsForAnOpenDialog();
     void checkMarksFollowTheState();
     void droppedFiles();
+    void anotherFileKeepsThePlotUntilOneIsTaken();
     void dataCursorTooltip();
 };
 
@@ -375,14 +376,55 @@ void TestLiveWindow::droppedFiles() {
     // A file the reader refuses says why, and the plot stays.
     drop(bad);
     QCOMPARE(modals.boxes, QStringList{"ORBINAX/2 Error. Restarting|Too many data points in a data set"});
-    QVERIFY(w.session.droppedFile.empty());
+    QVERIFY(!w.session.nextSource);
     QCOMPARE(w.state->return_value, 0);
 
     // A data file ends this plot as "Select Another File to Plot" does, naming the next file.
     drop(other);
-    QCOMPARE(QString::fromStdString(w.session.droppedFile), other);
+    QVERIFY(w.session.nextSource);
+    QCOMPARE(QString::fromStdString(w.session.nextSource->name), other);
     QCOMPARE(w.state->return_value, 1);
     QCOMPARE(modals.fileDialogs, 0);
+}
+
+// "Select Another File to Plot" ends the window only with a file read and accepted: Cancel and a
+// refused file keep the plot in force and its window.
+void TestLiveWindow::anotherFileKeepsThePlotUntilOneIsTaken() {
+    LiveWindow w;
+    Modals modals;
+    const QString other = w.dir.filePath(QStringLiteral("other.dat"));
+    writeInPlace(other, kSecond);
+    const QString bad = w.dir.filePath(QStringLiteral("bad.dat"));
+    writeInPlace(bad, tooManyPoints());
+    FILEDLG record; // the run's record
+    w.session.fileDialog = &record;
+    QStringList answers{QString(), bad, other}; // Cancel first
+    const FileDialogHandler old = setFileDialogHandler([&answers](FILEDLG& dialog) {
+        const QString answer = answers.takeFirst();
+        dialog.lReturn = answer.isEmpty() ? DID_CANCEL : DID_OK;
+        if (!answer.isEmpty()) dialog.szFullFile = QFile::encodeName(answer).toStdString();
+    });
+    QAction* another = findAction(*w.window, IDM_FILE_ANOTHER);
+
+    another->trigger(); // Cancel
+    QVERIFY(w.window->isVisible());
+    QCOMPARE(w.state->return_value, 0);
+    QVERIFY(!w.session.nextSource);
+    QCOMPARE(w.state->label[2], "Run 7");
+
+    another->trigger(); // a file the reader refuses
+    QCOMPARE(modals.boxes, QStringList{"ORBINAX/2 Error. Restarting|Too many data points in a data set"});
+    QVERIFY(w.window->isVisible());
+    QCOMPARE(w.state->return_value, 0);
+    QVERIFY(!w.session.nextSource);
+
+    another->trigger(); // a file that is taken: the start-up loop plots it next
+    QCOMPARE(w.state->return_value, 1);
+    QVERIFY(w.session.nextSource);
+    QCOMPARE(QString::fromStdString(w.session.nextSource->name), other);
+    QCOMPARE(QString::fromStdString(record.szFullFile), other); // the next dialog opens there
+    QVERIFY(answers.isEmpty());
+    setFileDialogHandler(old);
 }
 
 void TestLiveWindow::dataCursorTooltip() {

@@ -13,7 +13,7 @@
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
 #include "plot/window/core/MenuCheckMarks.h"
-#include "plot/window/core/WindowSession.h"
+#include "plot/window/reload/WindowSession.h"
 
 #include <QActionGroup>
 #include <QComboBox>

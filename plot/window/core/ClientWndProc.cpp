@@ -35,12 +35,7 @@ void setPolar(ClientWndProc& proc, int id) {
 const CommandRow kCommands[] = {
     {IDM_ABOUT, [](ClientWndProc& p, int) { p.host.showAbout(p.state.szTitle); }, kNoSteps},
     {IDM_HELP, [](ClientWndProc& p, int) { p.host.showHelp(); }, kNoSteps},
-    {IDM_FILE_ANOTHER,
-     [](ClientWndProc& p, int) {
-         p.state.return_value = 1;
-         p.host.postQuit();
-     },
-     kNoSteps},
+    {IDM_FILE_ANOTHER, [](ClientWndProc& p, int) { p.host.selectAnotherFile(); }, kNoSteps},
     {IDM_EXIT,
      [](ClientWndProc& p, int) {
          p.state.return_value = 0;

@@ -15,6 +15,9 @@ class WindowHost {
     virtual void postQuit() = 0;                     // ends the window's message loop
     virtual void showAbout(const char* szTitle) = 0; // the About box, modal
     virtual void showHelp() = 0;                     // the help contents; a message without a help file
+    // "Select Another File to Plot": asks for a file and ends the window only once the file has been
+    // read and accepted; Cancel or a refused file keeps the plot in force.
+    virtual void selectAnotherFile() = 0;
 
     // Picture and data outputs.
     virtual void CopyMetafile(const Recording& hmf) = 0;  // the picture to the clipboard

@@ -1,0 +1,17 @@
+// What one plot window hands on to the next in a run, beside the plot state: the user's choice of
+// Reload on Change, which holds for every file until it is changed, and the next data file, dropped
+// on the window or chosen in its file dialog and already read and accepted, which the start-up loop
+// plots next without a dialog of its own. The start-up loop owns it for the whole run; each window
+// reads and writes it.
+#pragma once
+
+#include "platform/win/WinServices.h"
+#include "plot/reader/DataSource.h"
+
+#include <optional>
+
+struct WindowSession {
+    bool reloadOnChange = false;          // reload the data file whenever it changes on disk
+    std::optional<DataSource> nextSource; // the next data file to plot, when the window chose one
+    FILEDLG* fileDialog = nullptr;        // the run's dialog record, so a dialog opens at the last file
+};
