@@ -1,4 +1,3 @@
 # Reading a large table, drawing it through its min/max pyramid, and reading on when it grows.
-find_package(benchmark REQUIRED)
-add_executable(bench_table_reader ${CMAKE_CURRENT_LIST_DIR}/bench_table_reader.cpp)
-target_link_libraries(bench_table_reader PRIVATE orbinax_table benchmark::benchmark)
+orbinax_benchmark(bench_table_reader SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_table_reader.cpp
+                  LIBS orbinax_table benchmark::benchmark)
