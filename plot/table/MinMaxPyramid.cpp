@@ -121,7 +121,9 @@ void MinMaxPyramid::emitRun(std::size_t from, std::size_t to, std::vector<std::s
 
 std::vector<std::size_t> MinMaxPyramid::decimate(const PixelColumns& columns) const {
     std::vector<std::size_t> out;
-    if (columns.count <= 0 || !(columns.xTo > columns.xFrom) || m_y.empty()) return out;
+    if (columns.count <= 0 || !(columns.xTo > columns.xFrom) || !std::isfinite(columns.xTo - columns.xFrom) ||
+        m_y.empty())
+        return out;
     const std::size_t n = m_y.size();
     const auto hasPoint = [](const Block& b) { return b.yMin <= b.yMax; };
     const auto hasGap = [](const Block& b) { return b.gap; };

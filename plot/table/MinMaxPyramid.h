@@ -36,7 +36,7 @@ class MinMaxPyramid {
 
     // The points to draw for `columns`, as indices into the series in increasing order, with kGap
     // where the line breaks. The last point before the range and the first after it are included
-    // when a line joins them to the range. Empty for no columns or an empty range.
+    // when a line joins them to the range. Empty for no columns or an empty or unbounded range.
     std::vector<std::size_t> decimate(const PixelColumns& columns) const;
 
   private:

@@ -165,6 +165,7 @@ class TestMinMaxPyramid : public QObject {
         const MinMaxPyramid pyramid({}, y);
         QVERIFY(pyramid.decimate(PixelColumns{0, 0, 10}).empty());
         QVERIFY(pyramid.decimate(PixelColumns{0, 3, 0}).empty());
+        QVERIFY(pyramid.decimate(PixelColumns{-std::numeric_limits<double>::infinity(), 3, 10}).empty());
         const std::vector<double> gaps{kNaN, 1, kNaN, kNaN, 2, 3, kNaN};
         const std::vector<std::size_t> expected{1, MinMaxPyramid::kGap, 4, 5};
         QCOMPARE(MinMaxPyramid({}, gaps).decimate(PixelColumns{0, 7, 7}), expected);
