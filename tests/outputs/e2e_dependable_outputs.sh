@@ -229,11 +229,10 @@ program=$!
 window=$(timeout 20 xdotool search --sync --name "^$data\$" 2>/dev/null | head -n1)
 for _ in $(seq 100); do has_target image/svg+xml && break; sleep 0.1; done
 check "the first paint copies the picture" has_target image/svg+xml
-for _ in $(seq 5); do # the menu may not take the first keys on a busy machine
+# Exit by its shortcut, which needs no menu to open first; a busy machine may miss the first key.
+for _ in $(seq 5); do
   [[ -n $window ]] || break
-  xdotool windowfocus --sync "$window" key alt+f 2>/dev/null
-  sleep 1
-  xdotool key e 2>/dev/null
+  xdotool windowfocus --sync "$window" key ctrl+q 2>/dev/null
   for _ in $(seq 30); do kill -0 "$program" 2>/dev/null || break 2; sleep 0.1; done
 done
 kill -0 "$program" 2>/dev/null && { kill "$program"; echo "FAIL: Exit did not end the program"; failed=$((failed + 1)); }
