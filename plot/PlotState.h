@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/gpi/GpiTypes.h"
+#include "plot/FileStamp.h"
 #include "plot/StartOptions.h"
 #include "resources/ResourceIds.h"
 
@@ -46,6 +47,9 @@ struct PlotState {
     // The table.
     plotdata dat[kSetSlots];
     int nsets = 0; // sets in use, 0..64
+    // The version of the data file the table was read from, so that a watch on the file knows
+    // whether what is on disk now is newer; none for text that was not read from a file.
+    FileStamp dataFileStamp;
 
     // Captions and texts.
     char label[4][kTextField] = {}; // 0 X caption, 1 Y1 caption, 2 title, 3 Y2 caption

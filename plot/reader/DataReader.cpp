@@ -31,6 +31,7 @@ int incremented(int count) {
 ReadResult DataReader::readFile(PlotState& state, const char* path, MessageSink& messages) {
     m_messages = &messages;
     m_currentLine = 0;
+    state.dataFileStamp = {};
     if (isStandardInputName(path)) return readKeptText(state, standardInputText().get(), messages);
     // Binary mode: the line source does the text-mode translation itself, the same on every system.
     std::FILE* file = std::fopen(path, "rb");
@@ -45,6 +46,7 @@ ReadResult DataReader::readFile(PlotState& state, const char* path, MessageSink&
         error(state, "File Access Error", "Can't open input data file");
         return {false, true, 0};
     }
+    state.dataFileStamp = fileStamp(info); // the version opened, whatever the path shows later
     m_source.openFile(file);
     const ReadResult result = readLines(state);
     std::fclose(file);
@@ -53,6 +55,7 @@ ReadResult DataReader::readFile(PlotState& state, const char* path, MessageSink&
 
 ReadResult DataReader::readKeptText(PlotState& state, const std::string* text, MessageSink& messages) {
     if (text) return readText(state, *text, messages);
+    state.dataFileStamp = {};
     m_messages = &messages;
     m_currentLine = 0;
     error(state, "File Access Error", "Can't open input data file");
@@ -62,6 +65,7 @@ ReadResult DataReader::readKeptText(PlotState& state, const std::string* text, M
 ReadResult DataReader::readText(PlotState& state, std::string_view text, MessageSink& messages) {
     m_messages = &messages;
     m_currentLine = 0;
+    state.dataFileStamp = {};
     m_source.openText(text);
     return readLines(state);
 }

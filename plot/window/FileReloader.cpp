@@ -7,27 +7,22 @@
 #include <QApplication>
 #include <QWidget>
 
-namespace {
-
-// A stream has no version on disk: its kept text is all there is.
-FileStamp stampOf(const DataSource& source) {
-    return source.stream ? FileStamp{} : fileStamp(source.name.c_str());
-}
-
-} // namespace
-
 FileReloader::FileReloader(QWidget& window, ClientWndProc& proc, DataSource source)
     : QObject(&window), m_window(window), m_proc(proc), m_source(std::move(source)),
-      m_title(QString::fromLocal8Bit(m_source.title.c_str())), m_loaded(stampOf(m_source)) {}
+      m_title(QString::fromLocal8Bit(m_source.title.c_str())) {}
 
 FileReloader::~FileReloader() = default;
 
 std::optional<RecordingSink::Message> FileReloader::reload() {
-    const FileStamp stamp = stampOf(m_source);
+    // Taken before the read, so that a version written while it is read is newer than this one.
+    const FileStamp before = m_watch ? fileStamp(m_source.name.c_str()) : FileStamp{};
     FreshPlot fresh = readFreshPlot(m_source, m_proc.state);
-    m_loaded = stamp;
-    if (fresh.refusal) return fresh.refusal;
+    if (fresh.refusal) {
+        if (m_watch) m_watch->refused(before);
+        return fresh.refusal;
+    }
     takeOverPlot(m_proc.state, *fresh.state, m_limits.kept(m_proc.state));
+    if (m_watch) m_watch->taken(m_proc.state.dataFileStamp);
     ++m_taken;
     m_window.setWindowTitle(m_title);
     m_proc.rerecordAndRepaint();
@@ -41,9 +36,7 @@ bool FileReloader::busy() const {
 
 void FileReloader::reloadNow() {
     if (busy()) return;
-    const auto refusal = reload();
-    if (m_watch) m_watch->loaded(m_loaded); // this version has been read
-    if (refusal) m_proc.messages.message(refusal->title, refusal->text, refusal->line);
+    if (const auto refusal = reload()) m_proc.messages.message(refusal->title, refusal->text, refusal->line);
 }
 
 bool FileReloader::reloadOnChange() {
@@ -62,5 +55,6 @@ void FileReloader::setReloadOnChange(bool on) {
     }
     if (m_watch) return;
     m_watch = new FileWatch(
-        QString::fromLocal8Bit(m_source.name.c_str()), m_loaded, [this] { return reloadOnChange(); }, this);
+        QString::fromLocal8Bit(m_source.name.c_str()), m_proc.state.dataFileStamp,
+        [this] { return reloadOnChange(); }, this);
 }

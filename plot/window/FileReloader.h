@@ -5,7 +5,6 @@
 #pragma once
 
 #include "plot/reader/DataSource.h"
-#include "plot/window/reload/FileStamp.h"
 #include "plot/window/reload/PlotReload.h"
 #include "plot/window/reload/UserLimits.h"
 
@@ -30,7 +29,8 @@ class FileReloader final : public QObject {
     void setReloadOnChange(bool on); // follows state.reloadOnChange; never on for a stream
     bool canWatch() const { return !m_source.stream; }
     UserLimits& userLimits() { return m_limits; }
-    int reloadsTaken() const { return m_taken; } // reloads that replaced the plot
+    int reloadsTaken() const { return m_taken; }       // reloads that replaced the plot
+    const FileWatch* watch() const { return m_watch; } // while Reload on Change is on
 
   private:
     bool reloadOnChange();
@@ -42,7 +42,6 @@ class FileReloader final : public QObject {
     ClientWndProc& m_proc;
     DataSource m_source;
     QString m_title;
-    FileStamp m_loaded; // the file as the plot in force read it
     UserLimits m_limits;
     FileWatch* m_watch = nullptr;
     int m_taken = 0;

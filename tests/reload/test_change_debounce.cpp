@@ -1,5 +1,6 @@
 // When a watched file is read again: after it has stayed the same for a while, once per version,
-// never while it is missing, and a version that replaced the file by a rename counts as new.
+// never while it is missing; a version that replaced the file by a rename counts as new, and so
+// does a refused version once its mode changes (a file that could not be read becoming readable).
 #include "plot/window/reload/ChangeDebounce.h"
 
 #include <QTest>
@@ -12,7 +13,21 @@ using ms = std::chrono::milliseconds;
 using Step = ChangeDebounce::Step;
 
 FileStamp version(std::int64_t size, std::int64_t mtime, std::uint64_t inode = 7) {
-    return {true, size, mtime, inode, 1};
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.size = size;
+    stamp.mtimeNs = stamp.ctimeNs = mtime;
+    stamp.mode = 0100644;
+    stamp.inode = inode;
+    stamp.device = 1;
+    return stamp;
+}
+
+// The same contents with other permissions, as chmod leaves a file.
+FileStamp withMode(FileStamp stamp, std::uint32_t mode, std::int64_t ctime) {
+    stamp.mode = mode;
+    stamp.ctimeNs = ctime;
+    return stamp;
 }
 
 // One look of the watch: when, what the file looked like, and what the debounce must say.
@@ -37,6 +52,7 @@ class TestChangeDebounce : public QObject {
     void sequences_data();
     void sequences();
     void aVersionIsReadOnce();
+    void aRefusedVersionIsNotInForce();
 };
 
 void TestChangeDebounce::sequences_data() {
@@ -79,11 +95,30 @@ void TestChangeDebounce::aVersionIsReadOnce() {
     ChangeDebounce debounce(v1);
     QVERIFY(debounce.look(ms(0), v2) == again(100));
     QVERIFY(debounce.look(ms(100), v2) == reload);
-    debounce.loaded(v2);
+    debounce.taken(v2);
     for (int at = 110; at < 2000; at += 10)
         QVERIFY(debounce.look(ms(at), v2) == idle);
     QVERIFY(debounce.look(ms(2000), v3) == again(100));
     QVERIFY(debounce.look(ms(2100), v3) == reload);
+    debounce.refused(v3);
+    for (int at = 2110; at < 3000; at += 10)
+        QVERIFY(debounce.look(ms(at), v3) == idle);
+}
+
+// A version written while the file could not be read is refused, but does not become the plot in
+// force: once the file is readable again (its mode and status time change) it is read.
+void TestChangeDebounce::aRefusedVersionIsNotInForce() {
+    const FileStamp v1 = version(100, 1), v2 = version(180, 2);
+    const FileStamp v2unreadable = withMode(v2, 0100200, 3), v2readable = withMode(v2, 0100644, 4);
+    ChangeDebounce debounce(v1);
+    QVERIFY(debounce.look(ms(0), v2unreadable) == again(100));
+    QVERIFY(debounce.look(ms(100), v2unreadable) == reload);
+    debounce.refused(v2unreadable);
+    QVERIFY(debounce.look(ms(200), v2unreadable) == idle);
+    QVERIFY(debounce.look(ms(300), v2readable) == again(100));
+    QVERIFY(debounce.look(ms(400), v2readable) == reload);
+    debounce.taken(v2readable);
+    QVERIFY(debounce.look(ms(500), v2readable) == idle);
 }
 
 QTEST_APPLESS_MAIN(TestChangeDebounce)

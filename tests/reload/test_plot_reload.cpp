@@ -67,7 +67,9 @@ class TestPlotReload : public QObject {
   private slots:
     void keepsWhatTheUserSetAndTakesTheFile();
     void userLimitsAreKeptWhileInForce();
+    void keepsY2LimitsWithAnOffset();
     void okWithoutEditingSetsNoLimits();
+    void theVersionReadGoesWithTheData();
     void refusalsKeepThePlotAndGiveTheReason_data();
     void refusalsKeepThePlotAndGiveTheReason();
 };
@@ -178,6 +180,41 @@ void TestPlotReload::userLimitsAreKeptWhileInForce() {
     QVERIFY(!limits.kept(*current).x);
 }
 
+// The right axis's limits typed by the user stay through a reload while a Y2 offset is in force;
+// everything else of that axis follows the new data with the offset.
+void TestPlotReload::keepsY2LimitsWithAnOffset() {
+    DataFiles files;
+    const QString path = files.write("run.dat", kFirst);
+    auto current = plotOf(path);
+    current->y_offset1 = 2;
+    scale(*current);
+    UserLimits limits;
+    const ScaleLimits before = ScaleLimits::of(*current);
+    current->ymin1 = -10;
+    current->ygrid1 = 4;
+    limits.dialogClosed(before, ScaleLimits::of(*current));
+
+    files.write("run.dat", kSecond);
+    FreshPlot fresh = readFreshPlot(dataSourceNamed(path.toLocal8Bit().constData()), *current);
+    QVERIFY(fresh.state);
+    const KeptLimits kept = limits.kept(*current);
+    QVERIFY(!kept.x && !kept.y1 && kept.y2);
+    takeOverPlot(*current, *fresh.state, kept);
+    QCOMPARE(current->ymin1, -10.0f);
+    QCOMPARE(current->ygrid1, 4.0f);
+    QCOMPARE(current->y_offset1, 2.0f);
+    QVERIFY(limits.kept(*current).y2); // and again on the next reload
+
+    auto expected = plotOf(files.write("same.dat", kSecond));
+    expected->y_offset1 = 2;
+    scale(*expected);
+    QCOMPARE(current->rt_axis, 1);
+    QCOMPARE(current->ymax1, expected->ymax1); // 4 A with the offset
+    QCOMPARE(current->ymax1, 6.0f);
+    QCOMPARE(ScaleLimits::of(*current).x, ScaleLimits::of(*expected).x);
+    QCOMPARE(ScaleLimits::of(*current).y1, ScaleLimits::of(*expected).y1);
+}
+
 // OK on fields left as they are stores the values rounded as the dialog shows them; that sets no
 // limit, and leaves limits set earlier the user's.
 void TestPlotReload::okWithoutEditingSetsNoLimits() {
@@ -198,6 +235,26 @@ void TestPlotReload::okWithoutEditingSetsNoLimits() {
     current->ymin = 1.23457f; // OK again, unedited
     limits.dialogClosed(before, ScaleLimits::of(*current));
     QVERIFY(limits.kept(*current).y1);
+}
+
+// The plot carries the version of the file it was read from, not whatever is on disk later, and a
+// reload takes the new version with the new data: a watch compares against it.
+void TestPlotReload::theVersionReadGoesWithTheData() {
+    DataFiles files;
+    const QString path = files.write("run.dat", kFirst);
+    const QByteArray local = path.toLocal8Bit();
+    const FileStamp first = fileStamp(local.constData());
+    auto current = plotOf(path);
+    QCOMPARE(current->dataFileStamp, first);
+
+    files.write("run.dat", kSecond);
+    const FileStamp second = fileStamp(local.constData());
+    QVERIFY(second != first);
+    QCOMPARE(current->dataFileStamp, first);
+    FreshPlot fresh = readFreshPlot(dataSourceNamed(local.constData()), *current);
+    QVERIFY(fresh.state);
+    takeOverPlot(*current, *fresh.state, {});
+    QCOMPARE(current->dataFileStamp, second);
 }
 
 void TestPlotReload::refusalsKeepThePlotAndGiveTheReason_data() {

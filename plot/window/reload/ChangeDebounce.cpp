@@ -5,7 +5,7 @@ ChangeDebounce::Step ChangeDebounce::look(Milliseconds now, const FileStamp& see
         m_candidate.reset();
         return {Step::LookAgain, kMissingPoll};
     }
-    if (seen == m_loaded) {
+    if (seen == m_inForce || seen == m_refused) {
         m_candidate.reset();
         return {};
     }
@@ -19,7 +19,13 @@ ChangeDebounce::Step ChangeDebounce::look(Milliseconds now, const FileStamp& see
     return {Step::LookAgain, kStableFor - unchanged};
 }
 
-void ChangeDebounce::loaded(const FileStamp& stamp) {
-    m_loaded = stamp;
+void ChangeDebounce::taken(const FileStamp& stamp) {
+    m_inForce = stamp;
+    m_refused.reset();
+    m_candidate.reset();
+}
+
+void ChangeDebounce::refused(const FileStamp& stamp) {
+    m_refused = stamp;
     m_candidate.reset();
 }

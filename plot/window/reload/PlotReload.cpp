@@ -66,6 +66,7 @@ FreshPlot readFreshPlot(const DataSource& source, const PlotState& options) {
 void takeOverPlot(PlotState& current, const PlotState& fresh, const KeptLimits& kept) {
     std::copy(std::begin(fresh.dat), std::end(fresh.dat), std::begin(current.dat));
     current.nsets = fresh.nsets;
+    current.dataFileStamp = fresh.dataFileStamp;
     std::memcpy(current.label, fresh.label, sizeof current.label);
     std::memcpy(current.anno_msg, fresh.anno_msg, sizeof current.anno_msg);
     current.x_modulus = fresh.x_modulus;

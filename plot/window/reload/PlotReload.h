@@ -30,6 +30,7 @@ struct KeptLimits {
     bool y2 = false; // ymin1, ygrid1
 };
 
-// Takes the sets, captions, annotation texts and scale of `fresh` into `current`, except the limits
-// of the axes in `kept`. Everything else of `current` stays as it is.
+// Takes the sets (with the file version they were read from), captions, annotation texts and scale
+// of `fresh` into `current`, except the limits of the axes in `kept`. Everything else of `current` stays as
+// it is.
 void takeOverPlot(PlotState& current, const PlotState& fresh, const KeptLimits& kept);
