@@ -1,14 +1,17 @@
 // The plot window around a data file on disk, offscreen: the View menu, F5 and its refusal, Reload
-// on Change with files written in place, renamed over, refused, removed and written again, check
-// marks that follow the state, dropped files, and the data cursor's tooltip.
+// on Change with files written in place, renamed over, refused, removed and written again, changed
+// before the window opened, behind a link pointed elsewhere, or beside it in its folder; check
+// marks that follow the state, dropped files, and the data cursor's tooltip. Every wait is for a
+// condition: where something must not happen, for the watch to have looked at the change and have
+// no look due.
 #include "platform/win/WinServices.h"
 #include "plot/PlotState.h"
 #include "plot/reader/DataSource.h"
 #include "plot/render/makemetafile.h"
 #include "plot/window/FileReloader.h"
+#include "plot/window/FileWatch.h"
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
-#include "plot/window/reload/ChangeDebounce.h"
 #include "plot/window/reload/PlotReload.h"
 #include "plot/window/reload/WindowSession.h"
 
@@ -29,13 +32,10 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
-
-// How long a changed file must stay the same before it is read, and how often a missing one is
-// looked for: the waits for a reload that must not come are a few of these long.
-constexpr int kSettle = int(ChangeDebounce::kStableFor.count());
-constexpr int kMissingPoll = int(ChangeDebounce::kMissingPoll.count());
 
 const QByteArray kFirst = "\"Time (s)\"\n\"Voltage\"\n\"Run 7\"\n0 1.5\n1 1.7\n2 1.6\n3 2.1\n***\n###\n";
 const QByteArray kSecond = "\"Time (s)\"\n\"Voltage\"\n\"Run 8\"\n0 15\n1 17\n2 16\n3 21\n4 30\n***\n###\n";
@@ -86,8 +86,9 @@ struct Modals {
     }
 };
 
-// A window on a data file, as the program opens it.
+// A window on a data file, as the program opens it: read first, the window after.
 struct LiveWindow {
+    struct Unread {}; // the test puts the file in place, reads it and opens the window
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("run.dat"));
     std::unique_ptr<PlotState> state;
@@ -96,9 +97,16 @@ struct LiveWindow {
 
     explicit LiveWindow(bool watch = false) {
         writeInPlace(path, kFirst);
+        read();
+        open(watch);
+    }
+    explicit LiveWindow(Unread) {}
+    void read() {
         const auto defaults = std::make_unique<PlotState>();
         state =
             std::move(readFreshPlot(dataSourceNamed(QFile::encodeName(path).constData()), *defaults).state);
+    }
+    void open(bool watch) {
         state->start_options.watch = watch; // --watch
         std::strcpy(state->szTitle, "ORBINAX/2  for OS/2  v1.2");
         window = std::make_unique<PlotWindow>(
@@ -107,6 +115,19 @@ struct LiveWindow {
         (void)QTest::qWaitFor([this] { return !window->client().frame().isNull(); });
     }
     FileReloader& reloader() { return window->reloader(); }
+    const FileWatch& watch() { return *window->reloader().watch(); }
+    int taken() { return window->reloader().reloadsTaken(); }
+    // The watch has looked more than `looks` times and has no look due: what it saw is dealt with.
+    bool settledAfter(int looks) {
+        return QTest::qWaitFor([&] { return watch().looks() > looks && !watch().lookDue(); }, 3000);
+    }
+    // A file written beside the data file: once the watch has dealt with it, it has dealt with
+    // everything that came before it too.
+    bool probe() {
+        const int looks = watch().looks();
+        writeInPlace(dir.filePath(QStringLiteral("notes.txt")), "probe\n");
+        return settledAfter(looks);
+    }
     bool checked(int id) { return findAction(*window, id)->isChecked(); }
 };
 
@@ -123,6 +144,10 @@ class TestLiveWindow : public QObject {
     void refusedReloadOnChangeSaysSoInTheTitle();
     void watchedWindowTurnsReloadOnChangeOff();
     void reloadOnChangeWaitsForAnOpenDialog();
+    void changeBeforeTheWindowOpensIsShown();
+    void linkPointedElsewhereIsFollowed();
+    void changeWhileUnreadableIsShownOnceReadable();
+    void anotherFileInTheFolderIsLeftAlone();
     void checkMarksFollowTheState();
     void droppedFiles();
     void anotherFileKeepsThePlotUntilOneIsTaken();
@@ -232,8 +257,8 @@ void TestLiveWindow::reloadOnChangeFollowsTheFile() {
     findAction(*w.window, IDM_RELOAD_ON_CHANGE)->trigger();
     QVERIFY(w.session.reloadOnChange);
     QVERIFY(w.checked(IDM_RELOAD_ON_CHANGE));
-    // Nothing changed yet, so no reload may come: a bounded wait of several settling times.
-    QTest::qWait(3 * kSettle);
+    // Nothing changed yet: the first look finds the version in force, and nothing is due.
+    QVERIFY(w.settledAfter(0));
     QCOMPARE(w.reloader().reloadsTaken(), 0);
 
     writeInPlace(w.path, kSecond);
@@ -244,26 +269,24 @@ void TestLiveWindow::reloadOnChangeFollowsTheFile() {
     QVERIFY(QTest::qWaitFor([&] { return w.reloader().reloadsTaken() == 2; }, 3000));
     QCOMPARE(w.state->label[2], "Run 9");
 
-    // Reading the file causes no change of its own: no further reload may come in a bounded wait.
-    QTest::qWait(6 * kSettle);
+    // Reading the file causes no change of its own: no further reload comes.
+    QVERIFY(w.probe());
     QCOMPARE(w.reloader().reloadsTaken(), 2);
 
-    // Gone for a while, then back.
+    // Gone for a while, then back. No reload comes while it is away: it is looked for again.
+    const int looks = w.watch().looks();
     QFile::remove(w.path);
-    // No reload may come while it is away: a wait long enough for the missing file to be looked for.
-    QTest::qWait(kMissingPoll + 2 * kSettle);
+    QVERIFY(QTest::qWaitFor([&] { return w.watch().looks() > looks && w.watch().lookDue(); }, 3000));
     QCOMPARE(w.reloader().reloadsTaken(), 2);
     QCOMPARE(w.state->label[2], "Run 9"); // the plot stays while the file is away
     writeInPlace(w.path, kFirst);
     QVERIFY(QTest::qWaitFor([&] { return w.reloader().reloadsTaken() == 3; }, 3000));
     QCOMPARE(w.state->label[2], "Run 7");
 
-    // Turned off: changes are left alone.
+    // Turned off: no watch is left to follow changes.
     findAction(*w.window, IDM_RELOAD_ON_CHANGE)->trigger();
     QVERIFY(!w.checked(IDM_RELOAD_ON_CHANGE));
-    writeInPlace(w.path, kSecond);
-    QTest::qWait(6 * kSettle); // a reload that must not come
-    QCOMPARE(w.reloader().reloadsTaken(), 3);
+    QVERIFY(!w.reloader().watch());
     QVERIFY(modals.boxes.isEmpty());
     QCOMPARE(modals.fileDialogs, 0);
 }
@@ -303,16 +326,85 @@ void TestLiveWindow::watchedWindowTurnsReloadOnChangeOff() {
 void TestLiveWindow::reloadOnChangeWaitsForAnOpenDialog() {
     LiveWindow w(true);
     QDialog dialog(w.window.get());
+    bool askedTwice = false;
     int takenWhileOpen = -1;
-    QTimer::singleShot(0, &dialog, [&] { writeInPlace(w.path, kSecond); });
-    QTimer::singleShot(700, &dialog, [&] {
+    QTimer::singleShot(0, &dialog, [&] {
+        writeInPlace(w.path, kSecond);
+        // The watch asks for the reload, is put off, and asks again.
+        askedTwice = QTest::qWaitFor([&] { return w.watch().reloadsAsked() >= 2; }, 3000);
         takenWhileOpen = w.reloader().reloadsTaken();
         dialog.accept();
     });
     dialog.exec();
+    QVERIFY(askedTwice);
     QCOMPARE(takenWhileOpen, 0);
     QVERIFY(QTest::qWaitFor([&] { return w.reloader().reloadsTaken() == 1; }, 3000));
     QCOMPARE(w.state->label[2], "Run 8");
+}
+
+// The file changed after it was read and before the window opened (while the toolkit starts): the
+// window shows the new version.
+void TestLiveWindow::changeBeforeTheWindowOpensIsShown() {
+    LiveWindow w{LiveWindow::Unread{}};
+    writeInPlace(w.path, kFirst);
+    w.read();
+    writeInPlace(w.path, kSecond);
+    w.open(true);
+    QVERIFY(QTest::qWaitFor([&] { return w.taken() == 1; }, 3000));
+    QCOMPARE(w.state->label[2], "Run 8");
+}
+
+// The data file is a link to the latest run in another folder: pointed at the next run, the window
+// shows it, and edits to that run are followed.
+void TestLiveWindow::linkPointedElsewhereIsFollowed() {
+    LiveWindow w{LiveWindow::Unread{}};
+    QVERIFY(QDir(w.dir.path()).mkpath(QStringLiteral("runs")));
+    const QString run7 = w.dir.filePath(QStringLiteral("runs/7.dat"));
+    const QString run8 = w.dir.filePath(QStringLiteral("runs/8.dat"));
+    writeInPlace(run7, kFirst);
+    writeInPlace(run8, kSecond);
+    QVERIFY(QFile::link(run7, w.path));
+    w.read();
+    w.open(true);
+    QVERIFY(w.settledAfter(0));
+
+    QVERIFY(QFile::remove(w.path));
+    QVERIFY(QFile::link(run8, w.path));
+    QVERIFY(QTest::qWaitFor([&] { return w.taken() == 1; }, 3000));
+    QCOMPARE(w.state->label[2], "Run 8");
+
+    writeInPlace(run8, kThird);
+    QVERIFY(QTest::qWaitFor([&] { return w.taken() == 2; }, 3000));
+    QCOMPARE(w.state->label[2], "Run 9");
+}
+
+// Written while it could not be read: refused then, and shown once it can be read again.
+void TestLiveWindow::changeWhileUnreadableIsShownOnceReadable() {
+    if (::geteuid() == 0) QSKIP("permissions do not keep the superuser from reading a file");
+    LiveWindow w(true);
+    const QByteArray local = QFile::encodeName(w.path);
+    QVERIFY(w.settledAfter(0));
+    QCOMPARE(::chmod(local.constData(), 0200), 0);
+    writeInPlace(w.path, kSecond);
+    const QString refused = w.path + QStringLiteral(" (not reloaded: Can't open input data file)");
+    QVERIFY(QTest::qWaitFor([&] { return w.window->windowTitle() == refused; }, 3000));
+    QCOMPARE(w.taken(), 0);
+
+    QCOMPARE(::chmod(local.constData(), 0644), 0);
+    QVERIFY(QTest::qWaitFor([&] { return w.taken() == 1; }, 3000));
+    QCOMPARE(w.state->label[2], "Run 8");
+    QCOMPARE(w.window->windowTitle(), w.path);
+}
+
+void TestLiveWindow::anotherFileInTheFolderIsLeftAlone() {
+    LiveWindow w(true);
+    QVERIFY(w.settledAfter(0));
+    const int looks = w.watch().looks();
+    writeInPlace(w.dir.filePath(QStringLiteral("other.dat")), kSecond);
+    writeByRename(w.dir.filePath(QStringLiteral("third.dat")), kThird);
+    QVERIFY(w.settledAfter(looks));
+    QCOMPARE(w.taken(), 0);
+    QCOMPARE(w.state->label[2], "Run 7");
 }
 
 void TestLiveWindow::checkMarksFollowTheState() {
@@ -371,17 +463,18 @@ void TestLiveWindow::droppedFiles() {
         data.setUrls({QUrl::fromLocalFile(file)});
         QDropEvent event(QPointF(100, 100), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w.window.get(), &event);
-        QTest::qWait(50); // the drop is carried out after the drag has ended
     };
-    // A file the reader refuses says why, and the plot stays.
+    // A file the reader refuses says why, and the plot stays. The drop is carried out after the
+    // drag has ended.
     drop(bad);
+    QVERIFY(QTest::qWaitFor([&] { return !modals.boxes.isEmpty(); }, 3000));
     QCOMPARE(modals.boxes, QStringList{"ORBINAX/2 Error. Restarting|Too many data points in a data set"});
     QVERIFY(!w.session.nextSource);
     QCOMPARE(w.state->return_value, 0);
 
     // A data file ends this plot as "Select Another File to Plot" does, naming the next file.
     drop(other);
-    QVERIFY(w.session.nextSource);
+    QVERIFY(QTest::qWaitFor([&] { return w.session.nextSource.has_value(); }, 3000));
     QCOMPARE(QString::fromStdString(w.session.nextSource->name), other);
     QCOMPARE(w.state->return_value, 1);
     QCOMPARE(modals.fileDialogs, 0);
