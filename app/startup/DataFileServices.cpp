@@ -11,9 +11,10 @@ DataSource DataFileServices::dataSource(const std::string& name) {
 }
 
 bool DataFileServices::readFile(PlotState& state, const DataSource& source, int& nset) {
+    m_readerMessages.setPlace(source.title);
     const std::optional<bool> readAlready =
-        m_readAhead ? m_readAhead->take(source.name.c_str(), nset, m_boxes) : std::nullopt;
-    const bool accepted = readAlready ? *readAlready : readDataSource(state, source, nset, m_boxes);
+        m_readAhead ? m_readAhead->take(source.name.c_str(), nset, m_readerMessages) : std::nullopt;
+    const bool accepted = readAlready ? *readAlready : readDataSource(state, source, nset, m_readerMessages);
     if (!accepted) return false;
     setPlottedDataFile(source.name); // no picture output may replace it
     return true;

@@ -1,8 +1,10 @@
 // The reading half of the program's start-up services, the same with or without the toolkit: the
-// data file goes through the reader, its messages to the program's boxes, and a file the reader
+// data file goes through the reader, its messages to the program's boxes (or, without them, placed
+// lines on standard error), and a file the reader
 // accepts becomes the one no picture output may replace.
 #pragma once
 
+#include "app/startup/PlacedMessages.h"
 #include "app/startup/StartupLoop.h"
 #include "plot/window/core/MessageBoxSink.h"
 
@@ -19,5 +21,6 @@ class DataFileServices : public StartupServices {
     MessageBoxSink m_boxes;
 
   private:
+    PlacedMessages m_readerMessages{m_boxes};
     ReadAhead* m_readAhead;
 };

@@ -32,6 +32,10 @@ MessageBoxHandler setMessageBoxHandler(MessageBoxHandler handler) {
     return std::exchange(messageBoxHandler(), std::move(handler));
 }
 
+bool messagesGoToStandardError() {
+    return !messageBoxHandler();
+}
+
 void WinFileDlg(FILEDLG& dialog) {
     if (fileDialogHandler()) {
         fileDialogHandler()(dialog);

@@ -28,6 +28,8 @@ using MessageBoxHandler =
 void WinMessageBox(std::string_view text, std::string_view title, unsigned long style);
 // Installs `handler` (empty: the standard-error default) and returns the one it replaces.
 MessageBoxHandler setMessageBoxHandler(MessageBoxHandler handler);
+// True while the standard-error default is in place: a message is a line there, not a box.
+bool messagesGoToStandardError();
 
 // The file dialog record: the fields the program fills and reads.
 struct FILEDLG {

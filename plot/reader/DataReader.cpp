@@ -102,7 +102,10 @@ ReadResult DataReader::readLines(PlotState& state) {
         const auto status = m_source.nextLine(instring, kLineSize - 1, length);
         if (status != TextLineSource::Status::Line) {
             m_currentLine = 0;
-            error(state, "File Content Error", "Error or EOF in input string");
+            // Input that ended before the end marker is the usual cause: say so where that is it.
+            error(state, "File Content Error",
+                  status == TextLineSource::Status::End ? "Error or EOF in input string: no ### end marker"
+                                                        : "Error or EOF in input string");
             return {false, status == TextLineSource::Status::ReadError, nsets};
         }
         m_currentLine = m_source.physicalLine();

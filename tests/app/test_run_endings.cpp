@@ -48,6 +48,17 @@ void TestRunEndings::endings_data() {
         << kZeroX << QStringList{"plot.dat", "--y-axis", "db", "--y-offset", "-1", "-o", "out.png"}
         << QStringList{} << 3 << "Cannot Plot Log/dB Scale. Negative or zero Y value"
         << "";
+    // The reader's messages name the file and the line they are about.
+    QTest::newRow("a bad number: file and line")
+        << QByteArray("\"X\"\n\"Y\"\n\"T\"\n0 1\n1 1e99\n***\n###\n")
+        << QStringList{"plot.dat", "-o", "out.svg"} << QStringList{} << 3
+        << "plot.dat:5: Error In Data Set: Number out of range in a line of data set"
+        << "";
+    QTest::newRow("no end marker: the file and why")
+        << QByteArray("0 1\n1 2\n***\n")
+        << QStringList{"plot.dat", "110000", "360", "0", "0", "0", "0", "out.svg"} << QStringList{} << 3
+        << "plot.dat: File Content Error: Error or EOF in input string: no ### end marker"
+        << "";
     QTest::newRow("no file and no display")
         << QByteArray() << QStringList{} << QStringList{} << 3 << "try 'orbinax --help'"
         << "";

@@ -11,6 +11,7 @@
 namespace {
 
 const char* const kEof = "File Content Error|Error or EOF in input string|0";
+const char* const kNoEndMarker = "File Content Error|Error or EOF in input string: no ### end marker|0";
 const char* const kItemCount = "Error In Data Set|Variable item count in a line of data set|";
 const char* const kOutOfRange = "Error In Data Set|Number out of range in a line of data set|";
 const char* const kTooManySets = "ORBINAX/2 Error. Restarting|Too many data sets in a data file|0";
@@ -50,10 +51,10 @@ class TestReader : public QObject {
         QTest::newRow("the sample file") << sample() << true << 2 << QStringList{};
         QTest::newRow("free text lines are comments")
             << QByteArray("a comment\n\n0 1\n  more words 5\n***\n###") << true << 1 << QStringList{};
-        QTest::newRow("empty file") << QByteArray() << false << 0 << QStringList{kEof};
-        QTest::newRow("no end marker") << QByteArray("0 1\n***\n") << false << 1 << QStringList{kEof};
+        QTest::newRow("empty file") << QByteArray() << false << 0 << QStringList{kNoEndMarker};
+        QTest::newRow("no end marker") << QByteArray("0 1\n***\n") << false << 1 << QStringList{kNoEndMarker};
         QTest::newRow("Ctrl-Z ends the file")
-            << QByteArray("0 1\n***\n\x1a###\n") << false << 1 << QStringList{kEof};
+            << QByteArray("0 1\n***\n\x1a###\n") << false << 1 << QStringList{kNoEndMarker};
         QTest::newRow("nothing after the end marker is read")
             << QByteArray("0 1\n***\n###\n0 1 2\n0 1\n") << true << 1 << QStringList{};
         QTest::newRow("an empty data part is accepted") << QByteArray("###") << true << 0 << QStringList{};

@@ -267,7 +267,7 @@ void TestPlotReload::refusalsKeepThePlotAndGiveTheReason_data() {
         << "Too many data points in a data set";
     QTest::newRow("reader: no end marker")
         << QByteArray("\"x\"\n\"y\"\n\"t\"\n1 2\n3 4\n") << int(IDM_Y_LINEAR) << "File Content Error"
-        << "Error or EOF in input string";
+        << "Error or EOF in input string: no ### end marker";
     QTest::newRow("scaling: all values equal")
         << QByteArray("\"x\"\n\"y\"\n\"t\"\n1 2\n1 2\n***\n###\n") << int(IDM_Y_LINEAR) << "ORBINAX/2 Error"
         << "Cannot Autoscale. max & min values identical.Select another data file";
