@@ -1,7 +1,6 @@
 # What `cmake --install` puts under the prefix, and the Debian package `cpack -G DEB` makes of it:
 #   bin/orbinax, bin/orbinax-check
-#   libexec/orbinax/orbinax-toolkit             the program on Qt, which bin/orbinax runs for a window
-#   libexec/orbinax/orbinax-picture             the same without widgets, for PDF and PNG files headless
+#   libexec/orbinax/orbinax-toolkit             the program on Qt, which bin/orbinax runs for all but SVG
 #   share/orbinax/Orbinax2.hlp                  the help library, where the installed program looks
 #   share/applications/orbinax.desktop          the desktop menu entry
 #   share/icons/hicolor/scalable/apps/orbinax.svg
@@ -10,11 +9,13 @@
 #   share/lintian/overrides/orbinax             why bin/orbinax is linked statically
 include(GNUInstallDirs)
 
-# The programs on Qt go to libexec/orbinax, where bin/orbinax looks for them when they are not beside
-# it, as in the build folder.
+# The program on Qt goes to libexec/orbinax, where bin/orbinax looks for it when it is not beside it,
+# as in the build folder; where the program cannot tell its own folder (no /proc), it looks under
+# the prefix it was installed to.
 set(toolkit_install_dir ${CMAKE_INSTALL_LIBEXECDIR}/orbinax)
 file(RELATIVE_PATH toolkit_from_bin /${CMAKE_INSTALL_BINDIR} /${toolkit_install_dir})
-target_compile_definitions(orbinax_launch PRIVATE ORBINAX_TOOLKIT_FROM_BIN="${toolkit_from_bin}")
+target_compile_definitions(orbinax_launch PRIVATE ORBINAX_TOOLKIT_FROM_BIN="${toolkit_from_bin}"
+                                                  ORBINAX_TOOLKIT_INSTALLED="${CMAKE_INSTALL_FULL_LIBEXECDIR}/orbinax")
 # The help library goes to share/orbinax; the program on Qt looks for it there from its own folder
 # when it is not beside it.
 set(help_install_dir ${CMAKE_INSTALL_DATADIR}/orbinax)
@@ -22,7 +23,7 @@ file(RELATIVE_PATH help_from_toolkit /${toolkit_install_dir} /${help_install_dir
 target_compile_definitions(orbinax_window PRIVATE ORBINAX_HELP_FROM_PROGRAM="${help_from_toolkit}")
 
 install(TARGETS orbinax orbinax-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS orbinax-toolkit orbinax-picture RUNTIME DESTINATION ${toolkit_install_dir})
+install(TARGETS orbinax-toolkit RUNTIME DESTINATION ${toolkit_install_dir})
 install(FILES ${CMAKE_SOURCE_DIR}/resources/help/Orbinax2.hlp DESTINATION ${help_install_dir})
 install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/orbinax.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -13,7 +13,7 @@ prefix=$work/prefix
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for file in bin/orbinax bin/orbinax-check libexec/orbinax/orbinax-toolkit libexec/orbinax/orbinax-picture share/orbinax/Orbinax2.hlp share/applications/orbinax.desktop \
+for file in bin/orbinax bin/orbinax-check libexec/orbinax/orbinax-toolkit share/orbinax/Orbinax2.hlp share/applications/orbinax.desktop \
   share/icons/hicolor/scalable/apps/orbinax.svg share/man/man1/orbinax.1.gz share/man/man1/orbinax-check.1.gz \
   share/doc/orbinax/copyright share/doc/orbinax/changelog.gz share/lintian/overrides/orbinax; do
   [[ -f $prefix/$file ]] || fail "$file is not installed"

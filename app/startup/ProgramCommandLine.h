@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/cmdline/NamedOptions.h"
+#include "platform/win/UsageStatus.h"
 
 #include <cstdio>
 #include <optional>
@@ -23,8 +24,6 @@ struct ProgramCommandLine {
         return positional.empty() ? std::string() : positional.front();
     }
 };
-
-constexpr int kUsageErrorStatus = 2;
 
 class StartupServices;
 struct PlotState;

@@ -1,7 +1,11 @@
-// The program on the toolkit: chooses the display platform, then runs the start-up loop with the data-file
-// reader and the plot stage.
+// The program on the toolkit: plans the run on the probed display situation, starts Qt on the
+// platform the plan chose, then runs the start-up loop with the data-file reader and the plot
+// stage: every window, dialog and box, and every batch output that needs Qt's painting.
 #include "ToolkitMessageFilter.h"
-#include "app/display/DisplayPlatform.h"
+#include "app/display/DisplayProbe.h"
+#include "app/launch/BatchSvgRun.h"
+#include "app/launch/DisplaySituation.h"
+#include "app/launch/RunPlan.h"
 #include "app/startup/DataFileServices.h"
 #include "app/startup/ProgramCommandLine.h"
 #include "app/startup/ReadAhead.h"
@@ -9,6 +13,7 @@
 #include "platform/qt/Clipboard.h"
 #include "platform/widgets/ProgramIcon.h"
 #include "platform/widgets/QtWinServices.h"
+#include "platform/win/HeadlessPlatform.h"
 #include "plot/PlotState.h"
 #include "plot/window/core/AbnormalTermination.h"
 #include "plot/window/plotter.h"
@@ -40,17 +45,15 @@ int main(int argc, char** argv) {
     installToolkitMessageFilter();
     const ProgramCommandLine commandLine = readProgramCommandLine(argc, argv);
     if (commandLine.exitStatus) return *commandLine.exitStatus;
-    // A picture run shows nothing: the same picture with or without a display, messages on
-    // standard error.
-    if (commandLine.pictureRun()) qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    const bool headless = chooseHeadlessPlatform();
-    // Without a screen the file dialog cannot ask for the file that was not given.
-    if (headless && commandLine.firstDataFile().empty()) {
-        std::fputs("orbinax: no data file given, and no display to choose one on; try 'orbinax --help'\n",
-                   stderr);
-        return kAbnormalExitStatus;
-    }
+    DisplaySituation situation = readDisplaySituation();
+    probeDisplays(situation);
+    const RunPlan plan = planRun(commandLine, *stateBeforeReading(commandLine), situation);
+    if (!plan.message.empty()) std::fprintf(stderr, "orbinax: %s\n", plan.message.c_str());
+    if (plan.place == RunPlace::End) return kAbnormalExitStatus;
+    qputenv("QT_QPA_PLATFORM", plan.platform.c_str());
+    const bool headless = namesHeadlessPlatform(plan.platform);
+
     // The first file is read while the toolkit starts.
     ReadAhead readAhead(commandLine.firstDataFile());
     QApplication application(argc, argv);

@@ -1,6 +1,7 @@
 #include "ToolkitMessageFilter.h"
 
 #include "app/startup/ToolkitMessages.h"
+#include "plot/window/core/AbnormalTermination.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -33,11 +34,14 @@ ToolkitMessageLevel levelOf(QtMsgType type) {
 
 void filterMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const QByteArray text = message.toLocal8Bit();
-    if (!toolkitMessageShown(levelOf(type), std::string_view(text.constData(), size_t(text.size())),
-                             kDebugBuild))
-        return;
-    std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
-    std::fflush(stderr);
+    if (toolkitMessageShown(levelOf(type), std::string_view(text.constData(), size_t(text.size())),
+                            kDebugBuild)) {
+        std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+        std::fflush(stderr);
+    }
+    // Qt would abort after a fatal message, as when a platform fails to start in a way no probe
+    // foresaw: the run ends as every failed run does, without a core dump.
+    if (type == QtFatalMsg) abnormalTermination();
 }
 
 } // namespace

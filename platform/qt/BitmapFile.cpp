@@ -1,6 +1,7 @@
 #include "platform/qt/BitmapFile.h"
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/PictureFormat.h"
 #include "platform/gpi/Appearance.h"
 #include "platform/gpi/GpiTypes.h"
 #include "platform/qt/Os2Bitmap.h"
@@ -36,10 +37,6 @@ int nearestEntry(const QList<QRgb>& table, QRgb colour) {
         }
     }
     return best;
-}
-
-bool endsWithPng(const std::string& path) {
-    return QString::fromStdString(path).endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -101,7 +98,7 @@ bool saveBitmapFile(const QImage& picture, const std::string& path, std::string&
         return false;
     }
     QByteArray bytes;
-    if (endsWithPng(path)) {
+    if (pictureFormatOf(path) == PictureFormat::Png) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, "png");

@@ -4,6 +4,7 @@
 #include "platform/gpi/SvgWriter.h"
 #include "platform/process/DetachedServer.h"
 #include "platform/qt/PictureFile.h"
+#include "platform/win/UsageStatus.h"
 #include "platform/win/WinServices.h"
 
 #include <QBuffer>
@@ -30,7 +31,6 @@ constexpr const char* kPngMime = "image/png";
 constexpr int kHandOverWaitMs = 10000;               // how long the ending run waits for the server
 constexpr int kServeTimeoutMs = 24 * 60 * 60 * 1000; // a day
 constexpr std::size_t kLargestPicture = std::size_t{256} << 20; // far above any picture of a plot
-constexpr int kUsageStatus = 2;
 
 // What this process last put on the clipboard, kept to hand it on at the end.
 struct Offered {
@@ -181,7 +181,7 @@ int serveClipboard(int argc, char** argv) {
                      "Serves the pictures on standard input on the clipboard; the program starts this "
                      "itself when a run that copied a picture ends.\n",
                      argc > 0 ? argv[0] : "orbinax", kServeClipboardOption);
-        return kUsageStatus;
+        return kUsageErrorStatus;
     }
     closeInheritedDescriptors();
     std::string bytes;

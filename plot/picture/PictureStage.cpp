@@ -2,6 +2,7 @@
 
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/PictureFile.h"
+#include "platform/win/HeadlessPlatform.h"
 #include "plot/PlotState.h"
 #include "plot/window/core/AbnormalTermination.h"
 #include "plot/window/core/MessageBoxSink.h"
@@ -26,8 +27,7 @@ class QtBatchOutputs final : public BatchOutputs {
 } // namespace
 
 bool runningHeadless() {
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+    return namesHeadlessPlatform(QGuiApplication::platformName().toStdString());
 }
 
 PlotStartResult startPlotOnToolkit(PlotState& state, int nset, const char* xlab, const char* ylab,

@@ -14,6 +14,7 @@ const QString kProgram = QStringLiteral(ORBINAX_PROGRAM);
 // Rows with no number the reader takes, and data whose X values cannot go on a logarithmic axis.
 const QByteArray kCommaSeparated = "\"X\"\n\"Y\"\n\"Title\"\n1,2\n3,4\n***\n###\n";
 const QByteArray kZeroX = "0 1\n1 10\n***\n###\n";
+const QByteArray kGood = "1 1\n2 10\n***\n###\n";
 
 } // namespace
 
@@ -61,6 +62,21 @@ void TestRunEndings::endings_data() {
         << "";
     QTest::newRow("no file and no display")
         << QByteArray() << QStringList{} << QStringList{} << 3 << "try 'orbinax --help'"
+        << "";
+    // A platform that cannot start here: one line says so, a batch run goes on offscreen, a window
+    // run ends with 3; never an abort, a crash or a hang.
+    const QStringList pdfBatch = {"plot.dat", "110000", "360", "0", "0", "0", "0", "out.pdf"};
+    const QString cannot = "cannot start";
+    for (const char* platform : {"xcb", "wayland", "eglfs", "linuxfb", "bogus", "xcb;offscreen"}) {
+        const QString variable = QStringLiteral("QT_QPA_PLATFORM=") + platform;
+        QTest::addRow("%s, batch PDF", platform)
+            << kGood << pdfBatch << QStringList{variable} << 0 << cannot << "out.pdf";
+        QTest::addRow("%s, window", platform)
+            << kGood << QStringList{"plot.dat"} << QStringList{variable} << 3 << cannot << "";
+    }
+    QTest::newRow("xcb, a rejected file: its message, then the end")
+        << QByteArray("0 1 2\n1 2\n***\n###\n") << pdfBatch << QStringList{"QT_QPA_PLATFORM=xcb"} << 3
+        << "Variable item count"
         << "";
     QTest::newRow("no file after --")
         << QByteArray() << QStringList{"--"} << QStringList{} << 3 << "no data file given"

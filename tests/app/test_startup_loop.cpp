@@ -1,6 +1,5 @@
 // The start-up loop: command-line values, the file dialog and its record, the reader and the plot
 // stage, and the way back to the file dialog.
-#include "app/display/DisplayPlatform.h"
 #include "app/startup/NamedCommandLine.h"
 #include "app/startup/ProgramCommandLine.h"
 #include "app/startup/StartupLoop.h"
@@ -99,7 +98,6 @@ class TestStartupLoop : public QObject {
     void noArgumentOpensTheDialogAndCancelEnds();
     void anotherFileStartsWithDefaults();
     void rejectedFileLeadsToTheDialog();
-    void headlessWithoutDisplay();
     void namedValuesOnTheFirstPassOnly();
     void namedFormWithoutFileAsksForOne();
     void pictureRunNeverAsksAgain();
@@ -222,35 +220,6 @@ void TestStartupLoop::rejectedFileLeadsToTheDialog() {
     QCOMPARE(dialogs.errFlagsSeen, (std::vector<int>{0, 0}));
     QCOMPARE(dialogs.captionsSeen, (std::vector<std::string>{"", ""}));
     QCOMPARE(dialogs.shown[1].szFullFile, std::string("/data/bad.dat"));
-}
-
-void TestStartupLoop::headlessWithoutDisplay() {
-    const QByteArray display = qgetenv("DISPLAY"), wayland = qgetenv("WAYLAND_DISPLAY"),
-                     platform = qgetenv("QT_QPA_PLATFORM");
-    qunsetenv("WAYLAND_DISPLAY");
-    qunsetenv("QT_QPA_PLATFORM");
-    qunsetenv("DISPLAY");
-    QVERIFY(!displayReachable());
-    QVERIFY(chooseHeadlessPlatform());
-    QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("offscreen"));
-
-    qunsetenv("QT_QPA_PLATFORM");
-    qputenv("DISPLAY", ":9999"); // no server there
-    QVERIFY(chooseHeadlessPlatform());
-
-    qputenv("QT_QPA_PLATFORM", "xcb"); // the caller's explicit choice stands
-    QVERIFY(!chooseHeadlessPlatform());
-    QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb"));
-
-    auto restore = [](const char* name, const QByteArray& value) {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    };
-    restore("DISPLAY", display);
-    restore("WAYLAND_DISPLAY", wayland);
-    restore("QT_QPA_PLATFORM", platform);
 }
 
 void TestStartupLoop::namedValuesOnTheFirstPassOnly() {

@@ -127,8 +127,8 @@ class TestE2eProgram : public QObject {
     void headlessBatchWritesPdf();
     void headlessRejectedFileEndsWithItsMessage();
     void batchSvgStartsNoToolkit();
-    void headlessPictureRunsLoadNoWidgets_data();
-    void headlessPictureRunsLoadNoWidgets();
+    void headlessPictureRuns_data();
+    void headlessPictureRuns();
 };
 
 void TestE2eProgram::windowShowsThePlot() {
@@ -344,35 +344,29 @@ void TestE2eProgram::batchSvgStartsNoToolkit() {
     }
 }
 
-// PDF and PNG need Qt's painting but no widgets; a bitmap is taken from a window painted offscreen
-// (and such a run has always ended with status 3). The dynamic loader names every library it loads
-// when asked to.
-void TestE2eProgram::headlessPictureRunsLoadNoWidgets_data() {
+// PDF and PNG are painted by the toolkit's program without a window; a bitmap is taken from a
+// window painted offscreen (and such a run has always ended with status 3).
+void TestE2eProgram::headlessPictureRuns_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("output");
-    QTest::addColumn<bool>("widgets");
     QTest::addColumn<int>("status");
     const QStringList positional = {kExample, "110000", "360", "0", "0", "0", "0"};
-    QTest::newRow("PDF, positional") << positional << "out.pdf" << false << 0;
-    QTest::newRow("PNG, named") << QStringList{kExample, QStringLiteral("-o")} << "out.png" << false << 0;
+    QTest::newRow("PDF, positional") << positional << "out.pdf" << 0;
+    QTest::newRow("PNG, named") << QStringList{kExample, QStringLiteral("-o")} << "out.png" << 0;
     QTest::newRow("bitmap file") << QStringList{kExample, "130000", "360", "0", "0", "0", "0"} << "out.bmp"
-                                 << true << 3;
+                                 << 3;
 }
 
-void TestE2eProgram::headlessPictureRunsLoadNoWidgets() {
+void TestE2eProgram::headlessPictureRuns() {
     QFETCH(QStringList, args);
     QFETCH(QString, output);
-    QFETCH(bool, widgets);
     QFETCH(int, status);
     QTemporaryDir folder;
     const QString file = folder.filePath(output);
-    QProcessEnvironment env = headlessEnvironment();
-    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
-    const Run run = runProgram(args + QStringList{file}, env);
+    const Run run = runProgram(args + QStringList{file}, headlessEnvironment());
+    QCOMPARE(run.status, QProcess::NormalExit);
     QCOMPARE(run.exitCode, status);
     QVERIFY(QFileInfo(file).size() > 0);
-    QVERIFY(run.standardError.contains("libQt6Gui.so"));
-    QCOMPARE(run.standardError.contains("libQt6Widgets.so"), widgets);
 }
 
 QTEST_GUILESS_MAIN(TestE2eProgram)

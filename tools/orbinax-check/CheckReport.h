@@ -17,11 +17,13 @@
 // status 0.
 #pragma once
 
+#include "platform/win/UsageStatus.h"
+
 #include <string>
 
 struct CheckOptions;
 
-enum CheckStatus { kCheckAccepted = 0, kCheckRejected = 1, kCheckFailed = 2 };
+enum CheckStatus { kCheckAccepted = 0, kCheckRejected = 1, kCheckFailed = kUsageErrorStatus };
 
 // Reads the file named by `options` and writes the report into `json`; on kCheckFailed the reason
 // is in `error` instead.
