@@ -56,6 +56,8 @@ class PlotWindow final : public QMainWindow, public WindowHost {
     void addLiveFeatures(const DataSource& source);
     // Reads `file` and, when it is accepted, ends the window so that the start-up loop plots it.
     void plotNextFile(const std::string& file);
+    // The source of `file`; a stream is read while the window keeps painting.
+    DataSource sourceWithoutFreezing(const std::string& file);
 
     PlotState& m_state;
     WindowSession& m_session;

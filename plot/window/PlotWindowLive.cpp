@@ -10,8 +10,10 @@
 #include "plot/window/reload/WindowSession.h"
 
 #include <QAction>
+#include <QEventLoop>
 
 #include <memory>
+#include <thread>
 
 void PlotWindow::addLiveFeatures(const DataSource& source) {
     m_reloader = new FileReloader(*this, m_proc, source);
@@ -48,10 +50,27 @@ void PlotWindow::selectAnotherFile() {
     plotNextFile(dialog.szFullFile);
 }
 
+DataSource PlotWindow::sourceWithoutFreezing(const std::string& file) {
+    if (!namesAStream(file)) return dataSourceNamed(file);
+    // A pipe gives its data when its writer gets round to it: it is read on a thread of its own
+    // while the window goes on painting, taking no command until the read is done.
+    DataSource source;
+    QEventLoop wait;
+    setEnabled(false);
+    std::thread reader([&] {
+        source = dataSourceNamed(file);
+        QMetaObject::invokeMethod(&wait, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    wait.exec();
+    reader.join();
+    setEnabled(true);
+    return source;
+}
+
 void PlotWindow::plotNextFile(const std::string& file) {
     // The file is plotted with its own values from the defaults, as the start-up loop plots every
     // later file; one that would be refused is refused here, and the plot in force stays.
-    DataSource source = dataSourceNamed(file);
+    DataSource source = sourceWithoutFreezing(file);
     const auto defaults = std::make_unique<PlotState>();
     if (const FreshPlot fresh = readFreshPlot(source, *defaults); fresh.refusal) {
         m_proc.messages.message(fresh.refusal->title, fresh.refusal->text, fresh.refusal->line);

@@ -29,10 +29,13 @@
 #include <QToolTip>
 #include <QUrl>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -151,6 +154,7 @@ class TestLiveWindow : public QObject {
     void checkMarksFollowTheState();
     void droppedFiles();
     void anotherFileKeepsThePlotUntilOneIsTaken();
+    void aPipeChosenInTheWindowIsReadWithoutFreezingIt();
     void dataCursorTooltip();
 };
 
@@ -518,6 +522,38 @@ void TestLiveWindow::anotherFileKeepsThePlotUntilOneIsTaken() {
     QCOMPARE(QString::fromStdString(record.szFullFile), other); // the next dialog opens there
     QVERIFY(answers.isEmpty());
     setFileDialogHandler(old);
+}
+
+// A FIFO whose writer comes late: the window goes on handling events while it waits, and the
+// start-up loop gets the text the pipe gave, kept.
+void TestLiveWindow::aPipeChosenInTheWindowIsReadWithoutFreezingIt() {
+    LiveWindow w;
+    Modals modals;
+    const std::string fifo = QFile::encodeName(w.dir.filePath(QStringLiteral("late.fifo"))).toStdString();
+    QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
+    const FileDialogHandler old = setFileDialogHandler([&fifo](FILEDLG& dialog) {
+        dialog.lReturn = DID_OK;
+        dialog.szFullFile = fifo;
+    });
+    std::atomic<bool> eventsHandled = false;
+    QTimer::singleShot(0, [&eventsHandled] { eventsHandled = true; });
+    std::thread writer([&] {
+        // The writer comes only once the window has handled an event while waiting for it.
+        for (int i = 0; i < 500 && !eventsHandled; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::FILE* pipe = std::fopen(fifo.c_str(), "wb");
+        if (!pipe) return;
+        std::fwrite(kSecond.constData(), 1, std::size_t(kSecond.size()), pipe);
+        std::fclose(pipe);
+    });
+    findAction(*w.window, IDM_FILE_ANOTHER)->trigger();
+    writer.join();
+    setFileDialogHandler(old);
+    QVERIFY(eventsHandled);
+    QVERIFY(w.session.nextSource && w.session.nextSource->keptText);
+    QCOMPARE(QByteArray::fromStdString(*w.session.nextSource->keptText), kSecond);
+    QCOMPARE(w.state->return_value, 1);
+    QVERIFY(modals.boxes.isEmpty());
 }
 
 void TestLiveWindow::dataCursorTooltip() {
