@@ -130,7 +130,8 @@ class TestDialogs : public QObject {
         // Two-byte characters: 74 of them fill 148 bytes; one more ASCII character still fits.
         dialog.field(2)->setFocus();
         for (int k = 0; k < 80; ++k) // "é" typed, as the keyboard sends it
-            QTest::sendKeyEvent(QTest::Click, dialog.field(2), Qt::Key_Eacute, QString(QChar(0xE9)), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, dialog.field(2), Qt::Key_Eacute, QString(QChar(0xE9)),
+                                Qt::NoModifier);
         QCOMPARE(dialog.field(2)->text(), QString(74, QChar(0xE9)));
         QTest::keyClicks(dialog.field(2), QStringLiteral("ab"));
         QCOMPARE(dialog.field(2)->text(), QString(74, QChar(0xE9)) + QLatin1Char('a'));
