@@ -10,7 +10,10 @@
 #include "resources/ResourceIds.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+struct TablePlot;
 
 constexpr int kMaxSets = 64;      // sets accepted in one file
 constexpr int kSetSlots = 65;     // records in the table
@@ -47,6 +50,9 @@ struct PlotState {
     // The table.
     plotdata dat[kSetSlots];
     int nsets = 0; // sets in use, 0..64
+    // The table the sets come from when the data file is a table (CSV, TSV): its sets take the
+    // place of dat and nsets, which stay empty. Null for a classic data file.
+    std::shared_ptr<const TablePlot> table;
     // The version of the data file the table was read from, so that a watch on the file knows
     // whether what is on disk now is newer; none for text that was not read from a file.
     FileStamp dataFileStamp;

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -114,6 +115,11 @@ void GpiPolyMarker(HPS hps, long count, const POINTL* points) {
     if (count <= 0) return;
     hps->recording.ops.push_back(gpiop::PolyMarker{hps->attrs, copyPoints(count, points)});
     hps->position = points[count - 1];
+}
+
+void GpiSeries(HPS hps, std::shared_ptr<const SeriesSource> source, const RECTL& clip, bool line,
+               bool markers) {
+    hps->recording.ops.push_back(gpiop::Series{hps->attrs, std::move(source), clip, line, markers});
 }
 
 void GpiBox(HPS hps, std::int32_t control, const POINTL& corner, std::int32_t hRound, std::int32_t vRound) {

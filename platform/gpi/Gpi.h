@@ -41,6 +41,9 @@ void GpiPolySpline(HPS hps, long count, const POINTL* points);
 void GpiPolyMarker(HPS hps, long count, const POINTL* points);
 void GpiBox(HPS hps, std::int32_t control, const POINTL& corner, std::int32_t hRound, std::int32_t vRound);
 void GpiCharStringAt(HPS hps, const POINTL& start, long length, const char* text);
+// A curve from `source`, in the attributes in force, inside `clip` (see gpiop::Series).
+void GpiSeries(HPS hps, std::shared_ptr<const SeriesSource> source, const RECTL& clip, bool line,
+               bool markers);
 
 // Corners of `text` relative to its start for the current character box (TXTBOX_* order).
 void GpiQueryTextBox(HPS hps, long length, const char* text, long count, POINTL* corners);

@@ -38,6 +38,7 @@ struct RECTL {
     std::int32_t yBottom = 0;
     std::int32_t xRight = 0;
     std::int32_t yTop = 0;
+    friend bool operator==(const RECTL&, const RECTL&) = default;
 };
 
 // Colour indices of the 16-colour palette.

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "platform/gpi/GpiTypes.h"
+#include "platform/gpi/Series.h"
+
+#include <memory>
 
 #include <string>
 #include <variant>
@@ -85,10 +88,23 @@ struct CharStringAt {
     friend bool operator==(const CharStringAt&, const CharStringAt&) = default;
 };
 
+// A curve drawn from a series source (see Series.h) inside `clip`, the plot frame in page units:
+// its line in the colour, type and width of `attrs` when `line` is set, and its markers (the
+// symbol of `attrs`) while no more than kMarkerLimit of its points are in the frame.
+struct Series {
+    static constexpr std::size_t kMarkerLimit = 2000;
+    GpiAttrs attrs;
+    std::shared_ptr<const SeriesSource> source;
+    RECTL clip;
+    bool line = true;
+    bool markers = false;
+    friend bool operator==(const Series&, const Series&) = default;
+};
+
 } // namespace gpiop
 
 using GpiOp = std::variant<gpiop::PolyLine, gpiop::PolyLineDisjoint, gpiop::PolyFillet, gpiop::PolySpline,
-                           gpiop::Box, gpiop::PolyMarker, gpiop::CharStringAt>;
+                           gpiop::Box, gpiop::PolyMarker, gpiop::CharStringAt, gpiop::Series>;
 
 // A logical font defined in the recording (the plot defines one, id 1).
 struct GpiLogFont {

@@ -266,6 +266,8 @@ class SvgBuilder {
         m_out += "</g>\n";
     }
 
+    void element(const gpiop::Series&) {}
+
     void element(const gpiop::CharStringAt& op) {
         const GpiAttrs& a = op.attrs;
         const std::int64_t x = op.at.x;

@@ -213,6 +213,8 @@ class Player {
         m_markers.draw(m_p, m_points, op.attrs.marker, color(op.attrs), size, copyImages);
     }
 
+    void draw(const gpiop::Series&) {}
+
     void draw(const gpiop::CharStringAt& op) {
         const QString text = plotTextString(op.text);
         const GpiAttrs& a = op.attrs;
