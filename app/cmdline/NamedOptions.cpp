@@ -10,21 +10,10 @@ namespace {
 
 using Row = OptionRow<NamedOptions>;
 
-// A row's value handler for a number field of the options.
-template <float NamedOptions::*field> bool number(std::string_view value, NamedOptions& options) {
-    return parseNumber(value, options.*field);
-}
-
 // A row's value handler for a choice among the menu commands of one group.
 template <int StartOptions::*field, const auto& choices>
 bool choice(std::string_view value, NamedOptions& options) {
     return parseChoice(value, choices, options.start.*field);
-}
-
-// --help and --version: the first one given wins.
-template <NamedOptions::Action action> bool endAction(std::string_view, NamedOptions& options) {
-    if (options.action == NamedOptions::Action::Plot) options.action = action;
-    return true;
 }
 
 constexpr Row kPlotOptions[] = {
@@ -73,16 +62,9 @@ constexpr Row kPlotOptions[] = {
          return true;
      }},
 };
-constexpr Row kEndOptions[] = {
-    {{"--help", "-h", "", "print this help and end"}, endAction<NamedOptions::Action::Help>},
-    {{"--version", "", "", "print the version and end"}, endAction<NamedOptions::Action::Version>},
-};
 
-// Both tables as one, for reading and for the help lines.
 std::vector<Row> allOptions() {
-    std::vector<Row> table(std::begin(kPlotOptions), std::end(kPlotOptions));
-    table.insert(table.end(), std::begin(kEndOptions), std::end(kEndOptions));
-    return table;
+    return withEndRows<NamedOptions>(kPlotOptions);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 // keep their options as rows of OptionRow, and both --help and the reading come from the rows.
 #pragma once
 
+#include "app/cmdline/OptionValues.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -81,4 +83,36 @@ bool readOptions(const std::vector<std::string>& args, std::span<const OptionRow
     }
     operands = std::move(parsed.operands);
     return true;
+}
+
+// The struct that a pointer to member belongs to.
+template <typename> struct MemberOwner;
+template <typename Value, typename Owner> struct MemberOwner<Value Owner::*> { using type = Owner; };
+
+// A row's value handler for a number field: `number<&Target::xOffset>`.
+template <auto field>
+bool number(std::string_view value, typename MemberOwner<decltype(field)>::type& target) {
+    return parseNumber(value, target.*field);
+}
+
+// --help and --version end a run before its work: the first one given wins, so a later one finds
+// the action no longer at its default.
+template <typename Target, typename Target::Action action> bool endAction(std::string_view, Target& target) {
+    if (target.action == Target{}.action) target.action = action;
+    return true;
+}
+
+// The rows every program ends with. `Target::Action` names Help and Version.
+template <typename Target>
+inline constexpr OptionRow<Target> kEndOptionRows[] = {
+    {{"--help", "-h", "", "print this help and end"}, endAction<Target, Target::Action::Help>},
+    {{"--version", "", "", "print the version and end"}, endAction<Target, Target::Action::Version>},
+};
+
+// A program's own rows followed by the end rows, for reading and for the help lines.
+template <typename Target>
+std::vector<OptionRow<Target>> withEndRows(std::span<const OptionRow<Target>> rows) {
+    std::vector<OptionRow<Target>> table(rows.begin(), rows.end());
+    table.insert(table.end(), std::begin(kEndOptionRows<Target>), std::end(kEndOptionRows<Target>));
+    return table;
 }

@@ -10,16 +10,6 @@ namespace {
 
 using Row = OptionRow<CheckOptions>;
 
-template <float CheckOptions::*field> bool number(std::string_view value, CheckOptions& options) {
-    return parseNumber(value, options.*field);
-}
-
-// --help and --version: the first one given wins.
-template <CheckOptions::Action action> bool endAction(std::string_view, CheckOptions& options) {
-    if (options.action == CheckOptions::Action::Check) options.action = action;
-    return true;
-}
-
 // The values that shape the scale take the program's option names.
 constexpr Row kCheckOptions[] = {
     {{"--points", "", "", "list the x, y and filter mark of every point"},
@@ -49,16 +39,9 @@ constexpr Row kCheckOptions[] = {
     {{"--y-modulus", "", "V", "Y grid labels as a count of moduli plus the rest"},
      number<&CheckOptions::y_plot_modulus>},
 };
-constexpr Row kEndOptions[] = {
-    {{"--help", "-h", "", "print this help and end"}, endAction<CheckOptions::Action::Help>},
-    {{"--version", "", "", "print the version and end"}, endAction<CheckOptions::Action::Version>},
-};
 
-// Both tables as one, for reading and for the help lines.
 std::vector<Row> allOptions() {
-    std::vector<Row> table(std::begin(kCheckOptions), std::end(kCheckOptions));
-    table.insert(table.end(), std::begin(kEndOptions), std::end(kEndOptions));
-    return table;
+    return withEndRows<CheckOptions>(kCheckOptions);
 }
 
 } // namespace
