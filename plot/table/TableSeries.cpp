@@ -1,0 +1,238 @@
+#include "plot/table/TableSeries.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr PagePoint kBreak{kNaN, kNaN};
+
+// The page column that page x `x` falls in when [left, right) is cut into `count` columns: -1 before
+// the range, `count` after it.
+struct PageColumns {
+    double left;
+    double right;
+    int count;
+
+    int columnOf(double x) const {
+        const double column = std::floor((x - left) / (right - left) * count);
+        return static_cast<int>(std::clamp(column, -1.0, static_cast<double>(count)));
+    }
+};
+
+// Collects, per column and unbroken run, the first, lowest, highest and last point, from points
+// handed over in drawing order. A run outside the columns only joins the line to the range, so it
+// keeps just its ends, and is dropped when nothing joins it to the range.
+class RunCollector {
+  public:
+    RunCollector(const PageColumns& columns, std::vector<PagePoint>& out) : m_columns(columns), m_out(out) {}
+
+    void point(std::size_t index, const PagePoint& p) {
+        const int column = m_columns.columnOf(p.x);
+        if (m_open && column == m_run.column) {
+            m_run.last = {index, p};
+            if (p.y < m_run.low.page.y) m_run.low = {index, p};
+            if (p.y > m_run.high.page.y) m_run.high = {index, p};
+            return;
+        }
+        const bool joined = m_open;
+        if (m_open) flush(true);
+        m_run = Run{column, {index, p}, {index, p}, {index, p}, {index, p}, joined};
+        m_open = true;
+    }
+
+    void gap() {
+        if (m_open) flush(false);
+        m_open = false;
+        m_broken = true;
+    }
+
+    void finish() { gap(); }
+
+  private:
+    struct Indexed {
+        std::size_t index;
+        PagePoint page;
+    };
+    struct Run {
+        int column;
+        Indexed first, low, high, last;
+        bool joinedBefore; // a line comes in from the run before
+    };
+
+    void flush(bool joinedAfter) {
+        const bool inside = m_run.column >= 0 && m_run.column < m_columns.count;
+        if (!inside && !m_run.joinedBefore && !joinedAfter) {
+            m_broken = true;
+            return;
+        }
+        Indexed points[] = {m_run.first, m_run.low, m_run.high, m_run.last};
+        std::span<Indexed> kept(points);
+        if (!inside) {
+            points[1] = m_run.last;
+            kept = kept.first(2);
+        }
+        std::ranges::sort(kept, {}, &Indexed::index);
+        if (m_broken && !m_out.empty()) m_out.push_back(kBreak);
+        m_broken = false;
+        std::size_t previous = std::numeric_limits<std::size_t>::max();
+        for (const Indexed& p : kept) {
+            if (p.index != previous) m_out.push_back(p.page);
+            previous = p.index;
+        }
+    }
+
+    PageColumns m_columns;
+    std::vector<PagePoint>& m_out;
+    Run m_run{};
+    bool m_open = false;   // m_run holds points
+    bool m_broken = false; // a gap since the last point put out
+};
+
+class TableSeries final : public SeriesSource {
+  public:
+    TableSeries(std::shared_ptr<const TablePlot> plot, const TableSet& set, AxisMapping x, AxisMapping y)
+        : m_plot(std::move(plot)), m_x(m_plot->x()), m_y(m_plot->y(set)), m_summary(set.summary.get()),
+          m_xMap(x), m_yMap(y), m_summaryFits(summaryFits()) {}
+
+    std::vector<PagePoint> line(double left, double right, int columns) const override {
+        if (columns <= 0 || !(right > left) || !std::isfinite(right - left)) return {};
+        return m_summaryFits ? fromSummary(left, right, columns) : scanned(PageColumns{left, right, columns});
+    }
+
+    std::vector<PagePoint> markers(double left, double right, std::size_t limit) const override {
+        std::vector<PagePoint> out;
+        if (!(right >= left)) return out;
+        std::size_t from = 0;
+        std::size_t to = m_y.size();
+        if (ordered()) {
+            const bool up = m_xMap.scale > 0;
+            from = partition([&](double page) { return up ? !(page >= left) : !(page <= right); });
+            to = partition([&](double page) { return up ? !(page > right) : !(page < left); });
+        }
+        for (std::size_t i = from; i < to; ++i) {
+            const PagePoint p = pageAt(i);
+            if (std::isnan(p.x) || p.x < left || p.x > right) continue;
+            if (out.size() == limit) return {};
+            out.push_back(p);
+        }
+        return out;
+    }
+
+  private:
+    double xAt(std::size_t i) const { return m_x.empty() ? static_cast<double>(i) : m_x[i]; }
+
+    // The point's place on the page; x is NaN for a gap.
+    PagePoint pageAt(std::size_t i) const {
+        const PagePoint p{m_xMap.page(xAt(i)), m_yMap.page(m_y[i])};
+        return std::isnan(p.x) || std::isnan(p.y) ? kBreak : p;
+    }
+
+    // Page x follows the index, up or down, when the scale is usable.
+    bool ordered() const { return m_xMap.scale != 0 && std::isfinite(m_xMap.scale); }
+
+    // The summary works in data X cut into equal steps, and knows only missing values as gaps: it
+    // fits a linear X axis and a Y axis that can place every value. A point on the border of two
+    // columns belongs to the right one; on a reversed axis that is the column before it in X.
+    bool summaryFits() const {
+        if (!m_summary || m_xMap.kind != AxisMapping::Kind::Linear || !ordered() || m_xMap.scale < 0)
+            return false;
+        if (m_yMap.kind == AxisMapping::Kind::Linear) return true;
+        return std::ranges::all_of(m_y, [this](double v) { return std::isnan(v) || v + m_yMap.offset > 0; });
+    }
+
+    // The first index from which no point that has an X is `before` (given its page x; NaN for a
+    // value the axis cannot place, which on a sorted X comes first). Missing X values are stepped
+    // over, as they break the order.
+    template <typename Before> std::size_t partition(Before before) const {
+        std::size_t lo = 0;
+        std::size_t hi = m_y.size();
+        while (lo < hi) {
+            const std::size_t mid = lo + (hi - lo) / 2;
+            std::size_t j = mid;
+            while (j < hi && std::isnan(xAt(j)))
+                ++j;
+            if (j == hi)
+                hi = mid;
+            else if (before(m_xMap.page(xAt(j))))
+                lo = j + 1;
+            else
+                hi = mid;
+        }
+        return lo;
+    }
+
+    std::vector<PagePoint> fromSummary(double left, double right, int columns) const {
+        const PixelColumns cut{m_xMap.value(left), m_xMap.value(right), columns};
+        std::vector<PagePoint> out;
+        for (std::size_t i : m_summary->decimate(cut)) {
+            if (i == MinMaxPyramid::kGap) {
+                out.push_back(kBreak);
+                continue;
+            }
+            out.push_back(pageAt(i));
+        }
+        return out;
+    }
+
+    std::vector<PagePoint> scanned(const PageColumns& columns) const {
+        std::vector<PagePoint> out;
+        RunCollector runs(columns, out);
+        for (std::size_t i = 0; i < m_y.size(); ++i) {
+            const PagePoint p = pageAt(i);
+            if (std::isnan(p.x))
+                runs.gap();
+            else
+                runs.point(i, p);
+        }
+        runs.finish();
+        return out;
+    }
+
+    std::shared_ptr<const TablePlot> m_plot;
+    std::span<const double> m_x; // empty when X is the row number
+    std::span<const double> m_y;
+    const MinMaxPyramid* m_summary;
+    AxisMapping m_xMap;
+    AxisMapping m_yMap;
+    bool m_summaryFits;
+};
+
+} // namespace
+
+double AxisMapping::page(double value) const {
+    const double v = value + offset;
+    switch (kind) {
+    case Kind::Linear:
+        return pageStart + (v - min) * scale;
+    case Kind::Log:
+        return v > 0 ? pageStart + (std::log10(v) - min) * scale : kNaN;
+    case Kind::Decibel:
+        return v > 0 ? pageStart + (10 * std::log10(v) - min) * scale : kNaN;
+    }
+    return kNaN;
+}
+
+double AxisMapping::value(double page) const {
+    if (scale == 0) return kNaN;
+    const double axis = min + (page - pageStart) / scale;
+    switch (kind) {
+    case Kind::Linear:
+        return axis - offset;
+    case Kind::Log:
+        return std::pow(10.0, axis) - offset;
+    case Kind::Decibel:
+        return std::pow(10.0, axis / 10) - offset;
+    }
+    return kNaN;
+}
+
+std::shared_ptr<const SeriesSource> tableSeries(std::shared_ptr<const TablePlot> plot, std::size_t set,
+                                                AxisMapping x, AxisMapping y) {
+    if (!plot || set >= plot->sets.size()) return nullptr;
+    const TableSet& s = plot->sets[set];
+    return std::make_shared<TableSeries>(std::move(plot), s, x, y);
+}
