@@ -1,0 +1,78 @@
+#include "plot/view/FitY.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double toDecibels(double value) {
+    return 10.0 * std::log10(value);
+}
+
+// Limits in the axis's units from the values, before equal ones are opened.
+bool limitsFor(const ValueRange& values, AxisScale scale, double& lo, double& hi) {
+    if (values.empty()) return false;
+    if (scale == AxisScale::Linear) {
+        lo = values.lo;
+        hi = values.hi;
+        return true;
+    }
+    if (!std::isfinite(values.lowestPositive)) return false;
+    lo = values.lowestPositive;
+    hi = values.hi;
+    if (scale == AxisScale::Decibel) {
+        lo = toDecibels(lo);
+        hi = toDecibels(hi);
+    }
+    return true;
+}
+
+ViewAxis fitted(const ViewAxis& axis, const ValueRange& values) {
+    double lo = 0;
+    double hi = 0;
+    if (!limitsFor(values, axis.scale, lo, hi)) return axis;
+    if (lo == hi && axis.scale == AxisScale::Log) {
+        lo /= std::pow(10.0, 0.1);
+        hi *= std::pow(10.0, 0.1);
+    } else if (lo == hi) {
+        const double margin = lo == 0 ? 1.0 : std::fabs(lo) / 10.0;
+        lo -= margin;
+        hi += margin;
+    }
+    return isShowable(lo, hi, axis.scale) ? ViewAxis{lo, hi, axis.scale} : axis;
+}
+
+} // namespace
+
+void ValueRange::widen(double value) {
+    if (std::isnan(value)) return;
+    lo = std::min(lo, value);
+    hi = std::max(hi, value);
+    if (value > 0) lowestPositive = std::min(lowestPositive, value);
+}
+
+ValueRange dataRangeOf(const ViewAxis& axis) {
+    const bool decibel = axis.scale == AxisScale::Decibel;
+    ValueRange range;
+    range.widen(decibel ? std::pow(10.0, axis.lo / 10.0) : axis.lo);
+    range.widen(decibel ? std::pow(10.0, axis.hi / 10.0) : axis.hi);
+    return range;
+}
+
+void widenWithVisible(ValueRange& range, const SetPoints& points, const ValueRange& visibleX) {
+    const std::size_t n = std::min(points.x.size(), points.y.size());
+    const bool filtered = !points.filterFlags.empty();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (filtered && (i >= points.filterFlags.size() || points.filterFlags[i] != 0)) continue;
+        const double x = static_cast<double>(points.x[i]) + points.xOffset;
+        if (x < visibleX.lo || x > visibleX.hi) continue;
+        range.widen(static_cast<double>(points.y[i]) + points.yOffset);
+    }
+}
+
+View fitYToVisibleX(const View& view, const ValueRange& y1Values, const ValueRange& y2Values) {
+    View fit = view;
+    fit.y1 = fitted(view.y1, y1Values);
+    fit.y2 = fitted(view.y2, y2Values);
+    return fit;
+}
