@@ -1,0 +1,273 @@
+#include "plot/view/TimeTicks.h"
+
+#include "plot/view/ZoomedGrid.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+using std::int64_t;
+
+constexpr int64_t kMsPerSecond = 1000;
+constexpr int64_t kMsPerDay = 86400 * kMsPerSecond;
+constexpr double kSecondsPerMonth = 2629746.0; // a twelfth of the mean calendar year
+constexpr double kSecondsPerYear = 12 * kSecondsPerMonth;
+// More ticks than any chosen step gives; a bound on the loops whatever the zone does.
+constexpr int kMostTicks = 1000;
+
+struct Candidate {
+    TimeStep step;
+    double seconds; // its nominal length
+};
+
+constexpr Candidate kFixedSteps[] = {
+    {{TimeUnit::Millisecond, 1}, 0.001},
+    {{TimeUnit::Millisecond, 2}, 0.002},
+    {{TimeUnit::Millisecond, 5}, 0.005},
+    {{TimeUnit::Millisecond, 10}, 0.01},
+    {{TimeUnit::Millisecond, 20}, 0.02},
+    {{TimeUnit::Millisecond, 50}, 0.05},
+    {{TimeUnit::Millisecond, 100}, 0.1},
+    {{TimeUnit::Millisecond, 200}, 0.2},
+    {{TimeUnit::Millisecond, 500}, 0.5},
+    {{TimeUnit::Second, 1}, 1},
+    {{TimeUnit::Second, 2}, 2},
+    {{TimeUnit::Second, 5}, 5},
+    {{TimeUnit::Second, 10}, 10},
+    {{TimeUnit::Second, 15}, 15},
+    {{TimeUnit::Second, 30}, 30},
+    {{TimeUnit::Minute, 1}, 60},
+    {{TimeUnit::Minute, 2}, 120},
+    {{TimeUnit::Minute, 5}, 300},
+    {{TimeUnit::Minute, 10}, 600},
+    {{TimeUnit::Minute, 15}, 900},
+    {{TimeUnit::Minute, 30}, 1800},
+    {{TimeUnit::Hour, 1}, 3600},
+    {{TimeUnit::Hour, 2}, 7200},
+    {{TimeUnit::Hour, 3}, 10800},
+    {{TimeUnit::Hour, 6}, 21600},
+    {{TimeUnit::Hour, 12}, 43200},
+    {{TimeUnit::Day, 1}, 86400},
+    {{TimeUnit::Day, 2}, 172800},
+    {{TimeUnit::Day, 7}, 604800},
+    {{TimeUnit::Month, 1}, kSecondsPerMonth},
+    {{TimeUnit::Month, 3}, 3 * kSecondsPerMonth},
+    {{TimeUnit::Month, 6}, 6 * kSecondsPerMonth},
+};
+
+// Years step by the numeric grid's 1-2-5 rule on the range in years, never below one year.
+Candidate yearStep(double rangeSeconds) {
+    const double years = std::max(1.0, zoomedGrid(0, rangeSeconds / kSecondsPerYear).step);
+    const int count = static_cast<int>(std::min(years, 1.0e6));
+    return {{TimeUnit::Year, count}, count * kSecondsPerYear};
+}
+
+int64_t floorDiv(int64_t a, int64_t b) {
+    const int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+int64_t floorTo(int64_t value, int64_t step) {
+    return floorDiv(value, step) * step;
+}
+
+int64_t offsetMsAt(const TimeZone& zone, int64_t utcMs) {
+    return zone.offsetAt(floorDiv(utcMs, kMsPerSecond)) * kMsPerSecond;
+}
+
+// The instant a wall time of the zone stands for: the earlier of two when the clock shows it twice,
+// and when the clock skips it, the instant the clock jumps (which it shows as the first time after).
+int64_t utcOfLocal(const TimeZone& zone, int64_t localMs) {
+    const int64_t before = localMs - offsetMsAt(zone, localMs - kMsPerDay);
+    const int64_t after = localMs - offsetMsAt(zone, localMs + kMsPerDay);
+    const bool beforeHolds = before + offsetMsAt(zone, before) == localMs;
+    const bool afterHolds = after + offsetMsAt(zone, after) == localMs;
+    if (beforeHolds && afterHolds) return std::min(before, after);
+    if (beforeHolds) return before;
+    if (afterHolds) return after;
+    return std::max(before, after);
+}
+
+int64_t stepMs(TimeStep step) {
+    switch (step.unit) {
+    case TimeUnit::Millisecond:
+        return step.count;
+    case TimeUnit::Second:
+        return step.count * kMsPerSecond;
+    case TimeUnit::Minute:
+        return step.count * 60 * kMsPerSecond;
+    case TimeUnit::Hour:
+        return step.count * 3600 * kMsPerSecond;
+    default:
+        return step.count * kMsPerDay;
+    }
+}
+
+// Steps shorter than a day divide it, so whole multiples since 1970 on the zone's clock fall on
+// whole units. Every offset the zone has within the limits gives its own ticks: after a clock goes
+// back, the same wall times come round again.
+std::vector<int64_t> subDayTicks(int64_t lo, int64_t hi, int64_t step, const TimeZone& zone) {
+    std::vector<int64_t> offsets{offsetMsAt(zone, lo), offsetMsAt(zone, lo + (hi - lo) / 2),
+                                 offsetMsAt(zone, hi)};
+    std::sort(offsets.begin(), offsets.end());
+    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+    std::vector<int64_t> ticks;
+    for (const int64_t offset : offsets) {
+        const int64_t first = floorTo(lo + offset + step - 1, step);
+        for (int64_t local = first; local <= hi + offset && ticks.size() < kMostTicks; local += step) {
+            const int64_t utc = local - offset;
+            if (offsetMsAt(zone, utc) == offset) ticks.push_back(utc);
+        }
+    }
+    std::sort(ticks.begin(), ticks.end());
+    ticks.erase(std::unique(ticks.begin(), ticks.end()), ticks.end());
+    return ticks;
+}
+
+using Days = std::chrono::sys_days;
+using std::chrono::days;
+
+// The first whole step of days, months or years at or before a local day.
+Days alignedDay(Days day, TimeStep step) {
+    const std::chrono::year_month_day date{day};
+    const int year = static_cast<int>(date.year());
+    const int month = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
+    const int64_t count = day.time_since_epoch().count();
+    switch (step.unit) {
+    case TimeUnit::Day:
+        // Weeks start on Monday: 1970-01-05 was one.
+        return Days{days{step.count == 7 ? floorTo(count - 4, 7) + 4 : floorTo(count, step.count)}};
+    case TimeUnit::Month: {
+        const int64_t months = floorTo(int64_t{year} * 12 + month, step.count);
+        return Days{std::chrono::year{static_cast<int>(floorDiv(months, 12))} /
+                    std::chrono::month{static_cast<unsigned>(months - floorDiv(months, 12) * 12 + 1)} / 1};
+    }
+    default:
+        return Days{std::chrono::year{static_cast<int>(floorTo(year, step.count))} / std::chrono::January /
+                    1};
+    }
+}
+
+Days nextDay(Days day, TimeStep step) {
+    if (step.unit == TimeUnit::Day) return day + days{step.count};
+    const std::chrono::year_month_day date{day};
+    if (step.unit == TimeUnit::Month) return Days{date + std::chrono::months{step.count}};
+    return Days{date + std::chrono::years{step.count}};
+}
+
+std::vector<int64_t> calendarTicks(int64_t lo, int64_t hi, TimeStep step, const TimeZone& zone) {
+    const int64_t localLo = lo + std::min(offsetMsAt(zone, lo), offsetMsAt(zone, hi));
+    std::vector<int64_t> ticks;
+    Days day = alignedDay(Days{days{floorDiv(localLo, kMsPerDay)}}, step);
+    for (int guard = 0; guard < kMostTicks; ++guard, day = nextDay(day, step)) {
+        const int64_t utc = utcOfLocal(zone, day.time_since_epoch().count() * kMsPerDay);
+        if (utc > hi) break;
+        if (utc >= lo) ticks.push_back(utc);
+    }
+    return ticks;
+}
+
+struct WallClock {
+    std::chrono::year_month_day date;
+    int64_t msOfDay;
+};
+
+WallClock wallClock(int64_t utc, const TimeZone& zone) {
+    const int64_t local = utc + offsetMsAt(zone, utc);
+    const int64_t day = floorDiv(local, kMsPerDay);
+    return {std::chrono::year_month_day{Days{days{day}}}, local - day * kMsPerDay};
+}
+
+std::string dateText(const std::chrono::year_month_day& date) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
+}
+
+// Decimals of a second that a step of milliseconds needs: 500 ms one, 50 ms two, 5 ms three.
+int decimalsFor(int ms) {
+    if (ms % 100 == 0) return 1;
+    if (ms % 10 == 0) return 2;
+    return 3;
+}
+
+std::string label(int64_t utc, TimeStep step, const TimeZone& zone) {
+    const auto [date, ms] = wallClock(utc, zone);
+    const int year = static_cast<int>(date.year());
+    const unsigned month = static_cast<unsigned>(date.month());
+    const unsigned dayOfMonth = static_cast<unsigned>(date.day());
+    const int64_t seconds = ms / kMsPerSecond;
+    const int hour = static_cast<int>(seconds / 3600);
+    const int minute = static_cast<int>(seconds / 60 % 60);
+    const int second = static_cast<int>(seconds % 60);
+    char text[48];
+    switch (step.unit) {
+    case TimeUnit::Millisecond: {
+        const int decimals = decimalsFor(step.count);
+        int fraction = static_cast<int>(ms % kMsPerSecond);
+        for (int i = decimals; i < 3; ++i)
+            fraction /= 10;
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d.%0*d", hour, minute, second, decimals, fraction);
+        break;
+    }
+    case TimeUnit::Second:
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", hour, minute, second);
+        break;
+    case TimeUnit::Minute:
+    case TimeUnit::Hour:
+        std::snprintf(text, sizeof text, "%02d:%02d", hour, minute);
+        break;
+    case TimeUnit::Day:
+        std::snprintf(text, sizeof text, "%02u-%02u", month, dayOfMonth);
+        break;
+    case TimeUnit::Month:
+        std::snprintf(text, sizeof text, "%04d-%02u", year, month);
+        break;
+    case TimeUnit::Year:
+        std::snprintf(text, sizeof text, "%04d", year);
+        break;
+    }
+    return text;
+}
+
+bool showsOnlyTimes(TimeStep step) {
+    return step.unit == TimeUnit::Millisecond || step.unit == TimeUnit::Second ||
+           step.unit == TimeUnit::Minute || step.unit == TimeUnit::Hour;
+}
+
+} // namespace
+
+TimeStep timeStepFor(double rangeSeconds) {
+    const double target = rangeSeconds / 10.0;
+    Candidate best = yearStep(rangeSeconds);
+    double bestDistance = std::fabs(std::log(best.seconds / target));
+    for (const Candidate& candidate : kFixedSteps) {
+        const double distance = std::fabs(std::log(candidate.seconds / target));
+        if (distance < bestDistance) {
+            best = candidate;
+            bestDistance = distance;
+        }
+    }
+    return best.step;
+}
+
+TimeTicks timeTicks(double lo, double hi, const TimeZone& zone) {
+    TimeTicks result;
+    if (!std::isfinite(lo) || !std::isfinite(hi) || !(hi > lo)) return result;
+    if (std::max(std::fabs(lo), std::fabs(hi)) > kLargestTimeSeconds) return result;
+    result.step = timeStepFor(hi - lo);
+    const auto loMs = static_cast<int64_t>(std::ceil(lo * kMsPerSecond));
+    const auto hiMs = static_cast<int64_t>(std::floor(hi * kMsPerSecond));
+    const std::vector<int64_t> ticks = showsOnlyTimes(result.step)
+                                           ? subDayTicks(loMs, hiMs, stepMs(result.step), zone)
+                                           : calendarTicks(loMs, hiMs, result.step, zone);
+    for (const int64_t tick : ticks)
+        result.ticks.push_back({static_cast<double>(tick) / kMsPerSecond, label(tick, result.step, zone)});
+    if (showsOnlyTimes(result.step) && !ticks.empty())
+        result.date = dateText(wallClock(ticks.front(), zone).date);
+    return result;
+}

@@ -1,0 +1,50 @@
+// The ticks of a time axis, whose values are seconds since 1970-01-01 00:00 UTC: a calendar step
+// chosen for the visible range (1, 2, 5 ... 500 ms; 1, 2, 5, 10, 15, 30 s; the same in minutes;
+// 1, 2, 3, 6, 12 h; 1, 2, 7 days; 1, 3, 6 months; 1, 2, 5, 10 ... years), the one whose length is
+// nearest a tenth of the range as for a numeric grid, and ticks on whole units of the zone's clock:
+// seconds within the minute, hours within the day, days counted from 1970, weeks from Monday,
+// months and years by the calendar.
+//
+// Labels are as short as the step allows: "20:41:05.25" below a second (as many decimals as the
+// step needs), "20:41:05", "20:41", "12-16" (month and day), "2026-12", "2026". When the labels
+// show only times, `date` holds the first tick's date ("2026-12-16") to be written once.
+//
+// Daylight saving: every tick is labelled with its zone's clock at that instant. A wall time the
+// clock skips has no tick (a day whose midnight is skipped ticks at the first time it has); a wall
+// time the clock shows twice ticks twice.
+//
+// Edges: limits that are crossed, equal, not finite or further than kLargestTimeSeconds from 1970
+// give no ticks.
+#pragma once
+
+#include "plot/view/TimeZone.h"
+
+#include <string>
+#include <vector>
+
+inline constexpr double kLargestTimeSeconds = 8.0e11; // about 25000 years either side of 1970
+
+enum class TimeUnit { Millisecond, Second, Minute, Hour, Day, Month, Year };
+
+struct TimeStep {
+    TimeUnit unit = TimeUnit::Second; // the calendar unit
+    int count = 1;                    // units per step
+
+    bool operator==(const TimeStep&) const = default;
+};
+
+struct TimeTick {
+    double seconds = 0; // the tick's time, seconds since 1970 UTC
+    std::string label;  // its text on the zone's clock
+};
+
+struct TimeTicks {
+    TimeStep step;               // the step chosen
+    std::vector<TimeTick> ticks; // earliest first, within the limits
+    std::string date;            // the first tick's date when labels show only times, else empty
+};
+
+// The calendar step for a visible range of `rangeSeconds`.
+TimeStep timeStepFor(double rangeSeconds);
+
+TimeTicks timeTicks(double lo, double hi, const TimeZone& zone);

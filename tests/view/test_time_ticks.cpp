@@ -1,0 +1,344 @@
+// Ticks of a time axis: the calendar step chosen for a range, ticks on whole units of the zone's
+// clock, and labels as short as the step allows, in UTC, a fixed offset and Europe/Berlin with its
+// daylight saving changes. Times are written as the UTC date-times they stand for; their counts of
+// seconds since 1970 were worked out with an independent calendar.
+#include "plot/view/TimeTicks.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
+Q_DECLARE_METATYPE(TimeStep)
+
+namespace {
+
+constexpr double k20261216 = 1797379200; // 2026-12-16 00:00 UTC
+constexpr double k20261216_204100 = 1797453660;
+constexpr double k20261216_204105 = 1797453665;
+
+QStringList labelsOf(const TimeTicks& ticks) {
+    QStringList labels;
+    for (const TimeTick& tick : ticks.ticks)
+        labels << QString::fromStdString(tick.label);
+    return labels;
+}
+
+// Switches the machine's zone for one test and back.
+class ZoneOfTheMachine {
+  public:
+    explicit ZoneOfTheMachine(const char* zone) {
+        if (const char* old = std::getenv("TZ")) m_old = old;
+        m_hadOld = std::getenv("TZ") != nullptr;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ZoneOfTheMachine() {
+        if (m_hadOld)
+            setenv("TZ", m_old.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    ZoneOfTheMachine(const ZoneOfTheMachine&) = delete;
+    ZoneOfTheMachine& operator=(const ZoneOfTheMachine&) = delete;
+
+  private:
+    std::string m_old;
+    bool m_hadOld = false;
+};
+
+// The label a tick should carry, written by the C library's own calendar in the given zone.
+QString expectedLabel(double seconds, TimeStep step, bool local, std::tm& fields, int& ms) {
+    const double whole = std::floor(seconds);
+    ms = static_cast<int>(std::lround((seconds - whole) * 1000));
+    const auto time = static_cast<std::time_t>(whole);
+    if (local)
+        localtime_r(&time, &fields);
+    else
+        gmtime_r(&time, &fields);
+    char text[64];
+    const char* format = "%Y";
+    switch (step.unit) {
+    case TimeUnit::Millisecond:
+    case TimeUnit::Second:
+        format = "%H:%M:%S";
+        break;
+    case TimeUnit::Minute:
+    case TimeUnit::Hour:
+        format = "%H:%M";
+        break;
+    case TimeUnit::Day:
+        format = "%m-%d";
+        break;
+    case TimeUnit::Month:
+        format = "%Y-%m";
+        break;
+    case TimeUnit::Year:
+        break;
+    }
+    std::strftime(text, sizeof text, format, &fields);
+    QString label = QString::fromLatin1(text);
+    if (step.unit == TimeUnit::Millisecond) {
+        const int decimals = step.count % 100 == 0 ? 1 : step.count % 10 == 0 ? 2 : 3;
+        label += QString::asprintf(".%03d", ms).left(decimals + 1);
+    }
+    return label;
+}
+
+// Whether a tick's wall time is a whole number of steps.
+bool onWholeUnits(const std::tm& t, int ms, TimeStep step) {
+    const int n = step.count;
+    switch (step.unit) {
+    case TimeUnit::Millisecond:
+        return ms % n == 0;
+    case TimeUnit::Second:
+        return ms == 0 && t.tm_sec % n == 0;
+    case TimeUnit::Minute:
+        return ms == 0 && t.tm_sec == 0 && t.tm_min % n == 0;
+    case TimeUnit::Hour:
+        return ms == 0 && t.tm_sec == 0 && t.tm_min == 0 && t.tm_hour % n == 0;
+    case TimeUnit::Day:
+        return ms == 0 && t.tm_sec == 0 && t.tm_min == 0 && t.tm_hour == 0 && (n != 7 || t.tm_wday == 1);
+    case TimeUnit::Month:
+        return ms == 0 && t.tm_hour == 0 && t.tm_mday == 1 && t.tm_mon % n == 0;
+    case TimeUnit::Year:
+        return ms == 0 && t.tm_hour == 0 && t.tm_mday == 1 && t.tm_mon == 0 && (t.tm_year + 1900) % n == 0;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestTimeTicks : public QObject {
+    Q_OBJECT
+  private slots:
+    void stepForARange_data() {
+        QTest::addColumn<double>("range");
+        QTest::addColumn<TimeStep>("step");
+        // The step nearest (by ratio) a tenth of the range.
+        QTest::newRow("10 ms") << 0.01 << TimeStep{TimeUnit::Millisecond, 1};
+        QTest::newRow("3 s") << 3.0 << TimeStep{TimeUnit::Millisecond, 200};
+        QTest::newRow("10 s") << 10.0 << TimeStep{TimeUnit::Second, 1};
+        QTest::newRow("a minute") << 60.0 << TimeStep{TimeUnit::Second, 5};
+        QTest::newRow("3 minutes") << 180.0 << TimeStep{TimeUnit::Second, 15};
+        QTest::newRow("an hour") << 3600.0 << TimeStep{TimeUnit::Minute, 5};
+        QTest::newRow("a day") << 86400.0 << TimeStep{TimeUnit::Hour, 2};
+        QTest::newRow("4 days") << 4 * 86400.0 << TimeStep{TimeUnit::Hour, 12};
+        QTest::newRow("30 days") << 30 * 86400.0 << TimeStep{TimeUnit::Day, 2};
+        QTest::newRow("10 weeks") << 70 * 86400.0 << TimeStep{TimeUnit::Day, 7};
+        QTest::newRow("a year") << 365 * 86400.0 << TimeStep{TimeUnit::Month, 1};
+        QTest::newRow("2.5 years") << 2.5 * 365.25 * 86400 << TimeStep{TimeUnit::Month, 3};
+        QTest::newRow("5 years") << 5 * 365.25 * 86400 << TimeStep{TimeUnit::Month, 6};
+        QTest::newRow("10 years") << 10 * 365.25 * 86400 << TimeStep{TimeUnit::Year, 1};
+        QTest::newRow("25 years") << 25 * 365.25 * 86400 << TimeStep{TimeUnit::Year, 2};
+        QTest::newRow("a century") << 100 * 365.25 * 86400 << TimeStep{TimeUnit::Year, 10};
+        QTest::newRow("4000 years") << 4000 * 365.25 * 86400 << TimeStep{TimeUnit::Year, 500};
+    }
+    void stepForARange() {
+        QFETCH(double, range);
+        QFETCH(TimeStep, step);
+        const TimeStep chosen = timeStepFor(range);
+        QCOMPARE(static_cast<int>(chosen.unit), static_cast<int>(step.unit));
+        QCOMPARE(chosen.count, step.count);
+    }
+
+    void labels_data() {
+        QTest::addColumn<double>("lo");
+        QTest::addColumn<double>("hi");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("firstLabels");
+        QTest::addColumn<QString>("lastLabel");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("seconds") << k20261216_204100 << k20261216_204100 + 60 << "utc" << 13
+                                 << QStringList{"20:41:00", "20:41:05"} << "20:42:00"
+                                 << "2026-12-16";
+        QTest::newRow("hundredths of a second")
+            << k20261216_204105 << k20261216_204105 + 0.1005 << "utc" << 11
+            << QStringList{"20:41:05.00", "20:41:05.01"} << "20:41:05.10"
+            << "2026-12-16";
+        QTest::newRow("hours of a day")
+            << k20261216 << k20261216 + 86400 << "utc" << 13 << QStringList{"00:00", "02:00"} << "00:00"
+            << "2026-12-16";
+        // 2024-02-20 to 2024-03-05, a leap year.
+        QTest::newRow("days over a leap day")
+            << 1708387200.0 << 1709596800.0 << "utc" << 15
+            << QStringList{"02-20", "02-21", "02-22", "02-23", "02-24", "02-25",
+                           "02-26", "02-27", "02-28", "02-29", "03-01"}
+            << "03-05"
+            << "";
+        // 2026-12-01, a Tuesday, for 70 days: Mondays from 2026-12-07 to 2027-02-08.
+        QTest::newRow("weeks start on Monday") << 1796083200.0 << 1796083200.0 + 70 * 86400 << "utc" << 10
+                                               << QStringList{"12-07", "12-14"} << "02-08"
+                                               << "";
+        // 2025-11-01 to 2026-05-01.
+        QTest::newRow("months across a year") << 1761955200.0 << 1777593600.0 << "utc" << 7
+                                              << QStringList{"2025-11", "2025-12", "2026-01"} << "2026-05"
+                                              << "";
+        // 2026-01-01 to 2028-07-01.
+        QTest::newRow("quarters") << 1767225600.0 << 1846022400.0 << "utc" << 11
+                                  << QStringList{"2026-01", "2026-04"} << "2028-07"
+                                  << "";
+        // 2000-01-01 to 2100-01-01.
+        QTest::newRow("decades") << 946684800.0 << 4102444800.0 << "utc" << 11 << QStringList{"2000", "2010"}
+                                 << "2100"
+                                 << "";
+        QTest::newRow("half seconds before 1970")
+            << -2.0 << 2.0 << "utc" << 9 << QStringList{"23:59:58.0", "23:59:58.5"} << "00:00:02.0"
+            << "1969-12-31";
+        QTest::newRow("an offset ahead of UTC")
+            << k20261216 << k20261216 + 6 * 3600 << "+05:30" << 13 << QStringList{"05:30", "06:00"} << "11:30"
+            << "2026-12-16";
+        QTest::newRow("an offset behind UTC, the day before")
+            << k20261216 << k20261216 + 6 * 3600 << "-03:00" << 13 << QStringList{"21:00", "21:30"} << "03:00"
+            << "2026-12-15";
+    }
+    void labels() {
+        QFETCH(double, lo);
+        QFETCH(double, hi);
+        QFETCH(QString, zone);
+        QFETCH(int, count);
+        QFETCH(QStringList, firstLabels);
+        QFETCH(QString, lastLabel);
+        QFETCH(QString, date);
+        const auto parsed = TimeZone::parse(zone.toStdString());
+        QVERIFY(parsed.has_value());
+        const TimeTicks ticks = timeTicks(lo, hi, *parsed);
+        const QStringList labels = labelsOf(ticks);
+        QCOMPARE(labels.size(), count);
+        QCOMPARE(labels.mid(0, firstLabels.size()), firstLabels);
+        QCOMPARE(labels.last(), lastLabel);
+        QCOMPARE(QString::fromStdString(ticks.date), date);
+    }
+
+    void springForwardInBerlinSkipsTheHourTheClockSkips() {
+        const ZoneOfTheMachine berlin("Europe/Berlin");
+        // 2026-03-28 22:00 UTC (23:00 CET) to 2026-03-29 08:00 UTC (10:00 CEST); 02:00 never shows.
+        const TimeTicks ticks = timeTicks(1774735200, 1774771200, TimeZone::local());
+        QCOMPARE(labelsOf(ticks), (QStringList{"23:00", "00:00", "01:00", "03:00", "04:00", "05:00", "06:00",
+                                               "07:00", "08:00", "09:00", "10:00"}));
+        QCOMPARE(QString::fromStdString(ticks.date), QString("2026-03-28"));
+        // Every tick is an hour after the one before.
+        for (std::size_t i = 1; i < ticks.ticks.size(); ++i)
+            QCOMPARE(ticks.ticks[i].seconds - ticks.ticks[i - 1].seconds, 3600.0);
+    }
+
+    void fallBackInBerlinShowsTheRepeatedHalfHoursTwice() {
+        const ZoneOfTheMachine berlin("Europe/Berlin");
+        // 2026-10-24 22:00 UTC (00:00 CEST) to 2026-10-25 04:00 UTC (05:00 CET).
+        const TimeTicks ticks = timeTicks(1792879200, 1792900800, TimeZone::local());
+        QCOMPARE(labelsOf(ticks), (QStringList{"00:00", "00:30", "01:00", "01:30", "02:00", "02:30", "02:00",
+                                               "02:30", "03:00", "03:30", "04:00", "04:30", "05:00"}));
+        for (std::size_t i = 1; i < ticks.ticks.size(); ++i)
+            QCOMPARE(ticks.ticks[i].seconds - ticks.ticks[i - 1].seconds, 1800.0);
+    }
+
+    void monthsInBerlinStartAtLocalMidnight() {
+        const ZoneOfTheMachine berlin("Europe/Berlin");
+        // 2026-03-01 00:00 CET is 2026-02-28 23:00 UTC; 2026-10-01 00:00 CEST is 2026-09-30 22:00 UTC.
+        const TimeTicks ticks = timeTicks(1772319600, 1790805600, TimeZone::local());
+        QCOMPARE(labelsOf(ticks), (QStringList{"2026-03", "2026-04", "2026-05", "2026-06", "2026-07",
+                                               "2026-08", "2026-09", "2026-10"}));
+        QCOMPARE(ticks.ticks.front().seconds, 1772319600.0);
+        QCOMPARE(ticks.ticks[1].seconds, 1774994400.0); // 2026-04-01 00:00 CEST, 2026-03-31 22:00 UTC
+        QCOMPARE(ticks.ticks.back().seconds, 1790805600.0);
+    }
+
+    // Zooming from two centuries down to milliseconds around a leap day and the two daylight saving
+    // changes: at every level the ticks lie within the limits in order, on whole units of their
+    // step, and carry the labels that the C library's calendar gives.
+    void zoomFromYearsToMillisecondsKeepsCorrectLabels_data() {
+        QTest::addColumn<double>("centre");
+        QTest::addColumn<bool>("local");
+        QTest::newRow("leap day, UTC") << 1709208000.0 << false; // 2024-02-29 12:00 UTC
+        QTest::newRow("leap day, Berlin") << 1709208000.0 << true;
+        QTest::newRow("spring forward, Berlin") << 1774746000.0 << true; // 2026-03-29 01:00 UTC
+        QTest::newRow("fall back, Berlin") << 1792890000.0 << true;      // 2026-10-25 01:00 UTC
+    }
+    void zoomFromYearsToMillisecondsKeepsCorrectLabels() {
+        QFETCH(double, centre);
+        QFETCH(bool, local);
+        const ZoneOfTheMachine berlin("Europe/Berlin");
+        const TimeZone zone = local ? TimeZone::local() : TimeZone::utc();
+        int levels = 0;
+        for (double range = 200 * 365.25 * 86400; range > 0.005; range /= 1.25, ++levels) {
+            // Off-centre a little, so the limits are not whole units themselves.
+            const double lo = centre - range * 0.37;
+            const double hi = centre + range * 0.63;
+            const TimeTicks ticks = timeTicks(lo, hi, zone);
+            const QString where = QString("range %1 s").arg(range, 0, 'g', 6);
+            QVERIFY2(ticks.ticks.size() >= 3 && ticks.ticks.size() <= 25, qPrintable(where));
+            for (std::size_t i = 0; i < ticks.ticks.size(); ++i) {
+                const TimeTick& tick = ticks.ticks[i];
+                QVERIFY2(tick.seconds >= lo && tick.seconds <= hi, qPrintable(where));
+                if (i > 0) QVERIFY2(tick.seconds > ticks.ticks[i - 1].seconds, qPrintable(where));
+                std::tm fields{};
+                int ms = 0;
+                const QString expected = expectedLabel(tick.seconds, ticks.step, local, fields, ms);
+                QVERIFY2(QString::fromStdString(tick.label) == expected,
+                         qPrintable(where + ": " + QString::fromStdString(tick.label) + " not " + expected));
+                QVERIFY2(onWholeUnits(fields, ms, ticks.step), qPrintable(where + ": " + expected));
+                if (i == 0 && !ticks.date.empty()) {
+                    char date[16];
+                    std::strftime(date, sizeof date, "%Y-%m-%d", &fields);
+                    QCOMPARE(QString::fromStdString(ticks.date), QString::fromLatin1(date));
+                }
+            }
+        }
+        QVERIFY(levels > 100);
+    }
+
+    void limitsWithoutTicks_data() {
+        QTest::addColumn<double>("lo");
+        QTest::addColumn<double>("hi");
+        QTest::newRow("equal") << 5.0 << 5.0;
+        QTest::newRow("crossed") << 5.0 << 4.0;
+        QTest::newRow("not a number") << std::nan("") << 4.0;
+        QTest::newRow("infinite") << 0.0 << HUGE_VAL;
+        QTest::newRow("past the calendar") << 0.0 << 1.0e13;
+    }
+    void limitsWithoutTicks() {
+        QFETCH(double, lo);
+        QFETCH(double, hi);
+        QVERIFY(timeTicks(lo, hi, TimeZone::utc()).ticks.empty());
+    }
+
+    void zones_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("offsetSeconds"); // at 2026-12-16, for the fixed ones
+        QTest::newRow("utc") << "utc" << true << 0;
+        QTest::newRow("UTC") << "UTC" << true << 0;
+        QTest::newRow("ahead") << "+05:30" << true << 19800;
+        QTest::newRow("behind") << "-03:00" << true << -10800;
+        QTest::newRow("the furthest ahead") << "+14:00" << true << 50400;
+        QTest::newRow("too far ahead") << "+15:00" << false << 0;
+        QTest::newRow("no sign") << "05:30" << false << 0;
+        QTest::newRow("one hour digit") << "+5:30" << false << 0;
+        QTest::newRow("no colon") << "+0530" << false << 0;
+        QTest::newRow("60 minutes") << "+05:60" << false << 0;
+        QTest::newRow("letters") << "+ab:cd" << false << 0;
+        QTest::newRow("empty") << "" << false << 0;
+    }
+    void zones() {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(int, offsetSeconds);
+        const auto zone = TimeZone::parse(text.toStdString());
+        QCOMPARE(zone.has_value(), valid);
+        if (valid)
+            QCOMPARE(zone->offsetAt(static_cast<std::int64_t>(k20261216)), std::int64_t{offsetSeconds});
+    }
+
+    void theMachinesZoneFollowsDaylightSaving() {
+        const ZoneOfTheMachine berlin("Europe/Berlin");
+        QCOMPARE(TimeZone::local().offsetAt(static_cast<std::int64_t>(k20261216)), std::int64_t{3600});
+        QCOMPARE(TimeZone::local().offsetAt(1790805600), std::int64_t{7200});
+        QVERIFY(TimeZone::parse("local") == TimeZone::local());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestTimeTicks)
+#include "test_time_ticks.moc"
