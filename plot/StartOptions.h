@@ -3,6 +3,8 @@
 // opens. Every later plot starts without them, as it starts with option code 0.
 #pragma once
 
+#include "plot/ReadOptions.h"
+
 struct StartOptions {
     int xlog = 0;          // IDM_X_LINEAR, IDM_X_LOG, IDM_X_DB; 0: as the option code left it
     int ylog = 0;          // IDM_Y_LINEAR ... IDM_POLAR_CW; 0: as the option code left it
@@ -15,4 +17,5 @@ struct StartOptions {
     bool watch = false;    // the window opens with Reload on Change on
     int bitmapWidth = 0;   // pels of a PNG or bitmap file the run writes; 0: one per page unit
     int bitmapHeight = 0;
+    ReadOptions read; // how the data file is read: as a table or classic
 };

@@ -4,10 +4,10 @@
 #include "platform/files/PlottedDataFile.h"
 #include "plot/reader/DataSource.h"
 
-DataSource DataFileServices::dataSource(const std::string& name) {
+DataSource DataFileServices::dataSource(const std::string& name, const ReadOptions& options) {
     if (m_readAhead)
         if (std::optional<DataSource> readAlready = m_readAhead->source(name)) return std::move(*readAlready);
-    return StartupServices::dataSource(name);
+    return StartupServices::dataSource(name, options);
 }
 
 bool DataFileServices::readFile(PlotState& state, const DataSource& source, int& nset) {

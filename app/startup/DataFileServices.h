@@ -14,7 +14,7 @@ class DataFileServices : public StartupServices {
   public:
     // `readAhead`, when given, holds the run's first file read already.
     explicit DataFileServices(ReadAhead* readAhead = nullptr) : m_readAhead(readAhead) {}
-    DataSource dataSource(const std::string& name) override;
+    DataSource dataSource(const std::string& name, const ReadOptions& options) override;
     bool readFile(PlotState& state, const DataSource& source, int& nset) override;
 
   protected:

@@ -23,6 +23,8 @@ struct ProgramCommandLine {
         if (named) return named->dataFile;
         return positional.empty() ? std::string() : positional.front();
     }
+    // How the first data file is read: as a table or classic, and a table's options.
+    ReadOptions firstReadOptions() const { return named ? named->start.read : ReadOptions{}; }
 };
 
 class StartupServices;

@@ -3,11 +3,12 @@
 #include "plot/PlotState.h"
 #include "plot/reader/DataSource.h"
 
-ReadAhead::ReadAhead(std::string path) : m_path(std::move(path)) {
+ReadAhead::ReadAhead(std::string path, ReadOptions options)
+    : m_path(std::move(path)), m_options(std::move(options)) {
     m_thread = std::thread([this] {
         m_state = std::make_unique<PlotState>();
         if (m_path.empty()) return;
-        m_source = dataSourceNamed(m_path);
+        m_source = dataSourceNamed(m_path, m_options);
         m_accepted = readDataSource(*m_state, m_source, m_nset, m_messages);
     });
 }

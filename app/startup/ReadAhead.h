@@ -17,9 +17,9 @@ struct PlotState;
 
 class ReadAhead {
   public:
-    // Starts making a fresh plot state and reading `path` into it; an empty path (the file dialog
-    // comes first) reads nothing.
-    explicit ReadAhead(std::string path);
+    // Starts making a fresh plot state and reading `path` into it as `options` say; an empty path
+    // (the file dialog comes first) reads nothing.
+    explicit ReadAhead(std::string path, ReadOptions options = {});
     ~ReadAhead(); // waits for the read
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
@@ -40,6 +40,7 @@ class ReadAhead {
     void wait();
 
     std::string m_path;
+    ReadOptions m_options;
     DataSource m_source;
     std::unique_ptr<PlotState> m_state;
     RecordingSink m_messages;

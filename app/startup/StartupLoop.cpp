@@ -37,8 +37,8 @@ float toFloat(const std::string& text) {
 
 } // namespace
 
-DataSource StartupServices::dataSource(const std::string& name) {
-    return dataSourceNamed(name);
+DataSource StartupServices::dataSource(const std::string& name, const ReadOptions& options) {
+    return dataSourceNamed(name, options);
 }
 
 void takeCommandLine(PlotState& state, const std::vector<std::string>& args) {
@@ -59,6 +59,7 @@ void takeCommandLine(PlotState& state, const std::vector<std::string>& args) {
 FILEDLG initialFileDialog() {
     FILEDLG dialog;
     dialog.szFullFile = "*.dat";
+    dialog.filters = {"Data files (*.dat *.csv *.tsv)", "All files (*)"};
     return dialog;
 }
 
@@ -101,11 +102,12 @@ StartupEnd runLoop(PlotState& state, const FirstPass& first, StartupServices& se
             first.takeValues(state);
         else
             takeCommandLine(state, pass);
-        const DataSource source =
-            chosen ? *std::exchange(chosen, std::nullopt) : services.dataSource(pass.front());
+        const DataSource source = chosen ? *std::exchange(chosen, std::nullopt)
+                                         : services.dataSource(pass.front(), state.start_options.read);
         int nset = 0;
         bool plotted = services.readFile(state, source, nset);
-        if (plotted && nset == 0) {
+        // A table's sets are its own; the classic sets stay empty.
+        if (plotted && nset == 0 && !state.table) {
             std::fprintf(
                 stderr, "orbinax: %s\n",
                 noDataSetMessage(isStandardInputName(source.name) ? "standard input" : source.name).c_str());

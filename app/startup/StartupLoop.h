@@ -12,13 +12,15 @@
 struct DataSource;
 struct NamedOptions;
 struct PlotState;
+struct ReadOptions;
 struct WindowSession;
 
 class StartupServices {
   public:
     virtual ~StartupServices() = default;
-    // The source of the data file `name`, made once for each file the loop plots.
-    virtual DataSource dataSource(const std::string& name);
+    // The source of the data file `name`, made once for each file the loop plots, read as `options`
+    // say (the first plot's options from the command line, later plots' the defaults).
+    virtual DataSource dataSource(const std::string& name, const ReadOptions& options);
     // Reads `source` into the table; true when accepted, with its set count in `nset`.
     virtual bool readFile(PlotState& state, const DataSource& source, int& nset) = 0;
     // The plot stage of the data read from `source`; 1 asks for another file, anything else ends the
@@ -49,5 +51,6 @@ StartupEnd runStartupLoop(PlotState& state, const std::vector<std::string>& args
 StartupEnd runNamedStartupLoop(PlotState& state, const NamedOptions& options, StartupServices& services,
                                FILEDLG& filedlg);
 
-// The record as it is at program start: a centred Open dialog with the pattern "*.dat".
+// The record as it is at program start: a centred Open dialog with the pattern "*.dat", offering
+// the data files (classic ones and tables) first, then all files.
 FILEDLG initialFileDialog();

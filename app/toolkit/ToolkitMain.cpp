@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     const bool headless = namesHeadlessPlatform(plan.platform);
 
     // The first file is read while the toolkit starts.
-    ReadAhead readAhead(commandLine.firstDataFile());
+    ReadAhead readAhead(commandLine.firstDataFile(), commandLine.firstReadOptions());
     QApplication application(argc, argv);
     // Qt takes the user's locale for the C library; data files, tick labels and the dialogs'
     // numbers are written and read with a decimal point whatever the locale says.

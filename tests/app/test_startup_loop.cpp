@@ -5,6 +5,7 @@
 #include "app/startup/StartupLoop.h"
 #include "plot/PlotState.h"
 #include "plot/reader/DataSource.h"
+#include "plot/table/TablePlot.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -31,12 +32,15 @@ class FakeServices final : public StartupServices {
     std::vector<float> xOffsets;       // x_offset each plot stage saw
     std::vector<StartOptions> starts;  // start_options each plot stage saw
     std::vector<std::string> rejected; // files the reader rejects
+    std::vector<std::string> tables;   // files the reader reads as tables: no classic set
+    std::vector<std::string> readAs;   // per read: "table X" with the X column asked for, or "classic"
     std::vector<int> plotResults;      // returned in turn; 0 when used up
     std::string captionsSeen;
 
     bool readFile(PlotState& state, const DataSource& source, int& nset) override {
         reads.push_back(source.name);
         keptTexts.push_back(source.keptText ? *source.keptText : std::string());
+        readAs.push_back(source.table ? "table " + source.tableOptions.xColumn : "classic");
         if (std::find(rejected.begin(), rejected.end(), source.name) != rejected.end()) {
             state.err_flag = 1;
             std::strcpy(state.label[0], "left over");
@@ -44,6 +48,9 @@ class FakeServices final : public StartupServices {
         }
         std::strcpy(state.label[0], "X caption");
         nset = 3;
+        if (std::find(tables.begin(), tables.end(), source.name) == tables.end()) return true;
+        state.table = std::make_shared<const TablePlot>();
+        nset = 0;
         return true;
     }
     int plotter(PlotState& state, int nset, const char* xlab, const char*, const char*,
@@ -55,7 +62,7 @@ class FakeServices final : public StartupServices {
         xOffsets.push_back(state.x_offset);
         starts.push_back(state.start_options);
         captionsSeen = xlab;
-        if (nset != 3) return -1;
+        if (nset != (state.table ? 0 : 3)) return -1;
         if (plotResults.empty()) return 0;
         const int result = plotResults.front();
         plotResults.erase(plotResults.begin());
@@ -96,11 +103,14 @@ class TestStartupLoop : public QObject {
     void commandLine_data();
     void commandLine();
     void noArgumentOpensTheDialogAndCancelEnds();
+    void theDialogOffersDataFilesThenAllFiles();
     void anotherFileStartsWithDefaults();
     void rejectedFileLeadsToTheDialog();
     void namedValuesOnTheFirstPassOnly();
     void namedFormWithoutFileAsksForOne();
     void pictureRunNeverAsksAgain();
+    void theFirstFileIsReadAsTheNamedFormSays();
+    void aTableIsPlottedWithoutClassicSets();
     void standardInputIsTitledSo();
     void commandLineForms();
     void closedStandardInputIsRefused();
@@ -179,6 +189,11 @@ void TestStartupLoop::noArgumentOpensTheDialogAndCancelEnds() {
     QCOMPARE(dialogs.shown[0].szFullFile, std::string("*.dat"));
     QCOMPARE(dialogs.shown[0].fl, FDS_CENTER | FDS_OPEN_DIALOG);
     QVERIFY(services.reads.empty());
+}
+
+void TestStartupLoop::theDialogOffersDataFilesThenAllFiles() {
+    const FILEDLG record = initialFileDialog();
+    QCOMPARE(record.filters, (std::vector<std::string>{"Data files (*.dat *.csv *.tsv)", "All files (*)"}));
 }
 
 void TestStartupLoop::anotherFileStartsWithDefaults() {
@@ -263,6 +278,41 @@ void TestStartupLoop::namedFormWithoutFileAsksForOne() {
     QCOMPARE(dialogs.shown.size(), size_t(1));
     QCOMPARE(services.plots, (std::vector<std::string>{"/data/chosen.dat"}));
     QCOMPARE(services.starts[0].labl_cnvt, int(IDM_LABEL_SCI));
+}
+
+// --format and the table options are the first plot's; a later file is a table by its name alone.
+void TestStartupLoop::theFirstFileIsReadAsTheNamedFormSays() {
+    auto state = std::make_unique<PlotState>();
+    DialogScript dialogs;
+    dialogs.state = state.get();
+    dialogs.answers = {"/data/second.CSV", "/data/third.dat"};
+    FakeServices services;
+    services.plotResults = {1, 1, 0}; // another file twice, then the end
+    FILEDLG record = initialFileDialog();
+    NamedOptions options;
+    options.dataFile = "first.dat";
+    options.start.read.format = DataFormat::Table;
+    options.start.read.table.xColumn = "time";
+
+    QCOMPARE(runNamedStartupLoop(*state, options, services, record), StartupEnd::Normal);
+    QCOMPARE(services.readAs, (std::vector<std::string>{"table time", "table ", "classic"}));
+}
+
+// A table's sets are its own: a picture run of a table goes on though the classic sets are empty.
+void TestStartupLoop::aTableIsPlottedWithoutClassicSets() {
+    auto state = std::make_unique<PlotState>();
+    DialogScript dialogs;
+    dialogs.state = state.get();
+    FakeServices services;
+    services.tables = {"log.csv"};
+    FILEDLG record = initialFileDialog();
+    NamedOptions options;
+    options.dataFile = "log.csv";
+    options.output = "out.svg";
+
+    QCOMPARE(runNamedStartupLoop(*state, options, services, record), StartupEnd::Normal);
+    QCOMPARE(services.plots, (std::vector<std::string>{"log.csv"}));
+    QVERIFY(dialogs.shown.empty());
 }
 
 // A picture run ends without a dialog whether the reader or the plot stage refuses the file, and

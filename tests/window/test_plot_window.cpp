@@ -95,6 +95,7 @@ class TestPlotWindow : public QObject {
     void helpOpensOnlyWithTheLibrary();
     void messageBoxHasWarningIconAndOneButton();
     void fileDialogOpensWithTheRecord();
+    void openDialogWithFiltersTakesANameAsTyped();
     void saveDialogOpensCentredWithItsFilters();
     void bitmapDialogStandsOverThePicture();
     void fileDialogListsProcWithoutReadingFiles();
@@ -481,6 +482,38 @@ void TestPlotWindow::fileDialogOpensWithTheRecord() {
                                      }));
     QCOMPARE(filters.constFirst(), QStringLiteral("*.dat"));
     QCOMPARE(record.lReturn, long(DID_CANCEL));
+}
+
+// The data file dialog offers its filters, the first proposed; a file without extension typed in
+// it is that file, not one with the first filter's extension added.
+void TestPlotWindow::openDialogWithFiltersTakesANameAsTyped() {
+    QTemporaryDir folder;
+    const QString chosen = folder.filePath(QStringLiteral("run7"));
+    QFile(chosen).open(QIODevice::WriteOnly);
+    QFile(chosen + QStringLiteral(".dat")).open(QIODevice::WriteOnly);
+
+    FILEDLG record;
+    record.fl = FDS_CENTER | FDS_OPEN_DIALOG;
+    record.pszTitle = "Select data file";
+    record.szFullFile = "*.dat";
+    record.filters = {"Data files (*.dat *.csv *.tsv)", "All files (*)"};
+    QStringList filters;
+    QString proposedFilter;
+    QVERIFY(answerModal<QFileDialog>([&] { WinFileDlg(record); },
+                                     [&](QFileDialog& dialog) {
+                                         filters = dialog.nameFilters();
+                                         proposedFilter = dialog.selectedNameFilter();
+                                         dialog.setDirectory(folder.path());
+                                         auto* edit =
+                                             dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                                         QVERIFY(edit);
+                                         edit->setText(QStringLiteral("run7"));
+                                         QTest::keyClick(edit, Qt::Key_Return); // opens
+                                     }));
+    QCOMPARE(filters, (QStringList{"Data files (*.dat *.csv *.tsv)", "All files (*)"}));
+    QCOMPARE(proposedFilter, QStringLiteral("Data files (*.dat *.csv *.tsv)"));
+    QCOMPARE(record.lReturn, long(DID_OK));
+    QCOMPARE(QString::fromStdString(record.szFullFile), chosen);
 }
 
 // Save Metafile As from the menu: centred on the screen, SVG proposed, and a name typed without
