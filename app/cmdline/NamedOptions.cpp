@@ -2,6 +2,7 @@
 
 #include "app/cmdline/OptionTable.h"
 #include "app/cmdline/OptionValues.h"
+#include "app/cmdline/ReadOptionRows.h"
 #include "app/cmdline/Version.h"
 #include "platform/files/PictureFormat.h"
 #include "resources/ResourceIds.h"
@@ -63,8 +64,17 @@ constexpr Row kPlotOptions[] = {
      }},
 };
 
+ReadOptions& readOptions(NamedOptions& options) {
+    return options.start.read;
+}
+
+// The program's own rows, without --help and --version.
+std::vector<Row> ownOptions() {
+    return withReadRows<NamedOptions, readOptions>(kPlotOptions);
+}
+
 std::vector<Row> allOptions() {
-    return withEndRows<NamedOptions>(kPlotOptions);
+    return withEndRows<NamedOptions>(ownOptions());
 }
 
 } // namespace
@@ -93,7 +103,7 @@ bool parseNamedOptions(const std::vector<std::string>& args, NamedOptions& optio
 
 std::string namedOptionsHelp() {
     std::string text =
-        "usage: orbinax [DATAFILE|-] " + optionSynopsis(specsOf<NamedOptions>(kPlotOptions), 15, 100) + "\n";
+        "usage: orbinax [DATAFILE|-] " + optionSynopsis(specsOf<NamedOptions>(ownOptions()), 15, 100) + "\n";
     text += "       orbinax [DATAFILE [OPTIONCODE [POLAR [XOFF [YOFF [XMOD [YMOD [OUTPUT]]]]]]]]\n";
     text += "       orbinax --help | --version\n\n";
     text += "Plots the XY data of DATAFILE (\"-\": standard input) in a window, or with -o into a picture\n"

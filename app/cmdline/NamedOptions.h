@@ -1,6 +1,7 @@
 // The program's named command line, the second form beside the positional one:
 //
 //   orbinax [DATAFILE|-] [-o FILE] [--x-axis linear|log|db] [--y-axis ...] [--polar-turn V] ...
+//           [--format table|classic] [--delimiter tab|space|C] [--decimal-comma] ...
 //   orbinax --help | --version
 //
 // It is used when any argument starts with "--" or is "-o" or "-h"; otherwise the command line is

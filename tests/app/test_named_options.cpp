@@ -20,11 +20,12 @@ std::vector<std::string> toArgs(const QStringList& list) {
 }
 
 // Every option of the synopsis, as --help and the manual page must show it.
-const char* const kOptionNames[] = {"-o",           "--output",    "--x-axis",        "--y-axis",
-                                    "--polar-turn", "--x-offset",  "--y-offset",      "--y2-offset",
-                                    "--x-modulus",  "--y-modulus", "--interpolation", "--markers",
-                                    "--line-type",  "--colour",    "--width",         "--labels",
-                                    "--size",       "--watch",     "--help",          "--version"};
+const char* const kOptionNames[] = {
+    "-o",          "--output",    "--x-axis",    "--y-axis",    "--polar-turn",    "--x-offset",
+    "--y-offset",  "--y2-offset", "--x-modulus", "--y-modulus", "--interpolation", "--markers",
+    "--line-type", "--colour",    "--width",     "--labels",    "--size",          "--watch",
+    "--help",      "--version",   "--format",    "--delimiter", "--decimal-comma", "--x-column",
+    "--y2-column"};
 
 } // namespace
 
@@ -107,6 +108,19 @@ void TestNamedOptions::eachOptionSetsItsValue() {
         {{"--size", "1000x750"},
          [](O o) { return o.start.bitmapWidth == 1000 && o.start.bitmapHeight == 750; }},
         {{"--size=1x8000"}, [](O o) { return o.start.bitmapWidth == 1 && o.start.bitmapHeight == 8000; }},
+        {{"--format", "table"}, [](O o) { return o.start.read.format == DataFormat::Table; }},
+        {{"--format", "classic"}, [](O o) { return o.start.read.format == DataFormat::Classic; }},
+        {{"--delimiter", "tab"}, [](O o) { return o.start.read.table.delimiter == '\t'; }},
+        {{"--delimiter", "space"}, [](O o) { return o.start.read.table.delimiter == ' '; }},
+        {{"--delimiter", ";"}, [](O o) { return o.start.read.table.delimiter == ';'; }},
+        {{"--delimiter=,"}, [](O o) { return o.start.read.table.delimiter == ','; }},
+        {{"--decimal-comma"}, [](O o) { return o.start.read.table.decimalComma; }},
+        {{"--x-column", "time"}, [](O o) { return o.start.read.table.xColumn == "time"; }},
+        {{"--x-column", "2"}, [](O o) { return o.start.read.table.xColumn == "2"; }},
+        {{"--y2-column", "current", "--y2-column", "4"},
+         [](O o) {
+             return o.start.read.table.rightAxis == std::vector<std::string>{"current", "4"};
+         }},
     };
     for (const Row& row : rows) {
         NamedOptions options;
@@ -131,6 +145,10 @@ void TestNamedOptions::eachOptionSetsItsValue() {
                  options.start.line_color + options.start.line_width + options.start.labl_cnvt,
              0);
     QVERIFY(!options.start.markers && !options.start.watch);
+    // The format follows the file's name, and a table's layout is found from the file.
+    QVERIFY(options.start.read.format == DataFormat::ByName);
+    QVERIFY(!options.start.read.table.delimiter && !options.start.read.table.decimalComma);
+    QVERIFY(options.start.read.table.xColumn.empty() && options.start.read.table.rightAxis.empty());
 }
 
 void TestNamedOptions::valueForms() {
@@ -193,6 +211,20 @@ void TestNamedOptions::usageErrors_data() {
             << QStringList{"a.dat", "--size", size}
             << QStringLiteral("invalid value '%1' for --size: two whole numbers from 1 to 8000, as 1000x750")
                    .arg(QLatin1String(size));
+    QTest::newRow("unknown format") << QStringList{"a.dat", "--format", "csv"}
+                                    << "invalid value 'csv' for --format";
+    for (const char* delimiter : {"", "ab", "\"", "\n", "tabs", "\xC2\xA7"})
+        QTest::newRow(qPrintable(QStringLiteral("delimiter '%1'").arg(QString::fromUtf8(delimiter))))
+            << QStringList{"a.dat", "--delimiter", QString::fromUtf8(delimiter)}
+            << QStringLiteral("invalid value '%1' for --delimiter: tab, space, or one character other than a "
+                              "quote")
+                   .arg(QString::fromUtf8(delimiter));
+    QTest::newRow("empty X column") << QStringList{"a.dat", "--x-column="}
+                                    << "invalid value '' for --x-column";
+    QTest::newRow("empty right-axis column")
+        << QStringList{"a.dat", "--y2-column", ""} << "invalid value '' for --y2-column";
+    QTest::newRow("flag with a value")
+        << QStringList{"a.dat", "--decimal-comma=yes"} << "option --decimal-comma takes no value";
     QTest::newRow("two data files") << QStringList{"a.dat", "b.dat", "--markers"}
                                     << "more than one data file given ('a.dat', 'b.dat')";
     QTest::newRow("output without data file")

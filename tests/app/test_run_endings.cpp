@@ -26,7 +26,7 @@ class TestRunEndings : public QObject {
 };
 
 void TestRunEndings::endings_data() {
-    QTest::addColumn<QByteArray>("data");       // written to plot.dat in the run's folder
+    QTest::addColumn<QByteArray>("data");       // written to plot.dat and plot.csv in the run's folder
     QTest::addColumn<QStringList>("args");      // run in that folder
     QTest::addColumn<QStringList>("variables"); // NAME=VALUE added to an environment without display
     QTest::addColumn<int>("status");
@@ -78,6 +78,25 @@ void TestRunEndings::endings_data() {
         << QByteArray("0 1 2\n1 2\n***\n###\n") << pdfBatch << QStringList{"QT_QPA_PLATFORM=xcb"} << 3
         << "Variable item count"
         << "";
+    // A table that cannot be plotted is refused as a classic file is: never an empty picture.
+    const QByteArray noNumber = "\"time\",\"voltage\"\nabc,def\n";
+    const QString refused = "plot.csv: File Content Error: No column of the file holds a number.";
+    QTest::newRow("a table without a number, named SVG: status 3")
+        << noNumber << QStringList{"plot.csv", "-o", "out.svg"} << QStringList{} << 3 << refused << "";
+    QTest::newRow("a table without a number, named PNG: status 3")
+        << noNumber << QStringList{"plot.csv", "-o", "out.png"} << QStringList{} << 3 << refused << "";
+    QTest::newRow("a table without a number, positional batch: status 3")
+        << noNumber << QStringList{"plot.csv", "110000", "360", "0", "0", "0", "0", "out.svg"}
+        << QStringList{} << 3 << refused << "";
+    QTest::newRow("--format table without the X column asked for: status 3")
+        << QByteArray("a,b\n0,1\n")
+        << QStringList{"plot.dat", "--format", "table", "--x-column", "time", "-o", "out.svg"}
+        << QStringList{} << 3 << "plot.dat: File Content Error: The X column \"time\" is not in the file."
+        << "";
+    QTest::newRow("a table: the picture, status 0, no note of a missing data set")
+        << QByteArray("time,voltage\n0,1\n1,2\n") << QStringList{"plot.csv", "-o", "out.svg"} << QStringList{}
+        << 0 << ""
+        << "out.svg";
     QTest::newRow("no file after --")
         << QByteArray() << QStringList{"--"} << QStringList{} << 3 << "no data file given"
         << "";
@@ -93,10 +112,11 @@ void TestRunEndings::endings() {
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QFile file(folder.filePath("plot.dat"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(data);
-    file.close();
+    for (const char* name : {"plot.dat", "plot.csv"}) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(data);
+    }
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -115,6 +135,8 @@ void TestRunEndings::endings() {
     const QString standardError = QString::fromLocal8Bit(program.readAllStandardError());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QVERIFY2(standardError.contains(message), qPrintable(standardError));
+    QVERIFY2(!standardError.contains("no data set was read") || message.contains("no data set"),
+             qPrintable(standardError));
     QCOMPARE(program.exitCode(), status);
     const QStringList pictures = QDir(folder.path()).entryList({"out.*"}, QDir::Files);
     QCOMPARE(pictures, written.isEmpty() ? QStringList{} : QStringList{written});

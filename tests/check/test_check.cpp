@@ -35,9 +35,9 @@ class TestCheck : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
 
-    QString writeFile(const QByteArray& text) {
+    QString writeFile(const QByteArray& text, const QString& extension = ".dat") {
         static int count = 0;
-        const QString path = m_dir.filePath(QString("file%1.dat").arg(++count));
+        const QString path = m_dir.filePath(QString("file%1").arg(++count) + extension);
         QFile file(path);
         if (file.open(QIODevice::WriteOnly)) file.write(text);
         return path;
@@ -142,6 +142,35 @@ class TestCheck : public QObject {
             << QVariantMap{{"labels/0", QString::fromUtf8("Angle (\u00B0) in \u00B5s")},
                            {"labels/1", QString::fromUtf8("\u00B5V")},
                            {"labels/2", "tab\tquote\\\"\x01"}};
+        QTest::newRow("a classic file says so")
+            << kSample << QStringList{} << 0 << QVariantMap{{"format", "classic"}, {"delimiter", QVariant()}};
+        QTest::newRow("a table on request, with its layout and sets by name")
+            << QByteArray("a;b;c\n1;2,5;x\n2;3,5;4\n") << QStringList{"--format", "table", "--points"} << 0
+            << QVariantMap{{"format", "table"},  {"delimiter", ";"},    {"decimal", ","},
+                           {"nsets", 2},         {"labels/0", "a"},     {"labels/1", ""},
+                           {"sets/0/name", "b"}, {"sets/0/npoints", 2}, {"sets/0/y/1", 3.5},
+                           {"sets/1/name", "c"}, {"sets/1/npoints", 1}, {"sets/1/y/0", QVariant()},
+                           {"scale", QVariant()}};
+        QTest::newRow("the table options of the program")
+            << QByteArray("t\tu\tv\n0\t1\t2\n1\t3\t4\n")
+            << QStringList{"--format=table", "--delimiter", "tab", "--x-column", "v", "--y2-column", "1"} << 0
+            << QVariantMap{{"delimiter", "tab"}, {"labels/0", "v"},      {"labels/1", "u"},
+                           {"labels/3", "t"},    {"sets/0/name", "t"},   {"sets/0/y_axis_no", 1},
+                           {"sets/1/name", "u"}, {"sets/1/y_axis_no", 0}};
+        QTest::newRow("a decimal comma asked for")
+            << QByteArray("0 1,5\n1 2,5\n")
+            << QStringList{"--format", "table", "--delimiter", "space", "--decimal-comma", "--points"} << 0
+            << QVariantMap{{"delimiter", "space"}, {"decimal", ","}, {"sets/0/y/0", 1.5}};
+        QTest::newRow("one column: X is the row number")
+            << QByteArray("v\n5\n6\n") << QStringList{"--format", "table", "--points"} << 0
+            << QVariantMap{{"delimiter", QVariant()}, {"sets/0/x/1", 1}, {"sets/0/y/1", 6}};
+        QTest::newRow("a table without the X column asked for is refused")
+            << QByteArray("a,b\n0,1\n") << QStringList{"--format", "table", "--x-column", "time"} << 1
+            << QVariantMap{{"accepted", false},
+                           {"messages/0/title", "File Content Error"},
+                           {"messages/0/text", "The X column \"time\" is not in the file."},
+                           {"nsets", 0},
+                           {"sets", QVariant()}};
         QTest::newRow("binary junk") << QByteArray("\x00\xFF\xFE\"\x80\x81\n\x1b[0m 1e\n", 15)
                                      << QStringList{} << 1
                                      << QVariantMap{{"messages/0/title", "File Content Error"}};
@@ -184,6 +213,70 @@ class TestCheck : public QObject {
         }
     }
 
+    // The whole report on a table with a date-time X column, a missing value and a field that is
+    // no number: the numbers in their shortest round-trip form, null where a value is missing.
+    void aTableReportInFull() {
+        const QByteArray csv = "time,volts,amps\n"
+                               "2026-12-16T20:41:07.125Z,0.1,1\n"
+                               "2026-12-16T20:41:08Z,,2\n"
+                               "2026-12-16 20:41:09+01:00,abc,3e-7\n";
+        const QByteArray path = writeFile(csv, ".CSV").toLocal8Bit();
+        const char* argv[] = {"orbinax-check", path.constData(), "--points"};
+        std::string out, error;
+        QCOMPARE(runOrbinaxCheck(3, argv, out, error), int(kCheckAccepted));
+        // 2026-12-16T00:00:00Z is 1797379200 s after 1970-01-01T00:00:00Z.
+        const char* const expected =
+            "{\n"
+            "  \"accepted\": true,\n"
+            "  \"format\": \"table\",\n"
+            "  \"delimiter\": \",\",\n"
+            "  \"decimal\": \".\",\n"
+            "  \"messages\": [\n"
+            "    {\"title\": \"Error In Data Set\", \"text\": \"Column \\\"volts\\\": 1 fields are not "
+            "numbers, the first on line 4: \\\"abc\\\"\", \"line\": null}\n"
+            "  ],\n"
+            "  \"nsets\": 2,\n"
+            "  \"labels\": [\"time\", \"\", \"\", \"\"],\n"
+            "  \"sets\": [\n"
+            "    {\"name\": \"volts\", \"npoints\": 1, \"y_axis_no\": 0, \"x\": [1797453667.125, 1797453668, "
+            "1797450069], \"y\": [0.1, null, null]},\n"
+            "    {\"name\": \"amps\", \"npoints\": 3, \"y_axis_no\": 0, \"x\": [1797453667.125, 1797453668, "
+            "1797450069], \"y\": [1, 2, 3e-07]}\n"
+            "  ]\n"
+            "}\n";
+        QCOMPARE(QString::fromStdString(out), QString::fromLatin1(expected));
+    }
+
+    // Which files the checker reads as tables: by name, unless the format is given.
+    void tablesByNameOrFormat_data() {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("format");
+        QTest::newRow(".csv") << ".csv" << QStringList{} << "table";
+        QTest::newRow(".tsv in capitals") << ".TSV" << QStringList{} << "table";
+        QTest::newRow(".dat") << ".dat" << QStringList{} << "classic";
+        QTest::newRow(".csv read as classic") << ".csv" << QStringList{"--format", "classic"} << "classic";
+        QTest::newRow(".dat read as a table") << ".dat" << QStringList{"--format", "table"} << "table";
+    }
+    void tablesByNameOrFormat() {
+        QFETCH(QString, extension);
+        QFETCH(QStringList, options);
+        QFETCH(QString, format);
+        // Read either way, the text gives one set: "0 1" rows in a classic file, a table of
+        // blank-separated columns.
+        const QByteArray path = writeFile("0 1\n1 2\n***\n###\n", extension).toLocal8Bit();
+        std::vector<QByteArray> args{"orbinax-check", path};
+        for (const QString& option : options)
+            args.push_back(option.toLocal8Bit());
+        std::vector<const char*> argv;
+        for (const QByteArray& arg : args)
+            argv.push_back(arg.constData());
+        std::string out, error;
+        runOrbinaxCheck(int(argv.size()), argv.data(), out, error);
+        const QJsonObject report = QJsonDocument::fromJson(QByteArray::fromStdString(out)).object();
+        QCOMPARE(report.value("format").toString(), format);
+    }
+
     void usageErrorsAndUnreadableFiles_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("error");
@@ -200,6 +293,10 @@ class TestCheck : public QObject {
         QTest::newRow("missing file")
             << QStringList{m_dir.filePath("none.dat")} << "No such file or directory";
         QTest::newRow("a folder") << QStringList{m_dir.path()} << "Is a directory";
+        QTest::newRow("missing table")
+            << QStringList{m_dir.filePath("none.csv")} << "No such file or directory";
+        QTest::newRow("bad format") << QStringList{file, "--format", "csv"} << "invalid value 'csv'";
+        QTest::newRow("bad delimiter") << QStringList{file, "--delimiter", "ab"} << "invalid value 'ab'";
     }
     void usageErrorsAndUnreadableFiles() {
         QFETCH(QStringList, args);

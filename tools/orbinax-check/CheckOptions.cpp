@@ -2,6 +2,7 @@
 
 #include "app/cmdline/OptionTable.h"
 #include "app/cmdline/OptionValues.h"
+#include "app/cmdline/ReadOptionRows.h"
 
 #include <algorithm>
 #include <vector>
@@ -40,8 +41,17 @@ constexpr Row kCheckOptions[] = {
      number<&CheckOptions::y_plot_modulus>},
 };
 
+ReadOptions& readOptions(CheckOptions& options) {
+    return options.read;
+}
+
+// The checker's own rows, without --help and --version.
+std::vector<Row> ownOptions() {
+    return withReadRows<CheckOptions, readOptions>(kCheckOptions);
+}
+
 std::vector<Row> allOptions() {
-    return withEndRows<CheckOptions>(kCheckOptions);
+    return withEndRows<CheckOptions>(ownOptions());
 }
 
 } // namespace
@@ -65,7 +75,7 @@ bool parseCheckOptions(int argc, const char* const* argv, CheckOptions& options,
 
 std::string checkUsage(size_t width) {
     constexpr std::string_view start = "usage: orbinax-check FILE ";
-    return std::string(start) + optionSynopsis(specsOf<CheckOptions>(kCheckOptions), start.size(), width);
+    return std::string(start) + optionSynopsis(specsOf<CheckOptions>(ownOptions()), start.size(), width);
 }
 
 std::string checkOptionsHelp() {

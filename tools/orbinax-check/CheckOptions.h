@@ -2,9 +2,12 @@
 //   orbinax-check FILE [--points] [--x-axis linear|log|db]
 //                      [--y-axis linear|log|db|polar-ccw|polar-cw] [--polar-turn V]
 //                      [--x-offset V] [--y-offset V] [--y2-offset V] [--x-modulus V] [--y-modulus V]
+//                      [--format table|classic] [--delimiter tab|space|C] [--decimal-comma]
+//                      [--x-column NAME|N] [--y2-column NAME|N]...
 //   orbinax-check --help | --version
 #pragma once
 
+#include "plot/ReadOptions.h"
 #include "resources/ResourceIds.h"
 
 #include <cstddef>
@@ -23,6 +26,7 @@ struct CheckOptions {
     float x_full_polar = 360; // X span of one full turn in a polar plot
     float x_plot_modulus = 0; // the moduli of the grid labels
     float y_plot_modulus = 0;
+    ReadOptions read; // as a table or classic, and how a table is read
 };
 
 // The synopsis, "usage: orbinax-check FILE [--points] ...", from the rows, broken into lines of

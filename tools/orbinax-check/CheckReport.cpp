@@ -5,11 +5,14 @@
 #include "plot/MessageSink.h"
 #include "plot/PlotState.h"
 #include "plot/reader/DataReader.h"
+#include "plot/reader/DataSource.h"
 #include "plot/reader/StandardInput.h"
+#include "plot/table/TablePlot.h"
 #include "plot/window/core/BatchMessages.h"
 #include "plot/window/core/PlotPreparation.h"
 #include "tools/orbinax-check/CheckOptions.h"
 #include "tools/orbinax-check/JsonWriter.h"
+#include "tools/orbinax-check/TableReport.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -124,9 +127,40 @@ void writeScale(JsonWriter& json, const PlotState& state) {
     json.endObject();
 }
 
+// A table: how it was read, its messages and captions, and its sets by name. Its scale is left
+// out: the classic scale of single-precision limits is not the one a table is drawn with.
+int checkTable(const CheckOptions& options, std::string& out, std::string& error) {
+    const auto state = std::make_unique<PlotState>();
+    RecordingSink log;
+    errno = 0;
+    const ReadResult result = readTableSource(*state, dataSourceNamed(options.file, options.read), log);
+    if (result.unreadable) {
+        error = "cannot read " + options.file + ": " + std::strerror(errno ? errno : EIO);
+        return kCheckFailed;
+    }
+    const TablePlot* plot = state->table.get();
+
+    JsonWriter json;
+    json.beginObject();
+    json.key("accepted");
+    json.value(result.accepted);
+    json.key("format");
+    json.value("table");
+    if (plot) writeTableLayout(json, plot->table);
+    writeMessages(json, log.messages);
+    json.key("nsets");
+    json.value(static_cast<std::uint64_t>(plot ? plot->sets.size() : 0));
+    writeTexts(json, "labels", state->label, 4);
+    if (plot) writeTableSets(json, *plot, options.points);
+    json.endObject();
+    out = json.text();
+    return result.accepted ? kCheckAccepted : kCheckRejected;
+}
+
 } // namespace
 
 int checkDataFile(const CheckOptions& options, std::string& out, std::string& error) {
+    if (namesATable(options.file, options.read.format)) return checkTable(options, out, error);
     const auto reader = std::make_unique<DataReader>();
     const auto state = std::make_unique<PlotState>();
     RecordingSink log;
@@ -154,6 +188,8 @@ int checkDataFile(const CheckOptions& options, std::string& out, std::string& er
     json.beginObject();
     json.key("accepted");
     json.value(result.accepted);
+    json.key("format");
+    json.value("classic");
     writeMessages(json, log.messages);
     writeNotes(json, options, result);
     json.key("nsets");

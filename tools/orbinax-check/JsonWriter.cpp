@@ -2,6 +2,7 @@
 
 #include "platform/gpi/PlotFont.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -65,7 +66,23 @@ void JsonWriter::value(float number) {
     m_out += buffer;
 }
 
+void JsonWriter::value(double number) {
+    if (!std::isfinite(number)) {
+        null();
+        return;
+    }
+    beforeValue();
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
+    m_out.append(buffer, end);
+}
+
 void JsonWriter::value(int number) {
+    beforeValue();
+    m_out += std::to_string(number);
+}
+
+void JsonWriter::value(std::uint64_t number) {
     beforeValue();
     m_out += std::to_string(number);
 }

@@ -1,11 +1,13 @@
 // Writes one JSON document into a string, for the data-file checker. Objects and arrays near the
 // top put each member on a line of its own, unless asked to stay on one line; deeper ones always
 // stay on one line. Floats are written with
-// nine significant digits, which read back to the same single-precision value; a value JSON cannot
+// nine significant digits, which read back to the same single-precision value, doubles in their
+// shortest round-trip form; a value JSON cannot
 // hold (infinity, NaN) is written as null. Texts are taken as UTF-8 when they are valid UTF-8 and
 // as code page 850 otherwise, as the plot's text drawing takes them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +24,9 @@ class JsonWriter {
     void value(std::string_view text);
     void value(const char* text) { value(std::string_view(text)); }
     void value(float number);
+    void value(double number); // the shortest form that reads back as the same double
     void value(int number);
+    void value(std::uint64_t number);
     void value(bool flag);
     void null();
 
