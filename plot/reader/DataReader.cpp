@@ -273,7 +273,9 @@ ReadResult DataReader::finishFile(PlotState& state) {
 namespace {
 
 DataReader& runReader() {
-    static DataReader reader; // the line and row buffers of the whole run
+    // The line and row buffers, kept for the run by each thread that reads: the window reads on
+    // threads of its own, and a reload may start while a read given up still runs.
+    thread_local DataReader reader;
     return reader;
 }
 
