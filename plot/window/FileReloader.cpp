@@ -1,14 +1,16 @@
 #include "plot/window/FileReloader.h"
 
 #include "plot/PlotState.h"
+#include "plot/window/BackgroundRead.h"
 #include "plot/window/FileWatch.h"
 #include "plot/window/core/ClientWndProc.h"
+#include "plot/window/reload/OptionsCopy.h"
 
 #include <QApplication>
 #include <QWidget>
 
-FileReloader::FileReloader(QWidget& window, ClientWndProc& proc, DataSource source)
-    : QObject(&window), m_window(window), m_proc(proc), m_source(std::move(source)),
+FileReloader::FileReloader(QWidget& window, ClientWndProc& proc, BackgroundRead& reads, DataSource source)
+    : QObject(&window), m_window(window), m_proc(proc), m_reads(reads), m_source(std::move(source)),
       m_title(QString::fromLocal8Bit(m_source.title.c_str())) {}
 
 FileReloader::~FileReloader() = default;
@@ -16,7 +18,18 @@ FileReloader::~FileReloader() = default;
 std::optional<RecordingSink::Message> FileReloader::reload() {
     // Taken before the read, so that a version written while it is read is newer than this one.
     const FileStamp before = m_watch ? fileStamp(m_source.name.c_str()) : FileStamp{};
-    FreshPlot fresh = readFreshPlot(m_source, m_proc.state);
+    std::shared_ptr<const PlotState> options = optionsCopyOf(m_proc.state);
+    std::optional<ReadOutcome> outcome = m_reads.run(
+        [source = m_source, options] {
+            return ReadOutcome{source, readFreshPlot(source, *options)};
+        },
+        m_title);
+    if (!outcome) {
+        // Given up: this version is not read again unless it changes.
+        if (m_watch) m_watch->refused(before);
+        return std::nullopt;
+    }
+    FreshPlot& fresh = outcome->fresh;
     if (fresh.refusal) {
         if (m_watch) m_watch->refused(before);
         return fresh.refusal;
@@ -31,7 +44,9 @@ std::optional<RecordingSink::Message> FileReloader::reload() {
 
 bool FileReloader::busy() const {
     // A dialog works on the plot state, and a drag on the picture: neither may see it replaced.
-    return QApplication::activeModalWidget() != nullptr || QGuiApplication::mouseButtons() != Qt::NoButton;
+    // A read in progress is not started again over itself.
+    return m_reads.running() || QApplication::activeModalWidget() != nullptr ||
+           QGuiApplication::mouseButtons() != Qt::NoButton;
 }
 
 void FileReloader::reloadNow() {

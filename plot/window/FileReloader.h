@@ -1,7 +1,9 @@
 // Reload and Reload on Change for the plot window: reads the data file again into the plot in
-// force (see reload/PlotReload.h) and records it anew. A refusal never touches the plot: F5 shows
-// the reader's or the scaling's message once in a box; a reload on change, which nobody asked for
-// just then, says it in the window title until the next reload that is taken.
+// force (see reload/PlotReload.h) and records it anew. The file is read while the window goes on
+// painting (see BackgroundRead.h); a read given up leaves everything as it was. A refusal never
+// touches the plot: F5 shows the reader's or the scaling's message once in a box; a reload on
+// change, which nobody asked for just then, says it in the window title until the next reload
+// that is taken.
 #pragma once
 
 #include "plot/reader/DataSource.h"
@@ -13,6 +15,7 @@
 
 #include <optional>
 
+class BackgroundRead;
 class FileWatch;
 class QWidget;
 struct ClientWndProc;
@@ -20,9 +23,9 @@ struct ClientWndProc;
 class FileReloader final : public QObject {
     Q_OBJECT
   public:
-    // `window` carries the title of `source`, the plot's data. A stream is read again from its kept
-    // text and has no file to watch.
-    FileReloader(QWidget& window, ClientWndProc& proc, DataSource source);
+    // `window` carries the title of `source`, the plot's data, and `reads` reads it. A stream is
+    // read again from its kept text and has no file to watch.
+    FileReloader(QWidget& window, ClientWndProc& proc, BackgroundRead& reads, DataSource source);
     ~FileReloader() override;
 
     void reloadNow();                // F5 and "Reload"
@@ -35,11 +38,12 @@ class FileReloader final : public QObject {
   private:
     bool reloadOnChange();
     bool busy() const;
-    // Reads and takes over; the refusal's message when refused.
+    // Reads and takes over; the refusal's message when refused, nothing when taken or given up.
     std::optional<RecordingSink::Message> reload();
 
     QWidget& m_window;
     ClientWndProc& m_proc;
+    BackgroundRead& m_reads;
     DataSource m_source;
     QString m_title;
     UserLimits m_limits;

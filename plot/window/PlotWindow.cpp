@@ -5,6 +5,7 @@
 #include "platform/widgets/ProgramIcon.h"
 #include "plot/PlotState.h"
 #include "plot/reader/DataSource.h"
+#include "plot/window/BackgroundRead.h"
 #include "plot/window/FileReloader.h"
 #include "plot/window/HelpWindow.h"
 #include "plot/window/PlotClient.h"
@@ -112,8 +113,10 @@ void PlotWindow::exec() {
 }
 
 void PlotWindow::closeEvent(QCloseEvent* event) {
-    // Closing the window ends the loop like Exit, but leaves return_value as it is.
+    // Closing the window ends the loop like Exit, but leaves return_value as it is; a read in
+    // progress is given up.
     event->accept();
+    if (m_reads) m_reads->cancel();
     postQuit();
 }
 

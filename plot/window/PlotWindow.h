@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 
+class BackgroundRead;
 class FileReloader;
 class PlotClient;
 class QEventLoop;
@@ -32,6 +33,7 @@ class PlotWindow final : public QMainWindow, public WindowHost {
     ClientWndProc& proc() { return m_proc; }
     PlotClient& client() { return *m_client; }
     FileReloader& reloader() { return *m_reloader; }
+    BackgroundRead& reads() { return *m_reads; } // every read of a data file in the window
 
     // WindowHost
     void invalidate() override;
@@ -54,10 +56,9 @@ class PlotWindow final : public QMainWindow, public WindowHost {
     void buildMenu();
     // Reload, Reload on Change, check marks, the data cursor and dropped files.
     void addLiveFeatures(const DataSource& source);
-    // Reads `file` and, when it is accepted, ends the window so that the start-up loop plots it.
+    // Reads `file` while the window keeps painting and, when it is accepted, ends the window so
+    // that the start-up loop plots it.
     void plotNextFile(const std::string& file);
-    // The source of `file`; a stream is read while the window keeps painting.
-    DataSource sourceWithoutFreezing(const std::string& file);
 
     PlotState& m_state;
     WindowSession& m_session;
@@ -67,5 +68,6 @@ class PlotWindow final : public QMainWindow, public WindowHost {
     ClientWndProc m_proc;
     QEventLoop* m_loop = nullptr;
     bool m_quit = false;
+    BackgroundRead* m_reads = nullptr;
     FileReloader* m_reloader = nullptr;
 };

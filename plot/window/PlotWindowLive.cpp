@@ -1,6 +1,7 @@
 // The plot window's additions around the run-and-look loop: Reload (F5) and Reload on Change, the
 // data cursor, and data files dropped on the window.
 #include "plot/PlotState.h"
+#include "plot/window/BackgroundRead.h"
 #include "plot/window/DataCursorTip.h"
 #include "plot/window/FileDrop.h"
 #include "plot/window/FileReloader.h"
@@ -10,13 +11,12 @@
 #include "plot/window/reload/WindowSession.h"
 
 #include <QAction>
-#include <QEventLoop>
 
 #include <memory>
-#include <thread>
 
 void PlotWindow::addLiveFeatures(const DataSource& source) {
-    m_reloader = new FileReloader(*this, m_proc, source);
+    m_reads = new BackgroundRead(*this);
+    m_reloader = new FileReloader(*this, m_proc, *m_reads, source);
     // A stream has no file that could change: its kept text is what Reload reads.
     for (QAction* action : findChildren<QAction*>())
         if (action->data().toInt() == IDM_RELOAD_ON_CHANGE) action->setEnabled(m_reloader->canWatch());
@@ -50,33 +50,26 @@ void PlotWindow::selectAnotherFile() {
     plotNextFile(dialog.szFullFile);
 }
 
-DataSource PlotWindow::sourceWithoutFreezing(const std::string& file) {
-    if (!namesAStream(file)) return dataSourceNamed(file);
-    // A pipe gives its data when its writer gets round to it: it is read on a thread of its own
-    // while the window goes on painting, taking no command until the read is done.
-    DataSource source;
-    QEventLoop wait;
-    setEnabled(false);
-    std::thread reader([&] {
-        source = dataSourceNamed(file);
-        QMetaObject::invokeMethod(&wait, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    wait.exec();
-    reader.join();
-    setEnabled(true);
-    return source;
-}
-
 void PlotWindow::plotNextFile(const std::string& file) {
+    // A file dropped while a read runs waits for nobody: the read in progress goes on.
+    if (m_reads->running()) return;
     // The file is plotted with its own values from the defaults, as the start-up loop plots every
-    // later file; one that would be refused is refused here, and the plot in force stays.
-    DataSource source = sourceWithoutFreezing(file);
-    const auto defaults = std::make_unique<PlotState>();
-    if (const FreshPlot fresh = readFreshPlot(source, *defaults); fresh.refusal) {
-        m_proc.messages.message(fresh.refusal->title, fresh.refusal->text, fresh.refusal->line);
+    // later file; one that would be refused is refused here, and the plot in force stays. A pipe
+    // is waited for on the reading thread too.
+    std::optional<ReadOutcome> outcome = m_reads->run(
+        [file] {
+            const auto defaults = std::make_unique<PlotState>();
+            DataSource source = dataSourceNamed(file);
+            FreshPlot fresh = readFreshPlot(source, *defaults);
+            return ReadOutcome{std::move(source), std::move(fresh)};
+        },
+        QString::fromLocal8Bit(file.c_str()));
+    if (!outcome) return; // given up: the plot in force stays
+    if (const auto& refusal = outcome->fresh.refusal) {
+        m_proc.messages.message(refusal->title, refusal->text, refusal->line);
         return;
     }
-    m_session.nextSource = std::move(source); // a stream is not read a second time
+    m_session.nextSource = std::move(outcome->source); // a stream is not read a second time
     m_state.return_value = 1;
     postQuit();
 }

@@ -1,17 +1,20 @@
 // The plot window around a data file on disk, offscreen: the View menu, F5 and its refusal, Reload
 // on Change with files written in place, renamed over, refused, removed and written again, changed
 // before the window opened, behind a link pointed elsewhere, or beside it in its folder; check
-// marks that follow the state, dropped files, and the data cursor's tooltip. Every wait is for a
-// condition: where something must not happen, for the watch to have looked at the change and have
-// no look due.
+// marks that follow the state, dropped files, and the data cursor's tooltip. Reads run while the
+// window goes on: held at their start, they show the busy bar, take no command, and Escape or
+// closing the window gives them up. Every wait is for a condition: where something must not
+// happen, for the watch to have looked at the change and have no look due.
 #include "platform/win/WinServices.h"
 #include "plot/PlotState.h"
 #include "plot/reader/DataSource.h"
 #include "plot/render/makemetafile.h"
+#include "plot/window/BackgroundRead.h"
 #include "plot/window/FileReloader.h"
 #include "plot/window/FileWatch.h"
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
+#include "plot/window/ReadProgress.h"
 #include "plot/window/reload/PlotReload.h"
 #include "plot/window/reload/WindowSession.h"
 
@@ -33,6 +36,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 #include <thread>
@@ -134,7 +138,49 @@ struct LiveWindow {
     bool checked(int id) { return findAction(*window, id)->isChecked(); }
 };
 
+// Holds every read the window starts at its beginning, as a slow disk or a large file would, until
+// the test opens the gate; once a read is held, `whileHeld` runs in the window's event loop, which
+// is then the wait for the read.
+class HeldReads {
+  public:
+    HeldReads() {
+        BackgroundRead::setGateForTesting([gate = m_gate] {
+            ++gate->entered;
+            QMetaObject::invokeMethod(
+                qApp, [gate] { gate->whileHeld(); }, Qt::QueuedConnection);
+            while (!gate->open)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ++gate->left;
+        });
+    }
+    ~HeldReads() {
+        open();
+        BackgroundRead::setGateForTesting({});
+    }
+    void whileHeld(std::function<void()> action) { m_gate->whileHeld = std::move(action); }
+    void open() { m_gate->open = true; }
+    int entered() const { return m_gate->entered; } // reads that came to the gate
+    int left() const { return m_gate->left; }       // reads that went on past it
+
+  private:
+    struct Gate {
+        std::function<void()> whileHeld = [] {};
+        std::atomic<bool> open = false;
+        std::atomic<int> entered = 0;
+        std::atomic<int> left = 0;
+    };
+    std::shared_ptr<Gate> m_gate = std::make_shared<Gate>();
+};
+
+// The window's commands are back and no read is left over.
+bool idle(PlotWindow& window) {
+    return !window.reads().running() && !window.reads().progress() && window.menuBar()->isEnabled() &&
+           window.client().isEnabled();
+}
+
 } // namespace
+
+using WindowStep = std::function<void(LiveWindow&)>;
 
 class TestLiveWindow : public QObject {
     Q_OBJECT
@@ -155,6 +201,11 @@ class TestLiveWindow : public QObject {
     void droppedFiles();
     void anotherFileKeepsThePlotUntilOneIsTaken();
     void aPipeChosenInTheWindowIsReadWithoutFreezingIt();
+    void aSlowFileChosenInTheWindowIsReadWhileItGoesOn();
+    void escapeGivesTheReadUpAndKeepsThePlot_data();
+    void escapeGivesTheReadUpAndKeepsThePlot();
+    void closingTheWindowGivesTheReadUp();
+    void reloadOnChangeWaitsForARead();
     void dataCursorTooltip();
 };
 
@@ -554,6 +605,156 @@ void TestLiveWindow::aPipeChosenInTheWindowIsReadWithoutFreezingIt() {
     QCOMPARE(QByteArray::fromStdString(*w.session.nextSource->keptText), kSecond);
     QCOMPARE(w.state->return_value, 1);
     QVERIFY(modals.boxes.isEmpty());
+}
+
+// A regular file that is slow to read: the window paints, takes no command, and shows the busy bar
+// once the read has run for half a second; the file read is the one the start-up loop plots next.
+void TestLiveWindow::aSlowFileChosenInTheWindowIsReadWhileItGoesOn() {
+    LiveWindow w;
+    Modals modals;
+    const QString other = w.dir.filePath(QStringLiteral("other.dat"));
+    writeInPlace(other, kSecond);
+    int dialogs = 0;
+    const FileDialogHandler old = setFileDialogHandler([&](FILEDLG& dialog) {
+        ++dialogs;
+        dialog.lReturn = DID_OK;
+        dialog.szFullFile = QFile::encodeName(other).toStdString();
+    });
+    HeldReads held;
+    bool commandsOff = false;
+    bool quietAtFirst = false;
+    bool repainted = false;
+    bool barShown = false;
+    bool barEnabled = false;
+    QString barText;
+    held.whileHeld([&] {
+        commandsOff = !w.window->menuBar()->isEnabled() && !w.window->client().isEnabled();
+        quietAtFirst = w.window->reads().progress() == nullptr;
+        // Neither F5 nor Ctrl+O starts a read over the one held.
+        QTest::keyClick(w.window.get(), Qt::Key_F5);
+        QTest::keyClick(w.window.get(), Qt::Key_O, Qt::ControlModifier);
+        const QSize before = w.window->client().frame().size();
+        w.window->resize(w.window->size() + QSize(60, 40));
+        repainted = QTest::qWaitFor([&] { return w.window->client().frame().size() != before; });
+        barShown = QTest::qWaitFor([&] { return w.window->reads().progress() != nullptr; });
+        if (barShown) barText = w.window->reads().progress()->text();
+        barEnabled = barShown && w.window->reads().progress()->isEnabled(); // moving, not greyed
+        held.open();
+    });
+    findAction(*w.window, IDM_FILE_ANOTHER)->trigger();
+    setFileDialogHandler(old);
+    QVERIFY(commandsOff);
+    QVERIFY(quietAtFirst);
+    QVERIFY(repainted);
+    QVERIFY(barShown);
+    QVERIFY(barEnabled);
+    QCOMPARE(barText, QStringLiteral("Reading other.dat (Esc cancels)"));
+    QCOMPARE(held.entered(), 1);
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(w.reloader().reloadsTaken(), 0);
+    QVERIFY(idle(*w.window));
+    QVERIFY(w.session.nextSource);
+    QCOMPARE(QString::fromStdString(w.session.nextSource->name), other);
+    QCOMPARE(w.state->return_value, 1);
+    QVERIFY(modals.boxes.isEmpty());
+}
+
+// Escape while a read runs: the plot in force stays as it was, and the read given up, once it ends,
+// changes nothing; the next read is taken as usual.
+void TestLiveWindow::escapeGivesTheReadUpAndKeepsThePlot_data() {
+    QTest::addColumn<WindowStep>("startRead");
+    QTest::newRow("F5") << WindowStep([](LiveWindow& w) { QTest::keyClick(w.window.get(), Qt::Key_F5); });
+    QTest::newRow("another file") << WindowStep([](LiveWindow& w) {
+        const QString other = w.dir.filePath(QStringLiteral("other.dat"));
+        writeInPlace(other, kThird);
+        const FileDialogHandler old = setFileDialogHandler([&other](FILEDLG& dialog) {
+            dialog.lReturn = DID_OK;
+            dialog.szFullFile = QFile::encodeName(other).toStdString();
+        });
+        findAction(*w.window, IDM_FILE_ANOTHER)->trigger();
+        setFileDialogHandler(old);
+    });
+    QTest::newRow("reload on change") << WindowStep([](LiveWindow& w) {
+        findAction(*w.window, IDM_RELOAD_ON_CHANGE)->trigger(); // finds the file changed and reads it
+        QVERIFY(
+            QTest::qWaitFor([&] { return w.watch().reloadsAsked() == 1 && !w.window->reads().running(); }));
+    });
+}
+
+void TestLiveWindow::escapeGivesTheReadUpAndKeepsThePlot() {
+    QFETCH(WindowStep, startRead);
+    LiveWindow w;
+    Modals modals;
+    const QImage picture = w.window->client().frame();
+    writeInPlace(w.path, kSecond);
+    HeldReads held;
+    bool barShown = false;
+    held.whileHeld([&] {
+        barShown = QTest::qWaitFor([&] { return w.window->reads().progress() != nullptr; });
+        QTest::keyClick(w.window.get(), Qt::Key_Escape);
+    });
+    startRead(w);
+    QVERIFY(barShown);
+    QCOMPARE(held.entered(), 1);
+    QVERIFY(idle(*w.window));
+    QCOMPARE(w.reloader().reloadsTaken(), 0);
+    QCOMPARE(w.state->label[2], "Run 7");
+    QCOMPARE(w.state->dat[0].npoints, 4);
+    QCOMPARE(w.window->windowTitle(), w.path);
+    QCOMPARE(w.state->return_value, 0);
+    QVERIFY(!w.session.nextSource);
+    QVERIFY(modals.boxes.isEmpty());
+
+    held.whileHeld([] {});
+    held.open();
+    QVERIFY(QTest::qWaitFor([&] { return held.left() == 1; }));
+    QTest::keyClick(w.window.get(), Qt::Key_F5);
+    QCOMPARE(w.reloader().reloadsTaken(), 1);
+    QCOMPARE(w.state->label[2], "Run 8");
+    QVERIFY(QTest::qWaitFor([&] { return w.window->client().frame() != picture; }));
+    QVERIFY(modals.boxes.isEmpty());
+}
+
+// Closing the window while a read runs ends the window at once; the window may be gone before the
+// read ends, which then touches nothing of it.
+void TestLiveWindow::closingTheWindowGivesTheReadUp() {
+    LiveWindow w;
+    Modals modals;
+    writeInPlace(w.path, kSecond);
+    HeldReads held;
+    held.whileHeld([&] { w.window->close(); });
+    QTest::keyClick(w.window.get(), Qt::Key_F5);
+    QVERIFY(!w.window->isVisible());
+    w.window->exec(); // ends at once: the window was closed
+    QCOMPARE(w.reloader().reloadsTaken(), 0);
+    QCOMPARE(w.state->label[2], "Run 7");
+    QCOMPARE(w.state->return_value, 0);
+    w.window.reset();
+    held.open();
+    QVERIFY(QTest::qWaitFor([&] { return held.left() == 1; }));
+    QCOMPARE(w.state->label[2], "Run 7");
+    QVERIFY(modals.boxes.isEmpty());
+}
+
+// A change seen while F5's read runs waits for it: one read at a time, and the change is read after.
+void TestLiveWindow::reloadOnChangeWaitsForARead() {
+    LiveWindow w(true);
+    QVERIFY(w.settledAfter(0));
+    HeldReads held;
+    int readsWhileHeld = -1;
+    held.whileHeld([&] {
+        const int asked = w.watch().reloadsAsked();
+        writeInPlace(w.path, kSecond);
+        // The watch asks for the reload, is put off, and asks again.
+        if (QTest::qWaitFor([&] { return w.watch().reloadsAsked() >= asked + 2; }, 3000))
+            readsWhileHeld = held.entered();
+        held.whileHeld([] {});
+        held.open();
+    });
+    QTest::keyClick(w.window.get(), Qt::Key_F5);
+    QCOMPARE(readsWhileHeld, 1);
+    QVERIFY(
+        QTest::qWaitFor([&] { return w.state->label[2] == std::string("Run 8") && idle(*w.window); }, 3000));
 }
 
 void TestLiveWindow::dataCursorTooltip() {
