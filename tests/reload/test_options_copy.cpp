@@ -21,7 +21,11 @@ const std::string kRun = "\"Time (s)\"\n\"Voltage\"\n\"Run 7\"\naxis_map x,l,r \
                          "0 1.5 0.1\n1 1.7 0.2\n2 1.6 0.3\n3 2.1 0.35\n***\n###\n";
 
 DataSource keptRun() {
-    return {"-", "(standard input)", true, std::make_shared<const std::string>(kRun)};
+    return {.name = "-",
+            .title = "(standard input)",
+            .stream = true,
+            .keptText = std::make_shared<const std::string>(kRun),
+            .tableOptions = {}};
 }
 
 using Setting = std::function<void(PlotState&)>;

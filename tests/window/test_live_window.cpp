@@ -283,8 +283,11 @@ void TestLiveWindow::standardInputReloadsItsKeptText() {
     QVERIFY(QDir::setCurrent(dir.path()));
     writeInPlace(QStringLiteral("(standard input)"), kSecond);
     writeInPlace(QStringLiteral("-"), kThird);
-    const DataSource source{"-", "(standard input)", true,
-                            std::make_shared<const std::string>(kFirst.toStdString())};
+    const DataSource source{.name = "-",
+                            .title = "(standard input)",
+                            .stream = true,
+                            .keptText = std::make_shared<const std::string>(kFirst.toStdString()),
+                            .tableOptions = {}};
     const auto defaults = std::make_unique<PlotState>();
     const std::unique_ptr<PlotState> state = std::move(readFreshPlot(source, *defaults).state);
     QVERIFY(state);
