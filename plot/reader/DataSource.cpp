@@ -93,12 +93,11 @@ ReadResult readTableSource(PlotState& state, const DataSource& source, MessageSi
     }
     TableReadResult read = source.stream ? readTable(*source.keptText, source.tableOptions)
                                          : readTableFile(source.name, source.tableOptions);
+    // A refusal comes first, as the reason, and what the columns held follows it.
+    if (!read.refusal.empty()) ErrorMsg(state, messages, "File Content Error", read.refusal.c_str());
     for (const std::string& text : read.table.messages)
         messages.message("Error In Data Set", text, 0);
-    if (!read.refusal.empty()) {
-        ErrorMsg(state, messages, "File Content Error", read.refusal.c_str());
-        return {false, false, 0};
-    }
+    if (!read.refusal.empty()) return {false, false, 0};
     copyCaption(state.label[0], read.table.xCaption);
     copyCaption(state.label[1], read.table.yCaption);
     state.label[2][0] = '\0';

@@ -160,7 +160,9 @@ class TestDataSource : public QObject {
         QTest::addColumn<QString>("xColumn");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("no column holds a number")
+        QTest::newRow("a header and no rows") << QByteArray("a,b\n") << QString()
+                                              << "File Content Error|No column of the file holds a number.|0";
+        QTest::newRow("fields that are no numbers")
             << QByteArray("a,b\nx,y\n") << QString()
             << "File Content Error|No column of the file holds a number.|0";
         QTest::newRow("an empty file")
@@ -180,7 +182,7 @@ class TestDataSource : public QObject {
         QVERIFY(!read.accepted);
         QVERIFY(!read.state->table);
         QVERIFY(!read.messages.isEmpty());
-        QCOMPARE(read.messages.back(), message); // after what the columns had to say
+        QCOMPARE(read.messages.front(), message); // the reason before what the columns held
         QCOMPARE(read.state->err_flag, 1);
     }
 

@@ -5,6 +5,7 @@
 #include "plot/PlotState.h"
 #include "plot/reader/DataSource.h"
 #include "plot/render/autoscale.h"
+#include "plot/table/TablePlot.h"
 #include "plot/window/reload/PlotReload.h"
 #include "plot/window/reload/UserLimits.h"
 
@@ -72,6 +73,7 @@ class TestPlotReload : public QObject {
     void theVersionReadGoesWithTheData();
     void refusalsKeepThePlotAndGiveTheReason_data();
     void refusalsKeepThePlotAndGiveTheReason();
+    void aTableIsReloadedAsATable();
 };
 
 void TestPlotReload::keepsWhatTheUserSetAndTakesTheFile() {
@@ -294,6 +296,39 @@ void TestPlotReload::refusalsKeepThePlotAndGiveTheReason() {
     QCOMPARE(QString::fromStdString(fresh.refusal->title), title);
     QCOMPARE(QString::fromStdString(fresh.refusal->text), reason);
     QCOMPARE(current->ylog, ylog); // the options in force are only read
+}
+
+// A table read again is taken over whole, fields that are no numbers and all; a table that can no
+// longer be plotted is refused with its reason; a classic file after a table leaves no table.
+void TestPlotReload::aTableIsReloadedAsATable() {
+    DataFiles files;
+    const QString path = files.write("run.csv", "time,volts\n0,1\n1,3\n2,2\n");
+    const QByteArray local = path.toLocal8Bit();
+    auto current = plotOf(path);
+    QVERIFY(current->table);
+    const auto first = current->table;
+
+    files.write("run.csv", "time,amps\n0,5\n1,abc\n2,7\n3,6\n");
+    FreshPlot fresh = readFreshPlot(dataSourceNamed(local.constData()), *current);
+    QVERIFY2(fresh.state, fresh.refusal ? fresh.refusal->text.c_str() : "");
+    takeOverPlot(*current, *fresh.state, {});
+    QVERIFY(current->table && current->table != first);
+    QCOMPARE(current->table->table.rows, size_t(4));
+    QCOMPARE(QString(current->label[1]), QString("amps"));
+    QCOMPARE(current->nsets, 0);
+
+    files.write("run.csv", "time,amps\nabc,def\n");
+    const FreshPlot refused = readFreshPlot(dataSourceNamed(local.constData()), *current);
+    QVERIFY(!refused.state);
+    QCOMPARE(QString::fromStdString(refused.refusal->title), QString("File Content Error"));
+    QCOMPARE(QString::fromStdString(refused.refusal->text), QString("No column of the file holds a number."));
+
+    const QString classic = files.write("run.dat", kFirst);
+    fresh = readFreshPlot(dataSourceNamed(classic.toLocal8Bit().constData()), *current);
+    QVERIFY(fresh.state);
+    takeOverPlot(*current, *fresh.state, {});
+    QVERIFY(!current->table);
+    QCOMPARE(current->nsets, 2);
 }
 
 QTEST_APPLESS_MAIN(TestPlotReload)

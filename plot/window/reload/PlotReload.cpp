@@ -44,6 +44,9 @@ FreshPlot readFreshPlot(const DataSource& source, const PlotState& options) {
     int nsets = 0;
     const bool accepted = readDataSource(*fresh, source, nsets, messages);
     if (accepted) {
+        // A table's columns with fields that are no numbers were said when it was first read; they
+        // do not refuse it. Every message of a classic file's reader rejects it.
+        messages.messages.clear();
         fresh->nsets = nsets;
         fresh->xlog = options.xlog;
         fresh->ylog = options.ylog;
@@ -55,8 +58,7 @@ FreshPlot readFreshPlot(const DataSource& source, const PlotState& options) {
         copyScale(options, *fresh, {});
         autoscale(*fresh, messages);
     }
-    // Every message of the reader rejects the file; every message of the scaling either rejects the
-    // data or would put an axis back to linear.
+    // Every message of the scaling either rejects the data or would put an axis back to linear.
     if (!messages.messages.empty()) return {nullptr, messages.messages.front()};
     if (!accepted || fresh->return_value == 1)
         return {nullptr, RecordingSink::Message{"ORBINAX/2 Error", "The data file was not accepted", 0}};
@@ -66,6 +68,7 @@ FreshPlot readFreshPlot(const DataSource& source, const PlotState& options) {
 void takeOverPlot(PlotState& current, const PlotState& fresh, const KeptLimits& kept) {
     std::copy(std::begin(fresh.dat), std::end(fresh.dat), std::begin(current.dat));
     current.nsets = fresh.nsets;
+    current.table = fresh.table;
     current.dataFileStamp = fresh.dataFileStamp;
     std::memcpy(current.label, fresh.label, sizeof current.label);
     std::memcpy(current.anno_msg, fresh.anno_msg, sizeof current.anno_msg);

@@ -17,10 +17,11 @@ struct FreshPlot {
     std::optional<RecordingSink::Message> refusal; // else the first message of the reader or the scaling
 };
 
-// Reads `source` with the data-file reader into a new state and scales it with the axis kinds and offsets of
-// `options`, which does not change. A file is refused when the reader rejects it, when it cannot be scaled,
-// or when an axis kind in force cannot show it (a logarithmic axis for values that are not positive): a
-// reload never changes what the user chose.
+// Reads `source` with the data-file reader, or as a table, into a new state and scales it with the axis
+// kinds and offsets of `options`, which does not change. A file is refused when the reader rejects it, when
+// it cannot be scaled, or when an axis kind in force cannot show it (a logarithmic axis for values that are
+// not positive): a reload never changes what the user chose. A table's messages about fields that are no
+// numbers refuse nothing.
 FreshPlot readFreshPlot(const DataSource& source, const PlotState& options);
 
 // The axes whose limits and grid step are kept on a reload instead of scaled anew.
@@ -30,7 +31,7 @@ struct KeptLimits {
     bool y2 = false; // ymin1, ygrid1
 };
 
-// Takes the sets (with the file version they were read from), captions, annotation texts and scale
-// of `fresh` into `current`, except the limits of the axes in `kept`. Everything else of `current` stays as
-// it is.
+// Takes the sets or the table (with the file version they were read from), captions, annotation texts and
+// scale of `fresh` into `current`, except the limits of the axes in `kept`. Everything else of `current`
+// stays as it is.
 void takeOverPlot(PlotState& current, const PlotState& fresh, const KeptLimits& kept);
