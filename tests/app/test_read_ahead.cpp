@@ -42,6 +42,7 @@ class TestReadAhead : public QObject {
     void givesWhatTheReaderGives();
     void onlyForItsFileAndOnce();
     void aPipeIsReadOnceAndKept();
+    void readsAsTheCommandLineSays();
 };
 
 void TestReadAhead::givesWhatTheReaderGives_data() {
@@ -119,6 +120,32 @@ void TestReadAhead::aPipeIsReadOnceAndKept() {
     QCOMPARE(again->label[2], "piped");
     QCOMPARE(again->dat[0].npoints, 3);
     QVERIFY(messages.messages.empty());
+}
+
+// The first file is read as the named command line asks: a table whatever its name, with the
+// table's options, and the source handed on reads it the same way again.
+void TestReadAhead::readsAsTheCommandLineSays() {
+    QTemporaryDir dir;
+    const std::string path = QFile::encodeName(dir.filePath(QStringLiteral("log.dat"))).toStdString();
+    QFile file(QString::fromStdString(path));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("volts;time;amps\n1,5;0;2\n1,7;1;3\n");
+    file.close();
+    ReadOptions options;
+    options.format = DataFormat::Table;
+    options.table.xColumn = "time";
+
+    ReadAhead ahead(path, options);
+    const std::unique_ptr<PlotState> state = ahead.state();
+    RecordingSink messages;
+    int nset = -1;
+    QVERIFY(ahead.take(path.c_str(), nset, messages).value_or(false));
+    QCOMPARE(nset, 0);
+    QVERIFY(state->table);
+    QCOMPARE(state->label[0], "time");
+    const std::optional<DataSource> source = ahead.source(path);
+    QVERIFY(source && source->table);
+    QCOMPARE(source->tableOptions.xColumn, std::string("time"));
 }
 
 QTEST_APPLESS_MAIN(TestReadAhead)

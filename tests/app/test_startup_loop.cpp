@@ -113,6 +113,7 @@ class TestStartupLoop : public QObject {
     void aTableIsPlottedWithoutClassicSets();
     void standardInputIsTitledSo();
     void commandLineForms();
+    void theFirstReadOptionsComeFromTheNamedForm();
     void closedStandardInputIsRefused();
 };
 
@@ -362,6 +363,16 @@ void TestStartupLoop::standardInputIsTitledSo() {
 
 // The form decides the way: positional values untouched, help and version printed, a usage error
 // as one line with status 2.
+void TestStartupLoop::theFirstReadOptionsComeFromTheNamedForm() {
+    const ProgramCommandLine named =
+        readProgramCommandLine({"log.txt", "--format", "table", "--delimiter", "tab"}, stdout, stderr);
+    QVERIFY(named.firstReadOptions().format == DataFormat::Table);
+    QCOMPARE(named.firstReadOptions().table.delimiter, std::optional<char>('\t'));
+    const ProgramCommandLine positional = readProgramCommandLine({"log.csv", "70"}, stdout, stderr);
+    QVERIFY(positional.firstReadOptions().format == DataFormat::ByName);
+    QVERIFY(!positional.firstReadOptions().table.delimiter);
+}
+
 void TestStartupLoop::commandLineForms() {
     struct Row {
         std::vector<std::string> args;
