@@ -13,6 +13,8 @@ namespace {
 
 // Below this many points a second thread costs more than it saves.
 constexpr size_t kLayeredPoints = 20000;
+// A curve from a series source is asked for a few points per pixel column, whatever its size.
+constexpr size_t kSeriesPoints = 4000;
 
 // The work of an operation grows with its points.
 size_t weight(const GpiOp& op) {
@@ -20,6 +22,8 @@ size_t weight(const GpiOp& op) {
         [](const auto& o) -> size_t {
             if constexpr (requires { o.points; })
                 return o.points.size() + 1;
+            else if constexpr (requires { o.source; })
+                return kSeriesPoints;
             else
                 return 1;
         },

@@ -53,7 +53,48 @@ class PageMap {
 
     // A text's start, unrounded: on a raster target the lower left corner of the point's pixel,
     // so that the baseline runs along pixel edges.
-    QPointF exact(const POINTL& p) const { return {p.x * sx, m_height * m_ratio - p.y * sy}; }
+    QPointF exact(const POINTL& p) const { return exact(p.x, p.y); }
+    QPointF exact(double x, double y) const { return {x * sx, m_height * m_ratio - y * sy}; }
+
+    // A point of a curve from a series source: on a raster target on the device pixel it falls in,
+    // at the pixel's centre for a line of an odd width in device pixels and at its corner for an
+    // even one, so that every point of a column lands on one vertical line there and the column's
+    // first, lowest, highest and last point cover the pixels all its points cover; elsewhere exact.
+    QPointF seriesPoint(double x, double y, double logicalWidth) const {
+        const QPointF p = exact(x, y);
+        if (!m_pixelGrid) return p;
+        const double centre = std::fmod(lineWidth(logicalWidth), 2.0) == 0 ? 0 : 0.5;
+        return {std::floor(p.x()) + centre, std::floor(p.y()) + centre};
+    }
+
+    // Where a curve from a series source is drawn and how finely it is asked for: on pixels the
+    // whole device pixels from the one of the frame's lower left corner to the one of its upper
+    // right corner, one column per device pixel column, so that a column's first, lowest, highest
+    // and last point cover what all its points would; elsewhere the frame itself, in columns of
+    // a sixteenth of a page unit.
+    struct SeriesArea {
+        QRectF clip;  // device pixels
+        double left;  // page x of the first column's left edge
+        double right; // page x of the last column's right edge
+        int columns;
+    };
+    SeriesArea seriesArea(const RECTL& frame) const {
+        const auto [xLow, xHigh] = std::minmax(frame.xLeft, frame.xRight);
+        const auto [yLow, yHigh] = std::minmax(frame.yBottom, frame.yTop);
+        if (!m_pixelGrid) {
+            constexpr double kColumnsPerUnit = 16;
+            const QRectF clip(exact(xLow, yHigh), exact(xHigh, yLow));
+            const double columns = std::ceil((double(xHigh) - xLow) * kColumnsPerUnit);
+            return {clip, double(xLow), double(xHigh), static_cast<int>(std::min(columns, 1e6))};
+        }
+        const auto edge = [this](double logical) { return std::round(logical * m_ratio); };
+        const double left = edge(std::floor(xLow * m_logicalX + 0.5));
+        const double right = edge(std::floor(xHigh * m_logicalX + 0.5) + 1);
+        const double top = edge(m_height - std::floor(yHigh * m_logicalY + 0.5) - 1);
+        const double bottom = edge(m_height - std::floor(yLow * m_logicalY + 0.5));
+        return {QRectF(QPointF(left, top), QPointF(right, bottom)), left / sx, right / sx,
+                static_cast<int>(right - left)};
+    }
 
     bool pixelGrid() const { return m_pixelGrid; }
 
@@ -138,11 +179,12 @@ class Curve {
 
 class Player {
   public:
-    Player(QPainter& painter, const PageMap& map) : m_p(painter), m_map(map), m_base(painter.transform()) {
+    Player(QPainter& painter, const PageMap& map, Edges edges)
+        : m_p(painter), m_map(map), m_base(painter.transform()), m_smooth(edges == Edges::Smooth) {
         const QPaintEngine* engine = painter.paintEngine();
         m_canXor = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
         m_canDifference = engine && engine->hasFeature(QPaintEngine::BlendModes);
-        m_p.setRenderHint(QPainter::Antialiasing);
+        m_p.setRenderHint(QPainter::Antialiasing, m_smooth);
         m_p.setFont(plotFace());
     }
 
@@ -213,7 +255,26 @@ class Player {
         m_markers.draw(m_p, m_points, op.attrs.marker, color(op.attrs), size, copyImages);
     }
 
-    void draw(const gpiop::Series&) {}
+    // A curve from a series source, clipped to its frame: its points land on the device pixels
+    // they fall in, not on whole page units, and a missing point breaks the line.
+    void draw(const gpiop::Series& op) {
+        if (!op.source) return;
+        const PageMap::SeriesArea area = m_map.seriesArea(op.clip);
+        if (area.columns <= 0) return;
+        beginFigure(op.attrs);
+        m_p.save();
+        m_p.setClipRect(area.clip, Qt::IntersectClip);
+        if (op.line && beginLine(op.attrs)) {
+            strokeAsOutline();
+            seriesLine(op.source->line(area.left, area.right, area.columns),
+                       lineWidthPixels(op.attrs.lineWidth));
+        }
+        if (op.markers) {
+            const auto [left, right] = std::minmax(op.clip.xLeft, op.clip.xRight);
+            seriesMarkers(op.attrs, op.source->markers(left, right, gpiop::Series::kMarkerLimit));
+        }
+        m_p.restore();
+    }
 
     void draw(const gpiop::CharStringAt& op) {
         const QString text = plotTextString(op.text);
@@ -242,6 +303,44 @@ class Player {
     }
 
   private:
+    // The pixels of a line stroked as an outline are those its shape covers, whatever pieces it is
+    // made of; a thin line leaves out pixels where its pieces join, which the pieces decide. So a
+    // curve drawn through a few points per column covers what the same curve through all of them
+    // would. A pen just wider than a pixel is stroked as an outline; round joins cover the pixel of
+    // every point, the tip of a single-sample spike too.
+    void strokeAsOutline() {
+        QPen pen = m_p.pen();
+        if (m_map.pixelGrid() && pen.widthF() <= 1) pen.setWidthF(1 + 1.0 / 1024);
+        pen.setJoinStyle(Qt::RoundJoin);
+        m_p.setPen(pen);
+    }
+
+    // Each unbroken run as one polyline; a run of one point is a dot.
+    void seriesLine(const std::vector<PagePoint>& line, double logicalWidth) {
+        const auto drawRun = [this] {
+            if (m_points.size() == 1) m_points.push_back(m_points.back());
+            if (!m_points.empty()) m_p.drawPolyline(m_points.data(), static_cast<int>(m_points.size()));
+            m_points.clear();
+        };
+        m_points.clear();
+        for (const PagePoint& p : line) {
+            if (std::isnan(p.x) || std::isnan(p.y))
+                drawRun();
+            else
+                addPoint(m_map.seriesPoint(p.x, p.y, logicalWidth));
+        }
+        drawRun();
+    }
+
+    void seriesMarkers(const GpiAttrs& a, const std::vector<PagePoint>& points) {
+        if (points.empty()) return;
+        const QSizeF size(a.markerBox.cx / kFixedOne * m_map.sx, a.markerBox.cy / kFixedOne * m_map.sy);
+        m_points.clear();
+        for (const PagePoint& p : points)
+            addPoint(m_map.vertex(p.x, p.y));
+        m_markers.draw(m_p, m_points, a.marker, color(a), size, m_map.pixelGrid() && !m_inverting);
+    }
+
     // Dense data put many points on one spot; drawing there again would change nothing (a line)
     // or only darken a marker's smoothed edge.
     void addPoint(const QPointF& p) {
@@ -277,7 +376,7 @@ class Player {
         const bool inverting = a.mix == FM_INVERT;
         if (inverting == m_inverting) return;
         m_inverting = inverting;
-        m_p.setRenderHint(QPainter::Antialiasing, !inverting);
+        m_p.setRenderHint(QPainter::Antialiasing, m_smooth && !inverting);
         if (!inverting)
             m_p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         else if (m_canXor)
@@ -293,6 +392,7 @@ class Player {
     QPainter& m_p;
     const PageMap& m_map;
     const QTransform m_base;
+    const bool m_smooth; // edges antialiased
     bool m_canXor = false;
     bool m_canDifference = false;
     bool m_inverting = false;
@@ -316,19 +416,19 @@ FIXED viewingScale(int pixels, int pageUnits) {
 }
 
 bool GpiPlayMetaFile(QPainter& painter, const Recording& hmf, FIXED transform_x, FIXED transform_y,
-                     int targetHeight) {
-    return playRecordedOps(painter, hmf, hmf.ops, transform_x, transform_y, targetHeight);
+                     int targetHeight, Edges edges) {
+    return playRecordedOps(painter, hmf, hmf.ops, transform_x, transform_y, targetHeight, edges);
 }
 
 bool playRecordedOps(QPainter& painter, const Recording& hmf, std::span<const GpiOp> ops, FIXED transform_x,
-                     FIXED transform_y, int targetHeight) {
+                     FIXED transform_y, int targetHeight, Edges edges) {
     if (!painter.isActive() || hmf.page.cx <= 0 || hmf.page.cy <= 0) return false;
     painter.save();
     // Drawn in device pixels: a hi-DPI target's scale is taken back here and put into the map.
     const double ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
     if (ratio != 1) painter.scale(1 / ratio, 1 / ratio);
     const PageMap map(transform_x, transform_y, targetHeight, drawsOnPixels(painter), ratio);
-    Player player(painter, map);
+    Player player(painter, map, edges);
     for (const GpiOp& op : ops)
         std::visit([&](const auto& o) { player.draw(o); }, op);
     painter.restore();

@@ -8,8 +8,10 @@
 // device: page point (x, y) on pixel (round(x * sx), targetHeight - 1 - round(y * sy)), sx and sy
 // the transform's factors, so that the page's outer units are the target's outer pixels and
 // straight lines are crisp. On other targets (PDF) the point lands on (x * sx, targetHeight - y * sy)
-// exactly. Every text is drawn in the plot face (see PlotFace.h): the only logical font a plot
-// defines is "Helvetica".
+// exactly. A curve from a series source (see Series.h) is asked for at the target's resolution,
+// one column per device pixel on a raster target and per sixteenth of a page unit elsewhere, and
+// its points land on the device pixels they fall in, not on whole page units. Every text is drawn
+// in the plot face (see PlotFace.h): the only logical font a plot defines is "Helvetica".
 #pragma once
 
 #include "platform/gpi/Recording.h"
@@ -17,6 +19,10 @@
 #include <span>
 
 class QPainter;
+
+// Edges of lines, markers and texts: smoothed (antialiased), or hard pixel edges, with which a curve
+// drawn from a series source is, pixel for pixel, the curve of all its points.
+enum class Edges { Smooth, Hard };
 
 // The 16.16 scale that makes `pageUnits` cover `pixels`: (pixels * 65536) / pageUnits, truncated.
 FIXED viewingScale(int pixels, int pageUnits);
@@ -26,8 +32,8 @@ FIXED viewingScale(int pixels, int pageUnits);
 // state is left as it was. The ground is not filled. False when nothing could be drawn: the
 // painter is not active or the recording has no page.
 bool GpiPlayMetaFile(QPainter& painter, const Recording& hmf, FIXED transform_x, FIXED transform_y,
-                     int targetHeight);
+                     int targetHeight, Edges edges = Edges::Smooth);
 
 // The same for `ops`, consecutive operations of `hmf` in drawing order: one layer of its picture.
 bool playRecordedOps(QPainter& painter, const Recording& hmf, std::span<const GpiOp> ops, FIXED transform_x,
-                     FIXED transform_y, int targetHeight);
+                     FIXED transform_y, int targetHeight, Edges edges = Edges::Smooth);

@@ -9,6 +9,7 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr PagePoint kBreak{kNaN, kNaN};
+constexpr std::size_t kGap = MinMaxPyramid::kGap;
 
 // The page column that page x `x` falls in when [left, right) is cut into `count` columns: -1 before
 // the range, `count` after it.
@@ -24,11 +25,12 @@ struct PageColumns {
 };
 
 // Collects, per column and unbroken run, the first, lowest, highest and last point, from points
-// handed over in drawing order. A run outside the columns only joins the line to the range, so it
-// keeps just its ends, and is dropped when nothing joins it to the range.
+// handed over in drawing order, as indices with kGap where the line breaks. A run outside the columns only
+// joins the line to the range, so it keeps just its ends, and is dropped when nothing joins it to the range.
 class RunCollector {
   public:
-    RunCollector(const PageColumns& columns, std::vector<PagePoint>& out) : m_columns(columns), m_out(out) {}
+    RunCollector(const PageColumns& columns, std::vector<std::size_t>& out)
+        : m_columns(columns), m_out(out) {}
 
     void point(std::size_t index, const PagePoint& p) {
         const int column = m_columns.columnOf(p.x);
@@ -76,17 +78,14 @@ class RunCollector {
             kept = kept.first(2);
         }
         std::ranges::sort(kept, {}, &Indexed::index);
-        if (m_broken && !m_out.empty()) m_out.push_back(kBreak);
+        if (m_broken && !m_out.empty()) m_out.push_back(kGap);
         m_broken = false;
-        std::size_t previous = std::numeric_limits<std::size_t>::max();
-        for (const Indexed& p : kept) {
-            if (p.index != previous) m_out.push_back(p.page);
-            previous = p.index;
-        }
+        for (const Indexed& p : kept)
+            if (m_out.empty() || m_out.back() != p.index) m_out.push_back(p.index);
     }
 
     PageColumns m_columns;
-    std::vector<PagePoint>& m_out;
+    std::vector<std::size_t>& m_out;
     Run m_run{};
     bool m_open = false;   // m_run holds points
     bool m_broken = false; // a gap since the last point put out
@@ -167,20 +166,13 @@ class TableSeries final : public SeriesSource {
 
     std::vector<PagePoint> fromSummary(double left, double right, int columns) const {
         const PixelColumns cut{m_xMap.value(left), m_xMap.value(right), columns};
-        std::vector<PagePoint> out;
-        for (std::size_t i : m_summary->decimate(cut)) {
-            if (i == MinMaxPyramid::kGap) {
-                out.push_back(kBreak);
-                continue;
-            }
-            out.push_back(pageAt(i));
-        }
-        return out;
+        return pagePoints(m_summary->decimate(cut), PageColumns{left, right, columns},
+                          [&](std::size_t i) { return cut.columnOf(xAt(i)); });
     }
 
     std::vector<PagePoint> scanned(const PageColumns& columns) const {
-        std::vector<PagePoint> out;
-        RunCollector runs(columns, out);
+        std::vector<std::size_t> picked;
+        RunCollector runs(columns, picked);
         for (std::size_t i = 0; i < m_y.size(); ++i) {
             const PagePoint p = pageAt(i);
             if (std::isnan(p.x))
@@ -189,6 +181,28 @@ class TableSeries final : public SeriesSource {
                 runs.point(i, p);
         }
         runs.finish();
+        return pagePoints(picked, columns, [&](std::size_t i) { return columns.columnOf(pageAt(i).x); });
+    }
+
+    // The picked points on the page, a point in the range at the middle of the column it was
+    // picked for: the column decides where a point is drawn, so that a point on the border of two
+    // columns, which rounding may put in either, is drawn in the one whose extremes it counted for.
+    template <typename ColumnOf>
+    std::vector<PagePoint> pagePoints(const std::vector<std::size_t>& picked, const PageColumns& grid,
+                                      ColumnOf columnOf) const {
+        const double width = (grid.right - grid.left) / grid.count;
+        std::vector<PagePoint> out;
+        out.reserve(picked.size());
+        for (std::size_t i : picked) {
+            if (i == kGap) {
+                out.push_back(kBreak);
+                continue;
+            }
+            PagePoint p = pageAt(i);
+            if (const int column = columnOf(i); column >= 0 && column < grid.count)
+                p.x = grid.left + (column + 0.5) * width;
+            out.push_back(p);
+        }
         return out;
     }
 

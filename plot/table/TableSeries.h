@@ -5,7 +5,9 @@
 // per column whatever the set's size. On a log or decibel X axis pixel columns are not equal steps
 // of X, and every point is looked at once: still exact, in time that grows with the points.
 // A point with a missing value, or a value its axis cannot place (zero or below on a log or decibel
-// axis), is a gap: the line breaks there.
+// axis), is a gap: the line breaks there. A point of the line inside the range asked for is given at
+// the middle of its column (a device pixel, or a sixteenth of a page unit in a vector file), so
+// that the column its extremes were counted in is the one it is drawn in.
 #pragma once
 
 #include "platform/gpi/Series.h"
