@@ -7,7 +7,7 @@ packages=(
   libqt6svg6 libxcb1-dev
   libbenchmark-dev
   fonts-urw-base35 fonts-dejavu-core
-  xvfb xauth x11-utils xdotool xclip imagemagick librsvg2-bin
+  xvfb xauth x11-utils xdotool xclip imagemagick librsvg2-bin libxml2-utils
   dpkg-dev file desktop-file-utils groff-base lintian ccache
 )
 missing=()

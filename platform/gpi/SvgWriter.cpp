@@ -41,12 +41,13 @@ class SvgBuilder {
     // The document in consecutive pieces of about kPiece bytes; false at the first piece `write`
     // refuses.
     bool build(const SvgPieceWriter& write) {
+        m_write = &write;
         header();
         markerDefinitions();
         pageBackground();
         for (const GpiOp& op : m_rec.ops) {
             std::visit([this](const auto& o) { element(o); }, op);
-            if (m_out.size() >= kPiece && !hand(write)) return false;
+            if (!handWhenFull()) return false;
         }
         m_out += "</svg>\n";
         return hand(write);
@@ -60,6 +61,13 @@ class SvgBuilder {
         const bool taken = write(m_out);
         m_out.clear();
         return taken;
+    }
+
+    // Hands the piece on once it is full; false from the first piece refused on.
+    bool handWhenFull() {
+        if (m_refused || m_out.size() < kPiece) return !m_refused;
+        m_refused = !hand(*m_write);
+        return !m_refused;
     }
 
     void header() {
@@ -88,11 +96,19 @@ class SvgBuilder {
         m_out += "\" fill=\"#ffffff\"/>\n";
     }
 
+    // The attributes of an operation that may draw markers; null for others.
+    static const GpiAttrs* markerAttrs(const GpiOp& op) {
+        if (const auto* markers = std::get_if<gpiop::PolyMarker>(&op)) return &markers->attrs;
+        if (const auto* series = std::get_if<gpiop::Series>(&op); series && series->markers && series->source)
+            return &series->attrs;
+        return nullptr;
+    }
+
     void markerDefinitions() {
         for (const GpiOp& op : m_rec.ops) {
-            const auto* markers = std::get_if<gpiop::PolyMarker>(&op);
-            if (!markers) continue;
-            const GpiAttrs& a = markers->attrs;
+            const GpiAttrs* attrs = markerAttrs(op);
+            if (!attrs) continue;
+            const GpiAttrs& a = *attrs;
             const MarkerKey key{a.marker, a.markerBox.cx, a.markerBox.cy};
             if (m_markerIds.count(key)) continue;
             const int sameCode =
@@ -266,7 +282,92 @@ class SvgBuilder {
         m_out += "</g>\n";
     }
 
-    void element(const gpiop::Series&) {}
+    // A curve from a series source, asked for in columns of a sixteenth of a page unit and written
+    // to the thousandth, inside its frame: polylines broken where the line breaks, and split so
+    // that no attribute grows beyond some hundreds of KB; then its markers, if few enough show.
+    void element(const gpiop::Series& op) {
+        if (!op.source) return;
+        const auto [xLow, xHigh] = std::minmax(op.clip.xLeft, op.clip.xRight);
+        const auto [yLow, yHigh] = std::minmax(op.clip.yBottom, op.clip.yTop);
+        const bool line = op.line && lineTypeIsVisible(op.attrs.lineType);
+        const std::vector<PagePoint> markers =
+            op.markers ? op.source->markers(xLow, xHigh, gpiop::Series::kMarkerLimit)
+                       : std::vector<PagePoint>{};
+        if (!line && markers.empty()) return;
+        // The frame takes in the half unit of its own line around it, as on pixels.
+        const std::string clip = "frame" + std::to_string(++m_clips);
+        m_out += "<clipPath id=\"" + clip + "\"><rect x=\"";
+        number(xLow - 0.5);
+        m_out += "\" y=\"";
+        number(m_rec.page.cy - yHigh - 0.5);
+        m_out += "\" width=\"";
+        number(double(xHigh) - xLow + 1);
+        m_out += "\" height=\"";
+        number(double(yHigh) - yLow + 1);
+        m_out += "\"/></clipPath>\n<g clip-path=\"url(#" + clip + ")\">\n";
+        if (line) {
+            constexpr double kColumnsPerUnit = 16;
+            const double columns = std::ceil((double(xHigh) - xLow) * kColumnsPerUnit);
+            seriesLine(op.attrs, op.source->line(xLow, xHigh, static_cast<int>(std::min(columns, 1e6))));
+        }
+        if (!markers.empty()) {
+            const GpiAttrs& a = op.attrs;
+            m_out += "<g fill=\"";
+            color(a.color);
+            m_out += "\">\n";
+            const std::string& id = m_markerIds.at(MarkerKey{a.marker, a.markerBox.cx, a.markerBox.cy});
+            for (const PagePoint& p : markers) {
+                m_out += "<use class=\"marker\" xlink:href=\"#" + id + "\" x=\"";
+                number(p.x);
+                m_out += "\" y=\"";
+                number(m_rec.page.cy - p.y);
+                m_out += "\"/>\n";
+            }
+            m_out += "</g>\n";
+        }
+        m_out += "</g>\n";
+    }
+
+    void seriesLine(const GpiAttrs& attrs, const std::vector<PagePoint>& line) {
+        // About 16 bytes a point: a few hundred KB to an attribute.
+        constexpr std::size_t kMostPoints = 20000;
+        std::size_t inElement = 0;
+        PagePoint last{};
+        const auto close = [&] {
+            if (inElement == 0) return;
+            if (inElement == 1) pagePair(last, ' ');
+            m_out += '"';
+            stroke(attrs);
+            m_out += "/>\n";
+            inElement = 0;
+            handWhenFull();
+        };
+        for (const PagePoint& p : line) {
+            if (std::isnan(p.x) || std::isnan(p.y)) {
+                close();
+                continue;
+            }
+            if (inElement == kMostPoints) {
+                close();
+                // The next piece starts where this one ended.
+                m_out += "<polyline points=\"";
+                pagePair(last);
+                inElement = 1;
+            }
+            if (inElement == 0) m_out += "<polyline points=\"";
+            pagePair(p, inElement == 0 ? 0 : ' ');
+            last = p;
+            ++inElement;
+        }
+        close();
+    }
+
+    void pagePair(const PagePoint& p, char before = 0) {
+        if (before) m_out += before;
+        number(p.x);
+        m_out += ',';
+        number(m_rec.page.cy - p.y);
+    }
 
     void element(const gpiop::CharStringAt& op) {
         const GpiAttrs& a = op.attrs;
@@ -462,6 +563,9 @@ class SvgBuilder {
     const Recording& m_rec;
     std::map<MarkerKey, std::string> m_markerIds;
     std::string m_out;
+    const SvgPieceWriter* m_write = nullptr;
+    bool m_refused = false; // the writer refused a piece
+    int m_clips = 0;        // clip paths defined so far
 };
 
 } // namespace

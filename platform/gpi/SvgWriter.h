@@ -7,6 +7,9 @@
 //   position, one <path> of M/L pairs for disjoint lines, <path> with Q pieces for a fillet and C
 //   pieces for a spline, <rect> for a box, <text> for a text, and for a marker operation a <g>
 //   holding one <use class="marker"> per point whose x/y is that point;
+// - a curve from a series source is a <g> clipped to its frame holding <polyline>s of its points,
+//   asked for in columns of a sixteenth of a page unit and written to the thousandth, a new one
+//   where the line breaks and every 20000 points, then its markers as for a marker operation;
 // - the marker symbols are defined once in <defs>, as outlines centred on the origin;
 // - colour, width and dash pattern are presentation attributes; texts name the plot face with
 //   fallbacks, start their baseline at x/y, and take any turn or stretch about that same point;
