@@ -1,6 +1,7 @@
-// Playback in two layers: on two cores the largest picture is split and looks as a single playback
-// draws it, to a step or two of a colour channel on a few smoothed edges; pictures it must not split
-// are drawn exactly so, and a bitmap file is always drawn in one pass.
+// Playback in two layers: on two cores the largest picture, and a picture of a table's curves, are
+// split and look as a single playback draws them, to a step or two of a colour channel on a few
+// smoothed edges; pictures it must not split are drawn exactly so, and a bitmap file is always
+// drawn in one pass.
 #include "LargestPlot.h"
 #include "WindowFakes.h"
 #include "platform/qt/LayeredPlayback.h"
@@ -8,6 +9,7 @@
 #include "platform/qt/Playback.h"
 #include "platform/win/WinServices.h"
 #include "plot/render/makemetafile.h"
+#include "plot/table/TableSeries.h"
 #include "plot/window/WindowOutputs.h"
 
 #include <QFile>
@@ -73,6 +75,28 @@ Recording largest(int markers, int width) {
     return makemetafile(*largestPlot(options));
 }
 
+// Eight curves of a 100000-point table, each set higher on the page than the one before.
+Recording tableCurves() {
+    Table table;
+    table.rows = 100000;
+    std::vector<double>& y = table.columns.emplace_back().values;
+    double level = 0;
+    for (std::size_t i = 0; i < table.rows; ++i)
+        y.push_back(level += (i * 7919 % 13 < 6 ? 1.0 : -1.0));
+    table.leftSets = {0};
+    const auto plot = makeTablePlot(std::move(table));
+    Recording r;
+    for (int k = 0; k < 8; ++k) {
+        GpiAttrs attrs;
+        attrs.color = CLR_BLUE + k;
+        const AxisMapping x{AxisMapping::Kind::Linear, 0, 0, 400.0 / 100000, 50};
+        const AxisMapping y{AxisMapping::Kind::Linear, 0, -400, 0.1, 40.0 + 30 * k};
+        r.ops.push_back(
+            gpiop::Series{attrs, tableSeries(plot, 0, x, y), RECTL{50, 40, 450, 340}, true, false});
+    }
+    return r;
+}
+
 } // namespace
 
 class TestLayeredPlayback : public QObject {
@@ -80,6 +104,7 @@ class TestLayeredPlayback : public QObject {
   private slots:
     void largestPictureLooksTheSame_data();
     void largestPictureLooksTheSame();
+    void tableCurvesAreSharedOutAndLookTheSame();
     void oneCorePlaysWhole();
     void pictureThatInvertsIsPlayedWhole();
     void bitmapFileIsDrawnInOnePass();
@@ -109,6 +134,21 @@ void TestLayeredPlayback::largestPictureLooksTheSame() {
     const Difference d = compare(whole, layered);
     QVERIFY2(d.largest <= 2, qPrintable(QString::number(d.largest)));
     QVERIFY2(d.pels < kSize.width() * kSize.height() / 100, qPrintable(QString::number(d.pels)));
+}
+
+// A curve drawn from a summary costs some thousand points whatever its size: a few of them are
+// worth a second core, and the worker's share lands in drawing order.
+void TestLayeredPlayback::tableCurvesAreSharedOutAndLookTheSame() {
+    const Recording r = tableCurves();
+    const QImage whole = played(r, QImage::Format_ARGB32_Premultiplied);
+    Played how = Played::Nothing;
+    const QImage layered = played(r, QImage::Format_ARGB32_Premultiplied, 2, &how);
+    QCOMPARE(how, Played::TwoLayers);
+    const Difference d = compare(whole, layered);
+    QVERIFY2(d.largest <= 2, qPrintable(QString::number(d.largest)));
+    QImage blank(kSize, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    QVERIFY(compare(whole, blank).pels > 8 * 400);
 }
 
 // Drag feedback inverts what is below it: split, it would invert a transparent layer instead.
