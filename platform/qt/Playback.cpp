@@ -83,7 +83,8 @@ class PageMap {
         const auto [yLow, yHigh] = std::minmax(frame.yBottom, frame.yTop);
         if (!m_pixelGrid) {
             constexpr double kColumnsPerUnit = 16;
-            const QRectF clip(exact(xLow, yHigh), exact(xHigh, yLow));
+            // The frame takes in the half unit of its own line around it, as on pixels.
+            const QRectF clip(exact(xLow - 0.5, yHigh + 0.5), exact(xHigh + 0.5, yLow - 0.5));
             const double columns = std::ceil((double(xHigh) - xLow) * kColumnsPerUnit);
             return {clip, double(xLow), double(xHigh), static_cast<int>(std::min(columns, 1e6))};
         }
@@ -309,8 +310,9 @@ class Player {
     // would. A pen just wider than a pixel is stroked as an outline; round joins cover the pixel of
     // every point, the tip of a single-sample spike too.
     void strokeAsOutline() {
+        if (!m_map.pixelGrid()) return;
         QPen pen = m_p.pen();
-        if (m_map.pixelGrid() && pen.widthF() <= 1) pen.setWidthF(1 + 1.0 / 1024);
+        if (pen.widthF() <= 1) pen.setWidthF(1 + 1.0 / 1024);
         pen.setJoinStyle(Qt::RoundJoin);
         m_p.setPen(pen);
     }

@@ -2,6 +2,7 @@
 // of a million points, at several window sizes and on a hi-DPI image; its spikes and gaps; its clip;
 // and its markers, drawn only while few points are in view.
 #include "platform/gpi/Appearance.h"
+#include "platform/qt/PdfWriter.h"
 #include "platform/qt/Playback.h"
 #include "plot/table/TableSeries.h"
 
@@ -191,6 +192,30 @@ class TestSeriesPlayback : public QObject {
                 ++ink;
             }
         QVERIFY(ink > 200);
+    }
+
+    // In a PDF file the curve is asked for in columns of a sixteenth of a unit: its page holds some
+    // thousands of pieces of line, not one per point, and they keep their fractions of a unit.
+    void pdfPageIsThinnedAndExact() {
+        static const auto plot = randomWalk();
+        std::string error;
+        const QByteArray pdf =
+            recordingToPdf(seriesPicture(tableSeries(plot, 0, kX, kY), kFrame, true, false), error);
+        QVERIFY2(pdf.startsWith("%PDF-"), error.c_str());
+        const qsizetype start = pdf.indexOf("stream\n");
+        const qsizetype end = pdf.indexOf("endstream", start);
+        QByteArray sized(4, '\0');
+        sized[1] = 0x10; // room for 1 MB
+        const QByteArray page = qUncompress(sized + pdf.mid(start + 7, end - start - 7));
+        int pieces = 0;
+        int fractional = 0; // pieces to a point off the half units whole page units would give
+        for (const QByteArray& operation : page.split('\n')) {
+            if (!operation.endsWith(" l")) continue;
+            ++pieces;
+            fractional += std::fmod(operation.split(' ')[0].toDouble() * 2, 1.0) != 0;
+        }
+        QVERIFY2(pieces > 1000 && pieces < 6 * 430 * 16, qPrintable(QString::number(pieces)));
+        QVERIFY(fractional > pieces / 2);
     }
 
     // Markers while at most 2000 points are in the frame, none above that; points outside the
