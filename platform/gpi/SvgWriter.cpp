@@ -338,6 +338,8 @@ class SvgBuilder {
             if (inElement == 1) pagePair(last, ' ');
             m_out += '"';
             stroke(attrs);
+            // A point between two gaps: a line of no length, which only a square end shows.
+            if (inElement == 1) m_out += " stroke-linecap=\"square\"";
             m_out += "/>\n";
             inElement = 0;
             handWhenFull();

@@ -317,11 +317,17 @@ class Player {
         m_p.setPen(pen);
     }
 
-    // Each unbroken run as one polyline; a run of one point is a dot.
+    // Each unbroken run as one polyline.
     void seriesLine(const std::vector<PagePoint>& line, double logicalWidth) {
-        const auto drawRun = [this] {
-            if (m_points.size() == 1) m_points.push_back(m_points.back());
-            if (!m_points.empty()) m_p.drawPolyline(m_points.data(), static_cast<int>(m_points.size()));
+        // A line of no length draws nothing; a point between two gaps is a square of the line's
+        // width, on a raster target its pixels.
+        const double width = m_map.lineWidth(logicalWidth);
+        const auto drawRun = [&] {
+            if (m_points.size() == 1)
+                m_p.fillRect(QRectF(m_points[0] - QPointF(width, width) / 2, QSizeF(width, width)),
+                             m_p.pen().color());
+            else if (!m_points.empty())
+                m_p.drawPolyline(m_points.data(), static_cast<int>(m_points.size()));
             m_points.clear();
         };
         m_points.clear();

@@ -112,9 +112,12 @@ QImage everyPointDrawn(const TablePlot& plot, QSize size, double ratio) {
     const auto ys = plot.y(plot.sets[0]);
     const DeviceColumns columns = deviceColumns(size, ratio);
     std::vector<QPointF> run;
+    const double dot = std::round(ratio); // a point between two gaps: a square of the line's width
     const auto drawRun = [&] {
-        if (run.size() == 1) run.push_back(run.back());
-        if (!run.empty()) painter.drawPolyline(run.data(), static_cast<int>(run.size()));
+        if (run.size() == 1)
+            painter.fillRect(QRectF(run[0] - QPointF(dot, dot) / 2, QSizeF(dot, dot)), Qt::black);
+        else if (!run.empty())
+            painter.drawPolyline(run.data(), static_cast<int>(run.size()));
         run.clear();
     };
     for (std::size_t i = 0; i < ys.size(); ++i) {
@@ -192,6 +195,33 @@ class TestSeriesPlayback : public QObject {
                 ++ink;
             }
         QVERIFY(ink > 200);
+    }
+
+    void drawsAPointBetweenTwoGaps_data() {
+        QTest::addColumn<bool>("smooth");
+        QTest::newRow("hard edges") << false;
+        QTest::newRow("smooth edges") << true;
+    }
+    void drawsAPointBetweenTwoGaps() {
+        QFETCH(bool, smooth);
+        Table table;
+        table.rows = 7;
+        table.columns.emplace_back().values = {0, 0, kNaN, 100, kNaN, 0, 0};
+        table.leftSets = {0};
+        // Row i at page x 100 + 50 i; Y 0 at page y 100, 100 at page y 200.
+        const AxisMapping x{AxisMapping::Kind::Linear, 0, 0, 50, 100};
+        const AxisMapping y{AxisMapping::Kind::Linear, 0, 0, 1, 100};
+        const Recording recording =
+            seriesPicture(tableSeries(makeTablePlot(std::move(table)), 0, x, y), kFrame, true, false);
+        QImage image = blank(QSize(1000, 750), 1);
+        QPainter painter(&image);
+        GpiPlayMetaFile(painter, recording, viewingScale(1000, 500), viewingScale(750, 375), 750,
+                        smooth ? Edges::Smooth : Edges::Hard);
+        painter.end();
+        QVERIFY(isInk(image, QPointF(500.5, 350.5)));  // the lone point, page (250, 200)
+        QVERIFY(!isInk(image, QPointF(460.5, 350.5))); // no line to it
+        QVERIFY(!isInk(image, QPointF(400.5, 550.5))); // nor from the point before the gap
+        QVERIFY(isInk(image, QPointF(250.5, 550.5)));  // the first two points are joined
     }
 
     // In a PDF file the curve is asked for in columns of a sixteenth of a unit: its page holds some

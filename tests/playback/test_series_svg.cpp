@@ -140,13 +140,17 @@ class TestSeriesSvg : public QObject {
         std::vector<PagePoint> points{{60, 100}, {61, 101}, {kNaN, kNaN}, {70, 50}, {kNaN, kNaN}};
         for (int i = 0; i < 50000; ++i)
             points.push_back({80 + i * 0.005, 100.0 + i % 7});
-        const auto lines = polylines(recordingToSvg(seriesPicture(std::make_shared<FixedSource>(points))));
+        const std::string svg = recordingToSvg(seriesPicture(std::make_shared<FixedSource>(points)));
+        const auto lines = polylines(svg);
         QVERIFY(lines.size() >= 5);
         QCOMPARE(lines[0].size(), std::size_t(2));
-        // A lone point is a line to itself.
+        // A lone point is a line to itself, with square ends to show.
         QCOMPARE(lines[1].size(), std::size_t(2));
         QCOMPARE(lines[1][0].x, 70.0);
         QCOMPARE(lines[1][1].x, 70.0);
+        const std::size_t lone = svg.find("<polyline points=\"70,325 70,325\"");
+        QVERIFY(lone != std::string::npos);
+        QVERIFY(svg.find("stroke-linecap=\"square\"", lone) < svg.find('\n', lone));
         // The long line is split, each piece starting where the one before ended.
         std::size_t total = 0;
         for (std::size_t i = 2; i < lines.size(); ++i) {
