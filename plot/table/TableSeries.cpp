@@ -25,24 +25,26 @@ struct PageColumns {
 };
 
 // Collects, per column and unbroken run, the first, lowest, highest and last point, from points
-// handed over in drawing order, as indices with kGap where the line breaks. A run outside the columns only
-// joins the line to the range, so it keeps just its ends, and is dropped when nothing joins it to the range.
+// handed over in drawing order with their columns and a value that orders them as their page y
+// does: the indices to draw, kGap where the line breaks, and the column each was picked for. A run
+// outside the columns only joins the line to the range, so it keeps just its ends, and is dropped
+// when nothing joins it to the range.
 class RunCollector {
   public:
-    RunCollector(const PageColumns& columns, std::vector<std::size_t>& out)
-        : m_columns(columns), m_out(out) {}
+    RunCollector(int columns, std::vector<std::size_t>& out, std::vector<int>& outColumns)
+        : m_columns(columns), m_out(out), m_outColumns(outColumns) {}
 
-    void point(std::size_t index, const PagePoint& p) {
-        const int column = m_columns.columnOf(p.x);
+    void point(std::size_t index, int column, double height) {
         if (m_open && column == m_run.column) {
-            m_run.last = {index, p};
-            if (p.y < m_run.low.page.y) m_run.low = {index, p};
-            if (p.y > m_run.high.page.y) m_run.high = {index, p};
+            m_run.last = {index, height};
+            if (height < m_run.low.height) m_run.low = {index, height};
+            if (height > m_run.high.height) m_run.high = {index, height};
             return;
         }
         const bool joined = m_open;
         if (m_open) flush(true);
-        m_run = Run{column, {index, p}, {index, p}, {index, p}, {index, p}, joined};
+        const Indexed p{index, height};
+        m_run = Run{column, p, p, p, p, joined};
         m_open = true;
     }
 
@@ -57,7 +59,7 @@ class RunCollector {
   private:
     struct Indexed {
         std::size_t index;
-        PagePoint page;
+        double height;
     };
     struct Run {
         int column;
@@ -66,7 +68,7 @@ class RunCollector {
     };
 
     void flush(bool joinedAfter) {
-        const bool inside = m_run.column >= 0 && m_run.column < m_columns.count;
+        const bool inside = m_run.column >= 0 && m_run.column < m_columns;
         if (!inside && !m_run.joinedBefore && !joinedAfter) {
             m_broken = true;
             return;
@@ -78,17 +80,51 @@ class RunCollector {
             kept = kept.first(2);
         }
         std::ranges::sort(kept, {}, &Indexed::index);
-        if (m_broken && !m_out.empty()) m_out.push_back(kGap);
+        if (m_broken && !m_out.empty()) {
+            m_out.push_back(kGap);
+            m_outColumns.push_back(0);
+        }
         m_broken = false;
-        for (const Indexed& p : kept)
-            if (m_out.empty() || m_out.back() != p.index) m_out.push_back(p.index);
+        for (const Indexed& p : kept) {
+            if (!m_out.empty() && m_out.back() == p.index) continue;
+            m_out.push_back(p.index);
+            m_outColumns.push_back(m_run.column);
+        }
     }
 
-    PageColumns m_columns;
+    int m_columns;
     std::vector<std::size_t>& m_out;
+    std::vector<int>& m_outColumns;
     Run m_run{};
     bool m_open = false;   // m_run holds points
     bool m_broken = false; // a gap since the last point put out
+};
+
+// The columns of the page in data X: the X at each border, worked out once, so that on a sorted X
+// a point's column is a comparison or two away from the one before, with no logarithm per point.
+class DataColumns {
+  public:
+    DataColumns(const AxisMapping& axis, const PageColumns& grid) {
+        m_borders.resize(static_cast<std::size_t>(grid.count) + 1);
+        for (std::size_t k = 0; k < m_borders.size(); ++k)
+            m_borders[k] =
+                axis.value(grid.left + (grid.right - grid.left) * static_cast<double>(k) / grid.count);
+    }
+
+    // -1 before the first border, the number of columns from the last on.
+    int columnOf(double x) {
+        if (x < m_last)
+            m_next = static_cast<std::size_t>(std::ranges::upper_bound(m_borders, x) - m_borders.begin());
+        while (m_next < m_borders.size() && m_borders[m_next] <= x)
+            ++m_next;
+        m_last = x;
+        return static_cast<int>(m_next) - 1;
+    }
+
+  private:
+    std::vector<double> m_borders;
+    std::size_t m_next = 0; // borders at or before the last X asked for
+    double m_last = -std::numeric_limits<double>::infinity();
 };
 
 class TableSeries final : public SeriesSource {
@@ -166,40 +202,60 @@ class TableSeries final : public SeriesSource {
 
     std::vector<PagePoint> fromSummary(double left, double right, int columns) const {
         const PixelColumns cut{m_xMap.value(left), m_xMap.value(right), columns};
-        return pagePoints(m_summary->decimate(cut), PageColumns{left, right, columns},
-                          [&](std::size_t i) { return cut.columnOf(xAt(i)); });
+        const std::vector<std::size_t> picked = m_summary->decimate(cut);
+        std::vector<int> pickedColumns(picked.size());
+        for (std::size_t k = 0; k < picked.size(); ++k)
+            if (picked[k] != kGap) pickedColumns[k] = cut.columnOf(xAt(picked[k]));
+        return pagePoints(picked, pickedColumns, PageColumns{left, right, columns});
     }
 
+    // Every point looked at once. Where page x grows with X, the columns are found in data X;
+    // otherwise each point is placed on the page.
     std::vector<PagePoint> scanned(const PageColumns& columns) const {
         std::vector<std::size_t> picked;
-        RunCollector runs(columns, picked);
-        for (std::size_t i = 0; i < m_y.size(); ++i) {
-            const PagePoint p = pageAt(i);
-            if (std::isnan(p.x))
-                runs.gap();
-            else
-                runs.point(i, p);
+        std::vector<int> pickedColumns;
+        RunCollector runs(columns.count, picked, pickedColumns);
+        const bool logX = m_xMap.kind != AxisMapping::Kind::Linear;
+        const bool logY = m_yMap.kind != AxisMapping::Kind::Linear;
+        if (m_xMap.scale > 0 && std::isfinite(m_xMap.scale)) {
+            DataColumns inData(m_xMap, columns);
+            for (std::size_t i = 0; i < m_y.size(); ++i) {
+                const double x = xAt(i);
+                const double y = m_y[i];
+                if (std::isnan(x) || std::isnan(y) || (logX && !(x + m_xMap.offset > 0)) ||
+                    (logY && !(y + m_yMap.offset > 0)))
+                    runs.gap();
+                else
+                    runs.point(i, inData.columnOf(x), y);
+            }
+        } else {
+            for (std::size_t i = 0; i < m_y.size(); ++i) {
+                const PagePoint p = pageAt(i);
+                if (std::isnan(p.x))
+                    runs.gap();
+                else
+                    runs.point(i, columns.columnOf(p.x), p.y);
+            }
         }
         runs.finish();
-        return pagePoints(picked, columns, [&](std::size_t i) { return columns.columnOf(pageAt(i).x); });
+        return pagePoints(picked, pickedColumns, columns);
     }
 
     // The picked points on the page, a point in the range at the middle of the column it was
     // picked for: the column decides where a point is drawn, so that a point on the border of two
     // columns, which rounding may put in either, is drawn in the one whose extremes it counted for.
-    template <typename ColumnOf>
-    std::vector<PagePoint> pagePoints(const std::vector<std::size_t>& picked, const PageColumns& grid,
-                                      ColumnOf columnOf) const {
+    std::vector<PagePoint> pagePoints(const std::vector<std::size_t>& picked,
+                                      const std::vector<int>& pickedColumns, const PageColumns& grid) const {
         const double width = (grid.right - grid.left) / grid.count;
         std::vector<PagePoint> out;
         out.reserve(picked.size());
-        for (std::size_t i : picked) {
-            if (i == kGap) {
+        for (std::size_t k = 0; k < picked.size(); ++k) {
+            if (picked[k] == kGap) {
                 out.push_back(kBreak);
                 continue;
             }
-            PagePoint p = pageAt(i);
-            if (const int column = columnOf(i); column >= 0 && column < grid.count)
+            PagePoint p = pageAt(picked[k]);
+            if (const int column = pickedColumns[k]; column >= 0 && column < grid.count)
                 p.x = grid.left + (column + 0.5) * width;
             out.push_back(p);
         }
