@@ -51,6 +51,12 @@ enum : int {
     IDM_VIEW = 1000,
     IDM_RELOAD = 1001,
     IDM_RELOAD_ON_CHANGE = 1002,
+    IDM_ZOOM_IN = 1010,
+    IDM_ZOOM_OUT = 1011,
+    IDM_VIEW_BACK = 1012,
+    IDM_VIEW_FORWARD = 1013,
+    IDM_VIEW_HOME = 1014,
+    IDM_FIT_Y = 1015,
 };
 
 enum : int {

@@ -11,6 +11,8 @@
 // allows is refused for that axis, which keeps its limits; the other axes still change.
 #pragma once
 
+#include "platform/gpi/Series.h" // PagePoint
+
 enum class AxisScale {
     Linear,  // limits in data units, mapped linearly
     Log,     // limits in data units (positive), mapped by their logarithm
@@ -34,11 +36,6 @@ struct View {
     ViewAxis y2; // right vertical axis; always linear
 
     bool operator==(const View&) const = default;
-};
-
-struct PagePoint {
-    double x = 0; // page units from the page's left edge
-    double y = 0; // page units from the page's bottom edge
 };
 
 // Which axes a zoom changes; Y means both vertical axes together.

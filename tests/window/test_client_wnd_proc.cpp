@@ -80,7 +80,8 @@ void TestClientWndProc::commandTable() {
         int value2;
         std::uint32_t PlotState::*flag; // an output request the command sets, or nullptr
         bool rescale, rerecord, repaint;
-        const char* call; // the host call it makes, or nullptr
+        const char* call;          // the host call it makes, or nullptr
+        bool movesTheView = false; // writes the zoomed limits and grid steps, without a rescale
     };
     using S = PlotState;
     // Expected values from the window procedure's command table.
@@ -124,6 +125,12 @@ void TestClientWndProc::commandTable() {
         {IDM_HELP, nullptr, 0, nullptr, 0, nullptr, false, false, false, "help"},
         {IDM_RELOAD, nullptr, 0, nullptr, 0, nullptr, false, false, false, "reload"},
         {IDM_RELOAD_ON_CHANGE, nullptr, 0, nullptr, 0, nullptr, false, false, false, "reloadOnChange"},
+        {IDM_ZOOM_IN, nullptr, 0, nullptr, 0, nullptr, false, true, true, nullptr, true},
+        {IDM_ZOOM_OUT, nullptr, 0, nullptr, 0, nullptr, false, true, true, nullptr, true},
+        {IDM_VIEW_BACK, nullptr, 0, nullptr, 0, nullptr, false, true, true, nullptr},
+        {IDM_VIEW_FORWARD, nullptr, 0, nullptr, 0, nullptr, false, true, true, nullptr},
+        {IDM_VIEW_HOME, nullptr, 0, nullptr, 0, nullptr, true, true, true, nullptr},
+        {IDM_FIT_Y, nullptr, 0, nullptr, 0, nullptr, false, true, true, nullptr, true},
     };
     // Each row is named after its menu text; every command of the menu has a row.
     const std::map<int, std::string> menu = menuCommands();
@@ -146,7 +153,7 @@ void TestClientWndProc::commandTable() {
         if (row.field) QVERIFY2((*f.state).*row.field == row.value, name);
         if (row.field2) QVERIFY2((*f.state).*row.field2 == row.value2, name);
         if (row.flag) QVERIFY2((*f.state).*row.flag == 1u, name);
-        QVERIFY2((f.state->xgrid != kUnscaled) == row.rescale, name);
+        QVERIFY2((f.state->xgrid != kUnscaled) == (row.rescale || row.movesTheView), name);
         QVERIFY2((f.proc.recording_count == 1) == row.rerecord, name);
         QVERIFY2((f.host.invalidations == 1) == row.repaint, name);
         QVERIFY2(row.repaint || f.host.invalidations == 0, name);

@@ -49,7 +49,12 @@ const CommandRow kCommands[] = {
     {IDM_COPY_BITMAP, [](ClientWndProc& p, int) { p.state.Copy_Bitmap = 1; }, kRepaint},
     {IDM_SAVE_BITMAP, [](ClientWndProc& p, int) { p.state.Save_Bitmap = 1; }, kRepaint},
     {IDM_ANNOTATE, [](ClientWndProc& p, int) { p.host.runAnnotateDialog(); }, kRedraw},
-    {IDM_MODIFY, [](ClientWndProc& p, int) { p.host.runModifyDialog(); }, kRedraw},
+    {IDM_MODIFY,
+     [](ClientWndProc& p, int) {
+         p.host.runModifyDialog();
+         p.view.limitsSetByHand();
+     },
+     kRedraw},
     {IDM_LABEL_AUTO, setOption<&PlotState::labl_cnvt>, kRedraw},
     {IDM_LABEL_SCI, setOption<&PlotState::labl_cnvt>, kRedraw},
     {IDM_LABEL_FIXED, setOption<&PlotState::labl_cnvt>, kRedraw},
@@ -88,6 +93,13 @@ const CommandRow kCommands[] = {
     // The window re-records after a reload that it takes.
     {IDM_RELOAD, [](ClientWndProc& p, int) { p.host.reloadFile(); }, kNoSteps},
     {IDM_RELOAD_ON_CHANGE, [](ClientWndProc& p, int) { p.host.toggleReloadOnChange(); }, kNoSteps},
+    {IDM_ZOOM_IN, [](ClientWndProc& p, int) { p.view.zoomStep(true); }, kRedraw},
+    {IDM_ZOOM_OUT, [](ClientWndProc& p, int) { p.view.zoomStep(false); }, kRedraw},
+    {IDM_VIEW_BACK, [](ClientWndProc& p, int) { p.view.back(); }, kRedraw},
+    {IDM_VIEW_FORWARD, [](ClientWndProc& p, int) { p.view.forward(); }, kRedraw},
+    // Home is the autoscaled picture without a history.
+    {IDM_VIEW_HOME, [](ClientWndProc& p, int) { p.view.dropHistory(); }, kRescale},
+    {IDM_FIT_Y, [](ClientWndProc& p, int) { p.view.fitYToVisibleX(); }, kRedraw},
 };
 
 const CommandRow* findCommand(int id) {

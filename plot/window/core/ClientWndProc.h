@@ -8,6 +8,7 @@
 #pragma once
 
 #include "plot/MessageSink.h"
+#include "plot/window/core/ViewNavigator.h"
 #include "plot/window/core/WindowHost.h"
 
 #include <cstdint>
@@ -53,6 +54,7 @@ struct ClientWndProc {
     long ok = 0;                 // result of the last playback
     long recording_count = 0;    // recordings made since the window opened
     MessageSink& messages;       // where the scaling of a command shows its messages
+    ViewNavigator view{state};   // zoom, pan and their history
 
     void onCreate(const RECTL& client);          // WM_CREATE
     void onSize(const RECTL& client);            // WM_SIZE: new size, whole client invalidated

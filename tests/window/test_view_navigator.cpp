@@ -1,0 +1,201 @@
+// Zoom and pan in the plot window without a window: gestures become steps of the history, the view
+// shown is written into the plot state as limits and zoomed grid steps, and going back to the start
+// puts the picture's own scale back exactly.
+#include "WindowFakes.h"
+
+#include "plot/view/ZoomedGrid.h"
+#include "plot/window/core/ViewNavigator.h"
+
+#include <QTest>
+
+namespace {
+
+// A plot of X 0..10 and Y1 0..10 with grid steps of 1, and a Y2 axis 0..250 (50 per Y1 step of 2).
+std::unique_ptr<PlotState> tenByTen(bool rightAxis = false) {
+    auto state = smallPlot();
+    state->xmin = 0;
+    state->xmax = 10;
+    state->xgrid = 1;
+    state->ymin = 0;
+    state->ymax = 10;
+    state->ygrid = 2;
+    state->rt_axis = rightAxis ? 1 : 0;
+    state->ymin1 = 0;
+    state->ygrid1 = 50;
+    return state;
+}
+
+struct Limits {
+    double xmin, xmax, ymin, ymax;
+    static Limits of(const PlotState& s) { return {s.xmin, s.xmax, s.ymin, s.ymax}; }
+    bool operator==(const Limits&) const = default;
+};
+
+constexpr PagePoint kCentre{250, 200};
+
+} // namespace
+
+class TestViewNavigator : public QObject {
+    Q_OBJECT
+  private slots:
+    void zoomWritesTheLimitsAndTheZoomedGrid() {
+        auto state = tenByTen();
+        ViewNavigator view(*state);
+        QVERIFY(view.zoomStep(true));
+        // 10 units around 5, shrunk by 1.25.
+        QCOMPARE(Limits::of(*state), (Limits{1, 9, 1, 9}));
+        QCOMPARE(double(state->xgrid), zoomedGrid(1, 9).step);
+        QCOMPARE(double(state->ygrid), zoomedGrid(1, 9).step);
+        QVERIFY(view.isZoomed());
+        QVERIFY(view.zoomStep(false));
+        QCOMPARE(Limits::of(*state), (Limits{0, 10, 0, 10}));
+    }
+
+    void theRightAxisFollowsTheLeft() {
+        auto state = tenByTen(true);
+        ViewNavigator view(*state);
+        QCOMPARE(view.shownView().y2, (ViewAxis{0, 250, AxisScale::Linear}));
+        view.zoomStep(true);
+        // Y2 25..225 over the Y1 range 1..9: one Y2 step per Y1 step keeps its numbers at the lines.
+        QCOMPARE(double(state->ymin1), 25.0);
+        QCOMPARE(double(state->ygrid1), double(state->ygrid) * 200 / 8);
+        QCOMPARE(view.shownView().y2, (ViewAxis{25, 225, AxisScale::Linear}));
+    }
+
+    void aWheelBurstIsOneStepAndBackRestoresTheScaleExactly() {
+        auto state = smallPlot(); // autoscaled
+        const Limits autoscaled = Limits::of(*state);
+        const double xgrid = state->xgrid;
+        const double ygrid = state->ygrid;
+        ViewNavigator view(*state);
+        QVERIFY(!view.canGoBack());
+        for (int notch = 0; notch < 3; ++notch)
+            QVERIFY(view.wheel({150, 120}, 1, ZoomAxes::XAndY));
+        view.endGesture();
+        const Limits zoomed = Limits::of(*state);
+        QVERIFY(zoomed.xmax - zoomed.xmin < autoscaled.xmax - autoscaled.xmin);
+        QVERIFY(view.back());
+        QCOMPARE(Limits::of(*state), autoscaled);
+        QCOMPARE(double(state->xgrid), xgrid);
+        QCOMPARE(double(state->ygrid), ygrid);
+        QVERIFY(!view.isZoomed());
+        QVERIFY(!view.canGoBack());
+        QVERIFY(view.forward());
+        QCOMPARE(Limits::of(*state), zoomed);
+        // Twice back and forth: the first entry's scale is still there.
+        QVERIFY(view.back());
+        QCOMPARE(Limits::of(*state), autoscaled);
+    }
+
+    void wheelWithAModifierZoomsOneDirection() {
+        auto state = tenByTen();
+        ViewNavigator view(*state);
+        view.wheel(kCentre, 1, ZoomAxes::XOnly);
+        QCOMPARE(Limits::of(*state), (Limits{1, 9, 0, 10}));
+        view.wheel(kCentre, -1, ZoomAxes::YOnly);
+        QCOMPARE(Limits::of(*state), (Limits{1, 9, -1.25, 11.25}));
+    }
+
+    void arrowsPanByATenth() {
+        auto state = tenByTen();
+        ViewNavigator view(*state);
+        QVERIFY(view.panStep(1, 0));
+        QCOMPARE(Limits::of(*state), (Limits{1, 11, 0, 10}));
+        QVERIFY(view.panStep(0, -1));
+        QCOMPARE(Limits::of(*state), (Limits{1, 11, -1, 9}));
+        // Each arrow is a step.
+        view.back();
+        QCOMPARE(Limits::of(*state), (Limits{1, 11, 0, 10}));
+    }
+
+    void aPanDragFollowsThePointerAndIsOneStep() {
+        auto state = tenByTen();
+        ViewNavigator view(*state);
+        view.beginPan(kCentre);
+        QVERIFY(view.isPanning());
+        // 40 page units right is a tenth of the frame: the picture follows, showing lower values.
+        QVERIFY(view.panTo({290, 200}));
+        QCOMPARE(Limits::of(*state), (Limits{-1, 9, 0, 10}));
+        QVERIFY(view.panTo({330, 230}));
+        QCOMPARE(Limits::of(*state), (Limits{-2, 8, -1, 9}));
+        view.endGesture();
+        QVERIFY(!view.isPanning());
+        QVERIFY(!view.panTo({400, 200}));
+        QVERIFY(view.back());
+        QCOMPARE(Limits::of(*state), (Limits{0, 10, 0, 10}));
+        QVERIFY(!view.canGoBack());
+    }
+
+    void aRectangleBecomesTheView() {
+        auto state = tenByTen();
+        ViewNavigator view(*state);
+        QVERIFY(!view.zoomTo({{90, 80}, {92, 81}, 2, 1})); // a click
+        QVERIFY(!view.isZoomed());
+        QVERIFY(view.zoomTo({{90, 80}, {250, 200}, 160, 120}));
+        QCOMPARE(Limits::of(*state), (Limits{1, 5, 1, 5}));
+    }
+
+    void fitYToTheVisiblePoints() {
+        auto state = tenByTen();
+        ViewNavigator view(*state);
+        // X 1..2 holds the points (1, 2), (2, 4) of set 1 and (1, 3), (2, 6) of set 2.
+        view.zoomTo({{90, 80}, {130, 300}, 40, 220});
+        QVERIFY(view.fitYToVisibleX());
+        QCOMPARE(Limits::of(*state), (Limits{1, 2, 2, 6}));
+    }
+
+    void limitsTypedInWhileZoomedAreAStep() {
+        auto state = tenByTen();
+        ViewNavigator view(*state);
+        view.zoomStep(true);
+        state->xmin = 3;
+        state->xmax = 4;
+        view.limitsSetByHand();
+        view.back();
+        QCOMPARE(Limits::of(*state), (Limits{1, 9, 1, 9}));
+        view.forward();
+        QCOMPARE(Limits::of(*state), (Limits{3, 4, 1, 9}));
+    }
+
+    void limitsTypedInBeforeZoomingAreTheFirstPicture() {
+        auto state = tenByTen();
+        ViewNavigator view(*state);
+        view.limitsSetByHand();
+        QVERIFY(!view.canGoBack());
+        view.zoomStep(true);
+        view.back();
+        QCOMPARE(Limits::of(*state), (Limits{0, 10, 0, 10}));
+        QCOMPARE(double(state->ygrid), 2.0);
+    }
+
+    void dropHistoryForgetsEveryView() {
+        auto state = tenByTen();
+        ViewNavigator view(*state);
+        view.zoomStep(true);
+        view.zoomStep(true);
+        view.back();
+        view.dropHistory();
+        QVERIFY(!view.isZoomed());
+        QVERIFY(!view.canGoBack());
+        QVERIFY(!view.canGoForward());
+        QVERIFY(!view.back());
+    }
+
+    void polarPlotsDoNotZoom() {
+        auto state = tenByTen();
+        state->ylog = IDM_POLAR_CCW;
+        ViewNavigator view(*state);
+        QVERIFY(!view.canZoom());
+        QVERIFY(!view.wheel(kCentre, 1, ZoomAxes::XAndY));
+        QVERIFY(!view.zoomStep(true));
+        QVERIFY(!view.panStep(1, 0));
+        QVERIFY(!view.zoomTo({{90, 80}, {250, 200}, 160, 120}));
+        QVERIFY(!view.fitYToVisibleX());
+        view.beginPan(kCentre);
+        QVERIFY(!view.panTo({300, 200}));
+        QCOMPARE(Limits::of(*state), (Limits{0, 10, 0, 10}));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestViewNavigator)
+#include "test_view_navigator.moc"
