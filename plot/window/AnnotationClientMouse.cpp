@@ -1,7 +1,9 @@
 // The plot client's mouse: Qt's mouse events in, the annotation mouse handling in between, the
-// pointer shape, the editor, the new recording and the inverted feedback out.
+// pointer shape, the editor, the new recording and the inverted feedback out. Where the annotation
+// mouse does nothing, the view's gestures (zoom and pan) take over.
 #include "plot/PlotState.h"
 #include "plot/window/FeedbackOverlay.h"
+#include "plot/window/ViewClientMouse.h"
 #include "plot/window/WindowDialogs.h"
 #include "plot/window/core/AnnotationMouse.h"
 #include "plot/window/core/ClientWndProc.h"
@@ -32,11 +34,16 @@ class AnnotationClientMouse final : public ClientMouse, private AnnotationMouseH
         }();
 
         switch (event.type()) {
-        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonPress: {
+            const bool overBox = factors.transform_x != 0 && factors.transform_y != 0 &&
+                                 m_mouse.findBox(pixelsToPage(pointer, factors)) >= 0;
             if (button) m_mouse.buttonDown(*button, pointer, factors);
+            m_view.press(event, pointer, m_mouse.idle(), overBox);
             break;
+        }
         case QEvent::MouseButtonRelease:
             if (button) m_mouse.buttonUp(*button, pointer, factors);
+            m_view.release(event, pointer);
             break;
         case QEvent::MouseButtonDblClick:
             // The second press of a button-2 double click goes unhandled.
@@ -45,6 +52,7 @@ class AnnotationClientMouse final : public ClientMouse, private AnnotationMouseH
         case QEvent::MouseMove:
             // The default handling of a pointer move shows the arrow.
             if (m_mouse.mouseMove(pointer, factors)) setPointer(PointerShape::Arrow);
+            m_view.move(pointer);
             break;
         default:
             return;
@@ -58,8 +66,10 @@ class AnnotationClientMouse final : public ClientMouse, private AnnotationMouseH
         showFeedback();
     }
 
+    void wheelEvent(QWheelEvent& event) override { m_view.wheel(event); }
+
     void paintFeedback(QPainter& painter) override {
-        ::paintFeedback(painter, m_mouse.feedback(), m_client.height());
+        ::paintFeedback(painter, feedback(), m_client.height());
     }
 
   private:
@@ -75,15 +85,24 @@ class AnnotationClientMouse final : public ClientMouse, private AnnotationMouseH
 
     void rerecordAndRepaint() override { m_proc.rerecordAndRepaint(); }
 
+    // The annotation mouse's figures and the zoom rectangle's, combined by exclusive or.
+    std::vector<FeedbackFigure> feedback() const {
+        std::vector<FeedbackFigure> figures = m_mouse.feedback();
+        if (const auto band = m_view.feedback()) figures.push_back(*band);
+        return figures;
+    }
+
     void showFeedback() {
-        if (m_mouse.feedback() == m_shown) return;
-        m_shown = m_mouse.feedback();
+        std::vector<FeedbackFigure> figures = feedback();
+        if (figures == m_shown) return;
+        m_shown = std::move(figures);
         m_client.update();
     }
 
     ClientWndProc& m_proc;
     QWidget& m_client;
     AnnotationMouse m_mouse{m_proc.state, *this};
+    ViewClientMouse m_view{m_proc, m_client};
     std::vector<FeedbackFigure> m_shown; // the figures of the last update
 };
 

@@ -1,5 +1,7 @@
 #include "plot/window/MenuMarks.h"
 
+#include "plot/PlotState.h"
+
 #include <QAction>
 #include <QActionGroup>
 
@@ -13,6 +15,7 @@ MenuMarks::MenuMarks(QObject* owner) {
 }
 
 void MenuMarks::add(QAction* action, const MenuItem& row) {
+    if (isViewCommand(row.id)) m_viewItems.push_back(action);
     if (row.group == MenuGroup::None) return;
     action->setCheckable(true);
     m_groups[std::size_t(row.group)]->addAction(action);
@@ -20,6 +23,8 @@ void MenuMarks::add(QAction* action, const MenuItem& row) {
 }
 
 void MenuMarks::show(const PlotState& state, bool reloadOnChange) {
+    for (QAction* action : m_viewItems)
+        action->setEnabled(!isPolar(state.ylog));
     const MenuItemsInForce inForce = checkedMenuItems(state, reloadOnChange);
     for (std::size_t g = 1; g < m_groups.size(); ++g) {
         if (const auto item = m_items.find(inForce[g]); item != m_items.end()) {

@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 
 namespace {
 RECTL clientRect(const QWidget& widget) {
@@ -27,6 +28,18 @@ void PlotClient::attach(ClientWndProc& proc) {
     m_proc = &proc;
     m_mouse = makeClientMouse(proc, *this);
     proc.onCreate(clientRect(*this));
+    // The arrow keys pan by a tenth of the frame, the picture moving against the arrow.
+    const struct {
+        Qt::Key key;
+        int right, up;
+    } arrows[] = {{Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, 1}, {Qt::Key_Down, 0, -1}};
+    for (const auto& arrow : arrows) {
+        auto* shortcut = new QShortcut(QKeySequence(arrow.key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, arrow] {
+            if (m_proc->view.panStep(arrow.right, arrow.up)) m_proc->rerecordAndRepaint();
+        });
+    }
 }
 
 void PlotClient::invalidate() {
@@ -103,4 +116,8 @@ void PlotClient::mouseMoveEvent(QMouseEvent* event) {
 
 void PlotClient::mouseDoubleClickEvent(QMouseEvent* event) {
     if (m_mouse) m_mouse->mouseEvent(*event);
+}
+
+void PlotClient::wheelEvent(QWheelEvent* event) {
+    if (m_mouse) m_mouse->wheelEvent(*event);
 }

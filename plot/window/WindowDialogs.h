@@ -6,6 +6,7 @@
 
 class MessageSink;
 class QMouseEvent;
+class QWheelEvent;
 class QPainter;
 class QWidget;
 struct ClientWndProc;
@@ -23,6 +24,7 @@ class ClientMouse {
   public:
     virtual ~ClientMouse() = default;
     virtual void mouseEvent(QMouseEvent& event) = 0;   // press, release, move and double click
+    virtual void wheelEvent(QWheelEvent& event) = 0;   // zooms
     virtual void repainted() = 0;                      // the picture was drawn anew
     virtual void paintFeedback(QPainter& painter) = 0; // over the picture, client pixels
 };

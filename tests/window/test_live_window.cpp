@@ -218,7 +218,9 @@ void TestLiveWindow::viewMenuBetweenPlotAndAbout() {
                                "&Help"}));
     QMenu* view = w.window->menuBar()->actions().at(5)->menu();
     QVERIFY(view);
-    QCOMPARE(view->actions().size(), 2);
+    // Reload, Reload on Change, then the zoom and history items after a separator.
+    QCOMPARE(view->actions().size(), 9);
+    QVERIFY(view->actions().at(2)->isSeparator());
     QCOMPARE(view->actions().at(0)->text(), QStringLiteral("&Reload"));
     QCOMPARE(view->actions().at(0)->data().toInt(), int(IDM_RELOAD));
     QCOMPARE(view->actions().at(0)->shortcut(), QKeySequence(Qt::Key_F5));

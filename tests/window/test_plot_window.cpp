@@ -177,6 +177,13 @@ void TestPlotWindow::opensWithTitleMenuIconAndSize() {
                                   "{",
                                   "&Reload|1001|F5",
                                   "Reload on &Change|1002",
+                                  "-",
+                                  "Zoom &In|1010|+",
+                                  "Zoom &Out|1011|-",
+                                  "&Back|1012|Alt+Left",
+                                  "&Forward|1013|Alt+Right",
+                                  "&Home|1014|Home",
+                                  "&Fit Y to Visible X|1015",
                                   "}",
                                   "&About|100",
                                   "&Help|990|F1"};

@@ -83,6 +83,11 @@ class AnnotationMouse {
     // The inverted figures on screen; overlapping figures combine by exclusive or.
     const std::vector<FeedbackFigure>& feedback() const { return m_feedback; }
 
+    // The first box with the page point inside, or -1.
+    int findBox(const POINTL& page) const;
+    // No box is held, selected or moved.
+    bool idle() const { return fMove == 0 && fSize == 0; }
+
     int fMove = 0;        // 1 while a box is moved with button 2
     int fSize = 0;        // 0 idle, 1 a box selected for sizing, 2 its handle dragged
     int grabbed_id = 0;   // 0 no box held, else 1 + the held box's index
@@ -92,7 +97,6 @@ class AnnotationMouse {
     std::int32_t dxe = 0, dye = 0; // pointer minus the end corner at the start of a move, pixels
 
   private:
-    int findBox(const POINTL& page) const; // first box with the page point inside, or -1
     void grabBox(int index, const ScaleFactors& factors);
     void storeBox(const ScaleFactors& factors);
     void DrawSizeBox(); // outline and handle of the held box

@@ -98,7 +98,7 @@ const CommandRow kCommands[] = {
     {IDM_VIEW_BACK, [](ClientWndProc& p, int) { p.view.back(); }, kRedraw},
     {IDM_VIEW_FORWARD, [](ClientWndProc& p, int) { p.view.forward(); }, kRedraw},
     // Home is the autoscaled picture without a history.
-    {IDM_VIEW_HOME, [](ClientWndProc& p, int) { p.view.dropHistory(); }, kRescale},
+    {IDM_VIEW_HOME, [](ClientWndProc&, int) {}, kRescale},
     {IDM_FIT_Y, [](ClientWndProc& p, int) { p.view.fitYToVisibleX(); }, kRedraw},
 };
 
@@ -133,7 +133,11 @@ void ClientWndProc::onCommand(int id) {
     const CommandRow* row = findCommand(id);
     if (!row) return;
     row->effect(*this, id);
-    if (row->steps.rescale) autoscale(state, messages);
+    // A new scale (a new axis kind, Home) ends every zoomed view: their limits belong to the old one.
+    if (row->steps.rescale) {
+        view.dropHistory();
+        autoscale(state, messages);
+    }
     if (row->steps.rerecord) rerecord();
     if (row->steps.repaint) host.invalidate();
 }

@@ -106,3 +106,7 @@ MenuGroup menuGroupOf(int id) {
     const MenuItem* row = find(plotMenu());
     return row ? row->group : MenuGroup::None;
 }
+
+bool isViewCommand(int id) {
+    return id >= IDM_ZOOM_IN && id <= IDM_FIT_Y;
+}

@@ -37,3 +37,6 @@ const std::vector<MenuItem>& plotMenu();
 
 // The group of the command `id` as its row gives it; MenuGroup::None for an id without a row.
 MenuGroup menuGroupOf(int id);
+
+// The commands that zoom, pan or step through the views; a polar plot has them greyed.
+bool isViewCommand(int id);

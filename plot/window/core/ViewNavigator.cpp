@@ -27,7 +27,8 @@ constexpr PagePoint kFrameCentre{(PlotState::ptl.x + PlotState::ptl2.x) / 2.0,
 constexpr double kFrameWidth = PlotState::ptl2.x - PlotState::ptl.x;
 
 // The Y values of the classic sets whose X lies in view, for each vertical axis.
-void widenWithClassicSets(const PlotState& state, const ValueRange& visibleX, ValueRange& y1, ValueRange& y2) {
+void widenWithClassicSets(const PlotState& state, const ValueRange& visibleX, ValueRange& y1,
+                          ValueRange& y2) {
     for (int j = 0; j < std::clamp(state.nsets, 0, kSetSlots); ++j) {
         const plotdata& set = state.dat[j];
         if (set.y_axis_no != 0 && set.y_axis_no != 1) continue;
