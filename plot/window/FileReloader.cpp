@@ -35,6 +35,7 @@ std::optional<RecordingSink::Message> FileReloader::reload() {
         return fresh.refusal;
     }
     takeOverPlot(m_proc.state, *fresh.state, m_limits.kept(m_proc.state));
+    m_proc.view.reloaded();
     if (m_watch) m_watch->taken(m_proc.state.dataFileStamp);
     ++m_taken;
     m_window.setWindowTitle(m_title);

@@ -168,6 +168,24 @@ class TestViewNavigator : public QObject {
         QCOMPARE(double(state->ygrid), 2.0);
     }
 
+    void aReloadKeepsTheViewAndTakesTheNewScaleAsTheFirstPicture() {
+        auto state = tenByTen();
+        ViewNavigator view(*state);
+        view.zoomStep(true);
+        // The reload scaled the new data to 0..20.
+        state->xmin = 0;
+        state->xmax = 20;
+        state->ymin = 0;
+        state->ymax = 20;
+        view.reloaded();
+        QCOMPARE(Limits::of(*state), (Limits{1, 9, 1, 9}));
+        view.back();
+        QCOMPARE(Limits::of(*state), (Limits{0, 20, 0, 20}));
+        // Unzoomed, a reload leaves the new scale alone.
+        view.reloaded();
+        QCOMPARE(Limits::of(*state), (Limits{0, 20, 0, 20}));
+    }
+
     void dropHistoryForgetsEveryView() {
         auto state = tenByTen();
         ViewNavigator view(*state);

@@ -1,26 +1,15 @@
 #include "plot/window/core/ViewNavigator.h"
 
+#include "plot/window/core/ViewOfPlot.h"
+
 #include "plot/PlotState.h"
 #include "plot/table/TablePlot.h"
 #include "plot/view/FitY.h"
-#include "plot/view/ZoomedGrid.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-AxisScale xScaleOf(int xlog) {
-    if (xlog == IDM_X_LOG) return AxisScale::Log;
-    if (xlog == IDM_X_DB) return AxisScale::Decibel;
-    return AxisScale::Linear;
-}
-
-AxisScale yScaleOf(int ylog) {
-    if (ylog == IDM_Y_LOG) return AxisScale::Log;
-    if (ylog == IDM_Y_DB) return AxisScale::Decibel;
-    return AxisScale::Linear;
-}
 
 constexpr PagePoint kFrameCentre{(PlotState::ptl.x + PlotState::ptl2.x) / 2.0,
                                  (PlotState::ptl.y + PlotState::ptl2.y) / 2.0};
@@ -60,18 +49,16 @@ void widenWithTableSets(const PlotState& state, const ValueRange& visibleX, Valu
 
 } // namespace
 
+ViewNavigator::Scale ViewNavigator::Scale::of(const PlotState& s) {
+    return {s.xmin, s.xmax, s.xgrid, s.ymin, s.ymax, s.ygrid, s.ymin1, s.ymax1, s.ygrid1};
+}
+
 bool ViewNavigator::canZoom() const {
     return !isPolar(m_state.ylog);
 }
 
 View ViewNavigator::shownView() const {
-    const PlotState& s = m_state;
-    // One Y2 step covers the height of one Y1 step (see the renderer's mapping).
-    const double y1Span = static_cast<double>(s.ymax) - s.ymin;
-    const double y2Span = s.ygrid != 0 ? y1Span * s.ygrid1 / s.ygrid : y1Span;
-    return {{s.xmin, s.xmax, xScaleOf(s.xlog)},
-            {s.ymin, s.ymax, yScaleOf(s.ylog)},
-            {s.ymin1, s.ymin1 + y2Span, AxisScale::Linear}};
+    return viewOfPlot(m_state);
 }
 
 bool ViewNavigator::wheel(PagePoint at, double notches, ZoomAxes axes) {
@@ -130,7 +117,7 @@ bool ViewNavigator::back() {
     endGesture();
     if (!m_history.back()) return false;
     if (m_history.current())
-        apply(*m_history.current());
+        showView(m_state, *m_history.current());
     else
         restoreBase();
     return true;
@@ -139,13 +126,20 @@ bool ViewNavigator::back() {
 bool ViewNavigator::forward() {
     endGesture();
     if (!m_history.forward()) return false;
-    apply(*m_history.current());
+    showView(m_state, *m_history.current());
     return true;
 }
 
 void ViewNavigator::limitsSetByHand() {
     endGesture();
     if (isZoomed()) m_history.push(shownView());
+}
+
+void ViewNavigator::reloaded() {
+    if (!isZoomed()) return;
+    endGesture();
+    m_base = Scale::of(m_state);
+    showView(m_state, *m_history.current());
 }
 
 void ViewNavigator::dropHistory() {
@@ -157,29 +151,13 @@ void ViewNavigator::dropHistory() {
 bool ViewNavigator::show(const View& view, bool gesture) {
     if (view == shownView()) return false;
     // Unzoomed, the state shows the first entry's picture, whatever set it.
-    if (!isZoomed()) {
-        const PlotState& s = m_state;
-        m_base = Scale{s.xmin, s.xmax, s.xgrid, s.ymin, s.ymax, s.ygrid, s.ymin1, s.ymax1, s.ygrid1};
-    }
+    if (!isZoomed()) m_base = Scale::of(m_state);
     if (gesture)
         m_history.update(view);
     else
         m_history.push(view);
-    apply(view);
+    showView(m_state, view);
     return true;
-}
-
-void ViewNavigator::apply(const View& view) {
-    PlotState& s = m_state;
-    s.xmin = view.x.lo;
-    s.xmax = view.x.hi;
-    s.xgrid = zoomedGrid(view.x.lo, view.x.hi).step;
-    s.ymin = view.y1.lo;
-    s.ymax = view.y1.hi;
-    s.ygrid = zoomedGrid(view.y1.lo, view.y1.hi).step;
-    // The Y2 numbers stand at the Y1 lines: one Y2 step per Y1 step keeps the two axes together.
-    s.ymin1 = view.y2.lo;
-    s.ygrid1 = s.ygrid * (view.y2.hi - view.y2.lo) / (view.y1.hi - view.y1.lo);
 }
 
 void ViewNavigator::restoreBase() {

@@ -54,6 +54,9 @@ class ViewNavigator {
 
     // Limits typed into Modify Plot Values: a step of their own, once anything is zoomed.
     void limitsSetByHand();
+    // The data were read again and scaled anew: the new scale is the first entry's picture, and the
+    // view shown stays.
+    void reloaded();
     // Home (the caller autoscales) and a new file: nothing of the old views applies.
     void dropHistory();
 
@@ -61,10 +64,10 @@ class ViewNavigator {
     // The scale of the picture before the first zoom.
     struct Scale {
         double xmin, xmax, xgrid, ymin, ymax, ygrid, ymin1, ymax1, ygrid1;
+        static Scale of(const PlotState& state);
     };
 
     bool show(const View& view, bool gesture);
-    void apply(const View& view);
     void restoreBase();
 
     PlotState& m_state;

@@ -1,0 +1,39 @@
+#include "plot/window/core/ViewOfPlot.h"
+
+#include "plot/PlotState.h"
+#include "plot/view/ZoomedGrid.h"
+
+namespace {
+
+AxisScale xScaleOf(int xlog) {
+    if (xlog == IDM_X_LOG) return AxisScale::Log;
+    if (xlog == IDM_X_DB) return AxisScale::Decibel;
+    return AxisScale::Linear;
+}
+
+AxisScale yScaleOf(int ylog) {
+    if (ylog == IDM_Y_LOG) return AxisScale::Log;
+    if (ylog == IDM_Y_DB) return AxisScale::Decibel;
+    return AxisScale::Linear;
+}
+
+} // namespace
+
+View viewOfPlot(const PlotState& s) {
+    const double y1Span = static_cast<double>(s.ymax) - s.ymin;
+    const double y2Span = s.ygrid != 0 ? y1Span * s.ygrid1 / s.ygrid : y1Span;
+    return {{s.xmin, s.xmax, xScaleOf(s.xlog)},
+            {s.ymin, s.ymax, yScaleOf(s.ylog)},
+            {s.ymin1, s.ymin1 + y2Span, AxisScale::Linear}};
+}
+
+void showView(PlotState& s, const View& view) {
+    s.xmin = view.x.lo;
+    s.xmax = view.x.hi;
+    s.xgrid = zoomedGrid(view.x.lo, view.x.hi).step;
+    s.ymin = view.y1.lo;
+    s.ymax = view.y1.hi;
+    s.ygrid = zoomedGrid(view.y1.lo, view.y1.hi).step;
+    s.ymin1 = view.y2.lo;
+    s.ygrid1 = s.ygrid * (view.y2.hi - view.y2.lo) / (view.y1.hi - view.y1.lo);
+}

@@ -1,0 +1,12 @@
+// A view and the plot state: the limits a picture shows, read as a view, and a view written into
+// the state as limits and zoomed grid steps for the renderer. The right axis has no limits of its
+// own in the state: its numbers stand at the left axis's grid lines, one Y2 step per Y1 step, so
+// its view is the range those steps span over the frame.
+#pragma once
+
+#include "plot/view/View.h"
+
+struct PlotState;
+
+View viewOfPlot(const PlotState& state);
+void showView(PlotState& state, const View& view);
