@@ -5,6 +5,14 @@
 
 #include "plot/ReadOptions.h"
 
+#include <limits>
+
+// The limits of one axis given on the command line, in axis units (decibels on a decibel axis).
+struct AxisRange {
+    double lo = std::numeric_limits<double>::quiet_NaN(); // NaN: the automatic scale's
+    double hi = std::numeric_limits<double>::quiet_NaN(); // NaN: the automatic scale's
+};
+
 struct StartOptions {
     int xlog = 0;          // IDM_X_LINEAR, IDM_X_LOG, IDM_X_DB; 0: as the option code left it
     int ylog = 0;          // IDM_Y_LINEAR ... IDM_POLAR_CW; 0: as the option code left it
@@ -17,5 +25,8 @@ struct StartOptions {
     bool watch = false;    // the window opens with Reload on Change on
     int bitmapWidth = 0;   // pels of a PNG or bitmap file the run writes; 0: one per page unit
     int bitmapHeight = 0;
-    ReadOptions read; // how the data file is read: as a table or classic
+    ReadOptions read{};  // how the data file is read: as a table or classic
+    AxisRange xRange{};  // the first picture zoomed to these limits
+    AxisRange yRange{};  // left axis
+    AxisRange y2Range{}; // right axis
 };

@@ -11,6 +11,15 @@ namespace {
 
 using Row = OptionRow<NamedOptions>;
 
+// A row's value handler for the limits of one axis.
+template <AxisRange StartOptions::*field> bool range(std::string_view value, NamedOptions& options) {
+    AxisRange& limits = options.start.*field;
+    return parseRange(value, limits.lo, limits.hi);
+}
+
+constexpr const char* kRangeRule =
+    "two numbers around a colon, the first below the second; either may be empty";
+
 // A row's value handler for a choice among the menu commands of one group.
 template <int StartOptions::*field, const auto& choices>
 bool choice(std::string_view value, NamedOptions& options) {
@@ -57,6 +66,15 @@ constexpr Row kPlotOptions[] = {
          return parsePictureSize(value, options.start.bitmapWidth, options.start.bitmapHeight);
      },
      "two whole numbers from 1 to 8000, as 1000x750"},
+    {{"--x-range", "", "A:B", "X limits, as zooming to them; an empty end stays automatic"},
+     range<&StartOptions::xRange>,
+     kRangeRule},
+    {{"--y-range", "", "A:B", "left-axis limits, as zooming to them"},
+     range<&StartOptions::yRange>,
+     kRangeRule},
+    {{"--y2-range", "", "A:B", "right-axis limits, as zooming to them"},
+     range<&StartOptions::y2Range>,
+     kRangeRule},
     {{"--watch", "", "", "open the window with Reload on Change on"},
      [](std::string_view, NamedOptions& options) {
          options.start.watch = true;

@@ -49,6 +49,29 @@ bool parseNumber(std::string_view text, float& value) {
     return true;
 }
 
+bool parseRange(std::string_view text, double& lo, double& hi) {
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos) return false;
+    // One end: empty, or a whole finite number.
+    auto end = [](std::string_view part, double& value) {
+        if (part.empty()) return true;
+        const std::string copy(part);
+        errno = 0;
+        char* stop = nullptr;
+        const double number = std::strtod(copy.c_str(), &stop);
+        if (stop == copy.c_str() || *stop != '\0' || errno == ERANGE || !std::isfinite(number)) return false;
+        value = number;
+        return true;
+    };
+    double a = lo;
+    double b = hi;
+    if (!end(text.substr(0, colon), a) || !end(text.substr(colon + 1), b)) return false;
+    if (!std::isnan(a) && !std::isnan(b) && !(a < b)) return false;
+    lo = a;
+    hi = b;
+    return true;
+}
+
 bool parsePictureSize(std::string_view text, int& width, int& height) {
     const size_t times = text.find('x');
     if (times == std::string_view::npos) return false;

@@ -25,6 +25,10 @@ bool parseChoice(std::string_view text, std::span<const Choice> choices, int& co
 // A whole decimal number that fits a float: no trailing text, no infinity or NaN.
 bool parseNumber(std::string_view text, float& value);
 
+// "A:B": the limits of an axis, either of them empty (left NaN: automatic), A below B when both are
+// given. Numbers as parseNumber takes them, in double precision.
+bool parseRange(std::string_view text, double& lo, double& hi);
+
 // "WIDTHxHEIGHT": two whole numbers of pels, each from 1 to kMaxPictureSide.
 constexpr int kMaxPictureSide = 8000;
 bool parsePictureSize(std::string_view text, int& width, int& height);

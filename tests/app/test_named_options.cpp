@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cmath>
+
 #include <functional>
 
 namespace {
@@ -25,7 +27,7 @@ const char* const kOptionNames[] = {
     "--y-offset",  "--y2-offset", "--x-modulus", "--y-modulus", "--interpolation", "--markers",
     "--line-type", "--colour",    "--width",     "--labels",    "--size",          "--watch",
     "--help",      "--version",   "--format",    "--delimiter", "--decimal-comma", "--x-column",
-    "--y2-column"};
+    "--y2-column", "--x-range",   "--y-range",   "--y2-range"};
 
 } // namespace
 
@@ -117,6 +119,14 @@ void TestNamedOptions::eachOptionSetsItsValue() {
         {{"--decimal-comma"}, [](O o) { return o.start.read.table.decimalComma; }},
         {{"--x-column", "time"}, [](O o) { return o.start.read.table.xColumn == "time"; }},
         {{"--x-column", "2"}, [](O o) { return o.start.read.table.xColumn == "2"; }},
+        // Limits of an axis, either end empty for automatic, in double precision.
+        {{"--x-range", "1766000000.001:1766000000.002"},
+         [](O o) { return o.start.xRange.lo == 1766000000.001 && o.start.xRange.hi == 1766000000.002; }},
+        {{"--y-range=-5:"}, [](O o) { return o.start.yRange.lo == -5 && std::isnan(o.start.yRange.hi); }},
+        {{"--y2-range", ":1e3"},
+         [](O o) { return std::isnan(o.start.y2Range.lo) && o.start.y2Range.hi == 1000; }},
+        {{"--x-range", ":"},
+         [](O o) { return std::isnan(o.start.xRange.lo) && std::isnan(o.start.xRange.hi); }},
         {{"--y2-column", "current", "--y2-column", "4"},
          [](O o) {
              return o.start.read.table.rightAxis == std::vector<std::string>{"current", "4"};
@@ -211,6 +221,12 @@ void TestNamedOptions::usageErrors_data() {
             << QStringList{"a.dat", "--size", size}
             << QStringLiteral("invalid value '%1' for --size: two whole numbers from 1 to 8000, as 1000x750")
                    .arg(QLatin1String(size));
+    for (const char* range : {"5", "5:1", "3:3", "a:b", "1:2:3", "nan:1", "1:inf", "1x:2"})
+        QTest::newRow(qPrintable(QStringLiteral("range %1").arg(QLatin1String(range))))
+            << QStringList{"a.dat", "--x-range", range}
+            << QStringLiteral("invalid value '%1' for --x-range: two numbers around a colon, the first below "
+                              "the second; either may be empty")
+                   .arg(QLatin1String(range));
     QTest::newRow("unknown format") << QStringList{"a.dat", "--format", "csv"}
                                     << "invalid value 'csv' for --format";
     for (const char* delimiter : {"", "ab", "\"", "\n", "tabs", "\xC2\xA7"})

@@ -6,8 +6,11 @@
 #include "plot/MessageSink.h"
 #include "plot/render/makemetafile.h"
 #include "plot/window/core/PlotStart.h"
+#include "plot/window/core/ViewNavigator.h"
 
 #include <QTest>
+
+#include <cmath>
 
 Q_DECLARE_METATYPE(StartOptions)
 
@@ -65,6 +68,8 @@ class TestStartOptions : public QObject {
     void eachOptionActsAsItsMenuCommand_data();
     void eachOptionActsAsItsMenuCommand();
     void nothingGivenChangesNothing();
+    void rangesZoomTheFirstPicture_data();
+    void rangesZoomTheFirstPicture();
 };
 
 void TestStartOptions::eachOptionActsAsItsMenuCommand_data() {
@@ -138,6 +143,60 @@ void TestStartOptions::nothingGivenChangesNothing() {
     QVERIFY(named.hmf == plain.hmf);
     QCOMPARE(named.state->xlog, int(IDM_X_LINEAR));
     QCOMPARE(named.state->markers_on, int(IDM_MARKERS_OFF));
+}
+
+void TestStartOptions::rangesZoomTheFirstPicture_data() {
+    QTest::addColumn<double>("xLo");
+    QTest::addColumn<double>("xHi");
+    QTest::addColumn<double>("yLo");
+    QTest::addColumn<double>("yHi");
+    QTest::addColumn<double>("xmin");
+    QTest::addColumn<double>("xmax");
+    QTest::addColumn<double>("ymin");
+    QTest::addColumn<double>("ymax");
+    const double automatic = std::nan("");
+    // The fixture scales to X 0.8 .. 4 and Y 2 .. 12.
+    QTest::newRow("X both ends") << 1.5 << 2.5 << automatic << automatic << 1.5 << 2.5 << 2.0 << 12.0;
+    QTest::newRow("X low end") << 2.0 << automatic << automatic << automatic << 2.0 << 4.0 << 2.0 << 12.0;
+    QTest::newRow("Y high end") << automatic << automatic << automatic << 10.0 << 0.8 << 4.0 << 2.0 << 10.0;
+    QTest::newRow("crossed with the automatic end")
+        << 5.0 << automatic << automatic << automatic << 0.8 << 4.0 << 2.0 << 12.0;
+}
+
+void TestStartOptions::rangesZoomTheFirstPicture() {
+    QFETCH(double, xLo);
+    QFETCH(double, xHi);
+    QFETCH(double, yLo);
+    QFETCH(double, yHi);
+    QFETCH(double, xmin);
+    QFETCH(double, xmax);
+    QFETCH(double, ymin);
+    QFETCH(double, ymax);
+    StartOptions options;
+    options.xRange = {xLo, xHi};
+    options.yRange = {yLo, yHi};
+    const Started named = startWith(options, 2.0f);
+    const PlotState& s = *named.state;
+    QCOMPARE(double(s.xmin), double(float(xmin)));
+    QCOMPARE(double(s.xmax), double(float(xmax)));
+    QCOMPARE(double(s.ymin), double(float(ymin)));
+    QCOMPARE(double(s.ymax), double(float(ymax)));
+    // The same picture as zooming to those limits in the window.
+    const Started plain = startThenCommand({}, 2.0f);
+    const bool zoomed = !(xmin == 0.8 && xmax == 4.0 && ymin == 2.0 && ymax == 12.0);
+    if (!zoomed) {
+        QVERIFY(named.hmf == plain.hmf);
+        return;
+    }
+    ViewNavigator view(*plain.state);
+    const View from = view.shownView();
+    const double left = pageXOf(from.x, xmin), right = pageXOf(from.x, xmax);
+    const double bottom = pageYOf(from.y1, ymin), top = pageYOf(from.y1, ymax);
+    // A rectangle as wide as the frame keeps an axis that is not narrowed exactly.
+    view.zoomTo({{left, bottom}, {right, top}, right - left, top - bottom});
+    QCOMPARE(double(plain.state->xmin), double(s.xmin));
+    QCOMPARE(double(plain.state->xgrid), double(s.xgrid));
+    QCOMPARE(double(plain.state->ygrid), double(s.ygrid));
 }
 
 QTEST_APPLESS_MAIN(TestStartOptions)

@@ -9,3 +9,8 @@ struct PlotState;
 // so both given kinds hold), then interpolation or markers only, markers, line type, colour, width
 // and label format. Options not given (0) leave their option codes alone.
 void applyStartOptions(PlotState& state);
+
+// After the scaling: the limits given with --x-range, --y-range and --y2-range, shown as zooming to
+// them would show them; an end not given keeps the automatic limit, and limits an axis cannot show
+// (crossed once an automatic end is in, not positive on a logarithmic axis) leave it automatic.
+void applyStartRanges(PlotState& state);

@@ -24,5 +24,7 @@ bool preparePlot(PlotState& state, int nsets, const PlotChoices& choices, Messag
     state.labl_cnvt = IDM_LABEL_AUTO;
     applyStartOptions(state);
     autoscale(state, messages);
-    return state.return_value != 1;
+    if (state.return_value == 1) return false;
+    applyStartRanges(state);
+    return true;
 }
