@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -54,18 +55,22 @@ void BackgroundRead::setCommandsEnabled(bool on) {
     m_escape->setEnabled(!on);
 }
 
-std::optional<ReadOutcome> BackgroundRead::run(Job job, const QString& name) {
+std::optional<ReadOutcome> BackgroundRead::run(const Job& job, const QString& name) {
     auto handover = std::make_shared<Handover>();
     QEventLoop wait;
     handover->wait = &wait;
-    std::thread([handover, job = std::move(job), gate = testGate()] {
-        if (gate) gate();
-        ReadOutcome outcome = job();
-        const std::lock_guard lock(handover->mutex);
-        if (!handover->wait) return; // given up: the outcome ends here, on this thread
-        handover->outcome = std::move(outcome);
-        QMetaObject::invokeMethod(handover->wait, &QEventLoop::quit, Qt::QueuedConnection);
-    }).detach();
+    try {
+        std::thread([handover, job, gate = testGate()] {
+            if (gate) gate();
+            ReadOutcome outcome = job();
+            const std::lock_guard lock(handover->mutex);
+            if (!handover->wait) return; // given up: the outcome ends here, on this thread
+            handover->outcome = std::move(outcome);
+            QMetaObject::invokeMethod(handover->wait, &QEventLoop::quit, Qt::QueuedConnection);
+        }).detach();
+    } catch (const std::system_error&) {
+        return job(); // no thread to be had: read here rather than not at all
+    }
 
     m_wait = &wait;
     m_cancelled = false;

@@ -42,7 +42,7 @@ class BackgroundRead final : public QObject {
 
     // Runs `job`, which reads `name`, and handles the window's events until it ends: its outcome,
     // or nothing when the read was given up. Never called while a read runs.
-    std::optional<ReadOutcome> run(Job job, const QString& name);
+    std::optional<ReadOutcome> run(const Job& job, const QString& name);
     bool running() const { return m_wait != nullptr; }
     // Gives the running read up (Escape, closing the window); nothing when no read runs.
     void cancel();

@@ -14,7 +14,7 @@ constexpr int kMargin = 8; // between the bar's frame and the edges of the plot
 
 ReadProgress::ReadProgress(QWidget& over, const QString& name)
     : QFrame(over.parentWidget()), m_over(over),
-      m_label(new QLabel(tr("Reading %1 (Esc cancels)").arg(QFileInfo(name).fileName()), this)) {
+      m_label(new QLabel(QStringLiteral("Reading %1 (Esc cancels)").arg(QFileInfo(name).fileName()), this)) {
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     auto* bar = new QProgressBar(this);
