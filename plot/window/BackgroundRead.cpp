@@ -49,8 +49,10 @@ const ReadProgress* BackgroundRead::progress() const {
 
 void BackgroundRead::setCommandsEnabled(bool on) {
     // Every command works on the plot in force, which the read may replace: the menus (and their
-    // shortcuts) and the plot's mouse wait until the read has ended.
+    // shortcuts), the plot's mouse and keys, and a file dropped on the window wait until the read
+    // has ended.
     m_window.menuBar()->setEnabled(on);
+    m_window.setAcceptDrops(on);
     if (QWidget* plot = m_window.centralWidget()) plot->setEnabled(on);
     m_escape->setEnabled(!on);
 }

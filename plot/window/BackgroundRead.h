@@ -1,9 +1,10 @@
 // Reading a data file on a thread of its own while the window goes on painting: a slow file, a
 // pipe whose writer comes late or a large table never freezes the window. While the read runs the
-// window takes no command (its menus and the plot are disabled; a reload on change waits); a read
-// that runs longer than half a second shows a busy bar over the plot. Escape, closing the window or
-// the end of the program gives the read up: the wait ends at once, the plot in force stays, and
-// whatever the thread reads after that is dropped on that thread without touching the window.
+// window takes no command (its menus and the plot are disabled, it takes no drop, and a reload on
+// change waits); a read that runs longer than half a second shows a busy bar over the plot. Escape,
+// closing the window or the end of the program gives the read up: the wait ends at once, the plot in
+// force stays, and whatever the thread reads after that is dropped on that thread without touching
+// the window.
 #pragma once
 
 #include "plot/PlotState.h"

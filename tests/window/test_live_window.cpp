@@ -175,7 +175,7 @@ class HeldReads {
 // The window's commands are back and no read is left over.
 bool idle(PlotWindow& window) {
     return !window.reads().running() && !window.reads().progress() && window.menuBar()->isEnabled() &&
-           window.client().isEnabled();
+           window.client().isEnabled() && window.acceptDrops();
 }
 
 } // namespace
@@ -633,7 +633,8 @@ void TestLiveWindow::aSlowFileChosenInTheWindowIsReadWhileItGoesOn() {
     bool barEnabled = false;
     QString barText;
     held.whileHeld([&] {
-        commandsOff = !w.window->menuBar()->isEnabled() && !w.window->client().isEnabled();
+        commandsOff =
+            !w.window->menuBar()->isEnabled() && !w.window->client().isEnabled() && !w.window->acceptDrops();
         quietAtFirst = w.window->reads().progress() == nullptr;
         // Neither F5 nor Ctrl+O starts a read over the one held.
         QTest::keyClick(w.window.get(), Qt::Key_F5);
