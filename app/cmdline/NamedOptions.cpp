@@ -125,7 +125,8 @@ std::string namedOptionsHelp() {
     text += "       orbinax [DATAFILE [OPTIONCODE [POLAR [XOFF [YOFF [XMOD [YMOD [OUTPUT]]]]]]]]\n";
     text += "       orbinax --help | --version\n\n";
     text += "Plots the XY data of DATAFILE (\"-\": standard input) in a window, or with -o into a picture\n"
-            "file without a window. Without DATAFILE a file dialog asks for one. The second form is the\n"
+            "file without a window. Without DATAFILE a file dialog asks for one. A DATAFILE ending in\n"
+            ".csv or .tsv is read as a table, a column per set (see --format). The second form is the\n"
             "positional one: OPTIONCODE is six digits, units first (plot kind, lines, interpolation,\n"
             "clipboard, file output, batch). See orbinax(1).\n\n";
     text += "Options:\n";
