@@ -20,7 +20,7 @@ struct DataSource {
     bool stream = false;                         // read once: `keptText` holds what it gave
     std::shared_ptr<const std::string> keptText; // a stream's text; null when it could not be read
     bool table = false;                          // read as a table (CSV, TSV), else as a classic file
-    TableOptions tableOptions;                   // how a table is read
+    TableOptions tableOptions = {};              // how a table is read
 };
 
 // The source named `name`: standard input for "-" (read whole here, once in the run), a FIFO read
