@@ -59,6 +59,7 @@ class TestClientWndProc : public QObject {
     void commandTable();
     void commandsOutsideTheTableDoNothing();
     void markersOffKeepsMarkersOnlyLines();
+    void modifyWithoutNewLimitsIsNoStepOfTheViews();
     void polarAndAxisCommands();
     void exitAndAnotherFileSetTheResult();
     void logAxisRefusedForNegativeData();
@@ -177,6 +178,15 @@ void TestClientWndProc::commandsOutsideTheTableDoNothing() {
         QCOMPARE(f.state->xgrid, kUnscaled);
         QCOMPARE(commandSteps(id), CommandSteps{});
     }
+}
+
+void TestClientWndProc::modifyWithoutNewLimitsIsNoStepOfTheViews() {
+    Fixture f;
+    f.proc.onCommand(IDM_ZOOM_IN);
+    f.proc.onCommand(IDM_MODIFY); // the fake dialog changes nothing
+    QCOMPARE(f.host.calls, std::vector<std::string>{"modify"});
+    f.proc.onCommand(IDM_VIEW_BACK);
+    QVERIFY(!f.proc.view.isZoomed());
 }
 
 void TestClientWndProc::markersOffKeepsMarkersOnlyLines() {

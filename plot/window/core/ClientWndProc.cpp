@@ -51,8 +51,10 @@ const CommandRow kCommands[] = {
     {IDM_ANNOTATE, [](ClientWndProc& p, int) { p.host.runAnnotateDialog(); }, kRedraw},
     {IDM_MODIFY,
      [](ClientWndProc& p, int) {
+         const View before = p.view.shownView();
          p.host.runModifyDialog();
-         p.view.limitsSetByHand();
+         // OK on unedited limits is no step.
+         if (p.view.shownView() != before) p.view.limitsSetByHand();
      },
      kRedraw},
     {IDM_LABEL_AUTO, setOption<&PlotState::labl_cnvt>, kRedraw},
