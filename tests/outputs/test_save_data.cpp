@@ -4,12 +4,17 @@
 #include "plot/MessageSink.h"
 #include "plot/PlotState.h"
 #include "plot/reader/DataReader.h"
+#include "plot/table/TablePlot.h"
+#include "plot/table/TableReader.h"
 #include "plot/window/core/SaveData.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <bit>
+#include <charconv>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
@@ -74,6 +79,16 @@ struct DialogRecorder {
         setFileDialogHandler(oldDialog);
     }
 };
+
+// The plot state of a table read from `text`, with `right` on the right axis.
+std::unique_ptr<PlotState> tableState(std::string_view text, std::vector<std::string> right = {}) {
+    TableOptions options;
+    options.rightAxis = std::move(right);
+    TableReadResult read = readTable(text, options);
+    auto state = std::make_unique<PlotState>();
+    if (read.refusal.empty()) state->table = makeTablePlot(std::move(read.table));
+    return state;
+}
 
 } // namespace
 
@@ -400,6 +415,113 @@ class TestSaveData : public QObject {
         QVERIFY(QFileInfo(dir.filePath("taken.dat/inside")).isDir());
         // No temporary file is left behind.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+    // A table is saved as a table: its delimiter, decimal separator and header, the X column and
+    // the sets in file order with their axis's offset, the shortest exact numbers, a gap as an
+    // empty field, whichever layout is asked for.
+    void tableIsSavedAsATable_data() {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QStringList>("right"); // columns on the right axis
+        QTest::addColumn<float>("offset"); // X offset; the left axis gets 100 times it, the right -10 times
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("comma, header, gaps")
+            << QByteArray("time,voltage,current\r\n0,1,2\r\n0.25,,3\r\n0.5,NA,\r\n") << QStringList{} << 0.0f
+            << QByteArray("time,voltage,current\n0,1,2\n0.25,,3\n0.5,,\n");
+        QTest::newRow("offsets by axis")
+            << QByteArray("time,voltage,current\n0,1,2\n1,3,4\n") << QStringList{"current"} << 0.5f
+            << QByteArray("time,voltage,current\n0.5,51,-3\n1.5,53,-1\n");
+        QTest::newRow("shortest form that reads back exactly")
+            << QByteArray("x,y\n0.1,1e300\n1.7e9,-2.5e-7\n") << QStringList{} << 0.0f
+            << QByteArray("x,y\n0.1,1e+300\n1.7e+09,-2.5e-07\n");
+        QTest::newRow("semicolons and decimal commas") << QByteArray("t;v\n0,5;1,25\n1;2\n") << QStringList{}
+                                                       << 0.0f << QByteArray("t;v\n0,5;1,25\n1;2\n");
+        QTest::newRow("tabs; a column without numbers is left out")
+            << QByteArray("a\tnote\tb\n1\tx\t2\n3\ty\t4\n") << QStringList{} << 0.0f
+            << QByteArray("a\tb\n1\t2\n3\t4\n");
+        QTest::newRow("a name holding the delimiter or a quote is quoted")
+            << QByteArray("\"x, s\",\"say \"\"hi\"\"\"\n1,2\n") << QStringList{} << 0.0f
+            << QByteArray("\"x, s\",\"say \"\"hi\"\"\"\n1,2\n");
+        QTest::newRow("no header: the names the columns were given")
+            << QByteArray("1,2\n3,4\n") << QStringList{} << 0.0f
+            << QByteArray("column 1,column 2\n1,2\n3,4\n");
+        QTest::newRow("one column: no X column to write")
+            << QByteArray("v\n3\n\n4\n") << QStringList{} << 1.0f << QByteArray("v\n103\n104\n");
+    }
+    void tableIsSavedAsATable() {
+        QFETCH(QByteArray, source);
+        QFETCH(QStringList, right);
+        QFETCH(float, offset);
+        QFETCH(QByteArray, saved);
+        std::vector<std::string> rightAxis;
+        for (const QString& name : right)
+            rightAxis.push_back(name.toStdString());
+        const auto state = tableState(source.toStdString(), rightAxis);
+        QVERIFY(state->table);
+        state->x_offset = offset;
+        state->y_offset = 100 * offset;
+        state->y_offset1 = -10 * offset;
+        for (const DataLayout layout : {DataLayout::Columns, DataLayout::Transposed})
+            QCOMPARE(QByteArray::fromStdString(modifiedDataText(*state, layout)), saved);
+    }
+
+    // Values of every magnitude, with and without offsets, read back from the saved table bit for
+    // bit as the sum of value and offset in double precision.
+    void savedTableReadsBackBitForBit() {
+        std::string source = "x,y,z\n";
+        std::uint64_t bits = 12345;
+        std::vector<double> values;
+        for (int row = 0; row < 2000; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                bits = bits * 6364136223846793005u + 1442695040888963407u;
+                const double v = std::ldexp(double(bits >> 11) / double(1ull << 53), int(bits % 200) - 100) *
+                                 ((bits & 1) ? -1 : 1);
+                values.push_back(v);
+                char buffer[32];
+                source.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+                source += column < 2 ? ',' : '\n';
+            }
+        }
+        for (const float offset : {0.0f, 0.1f}) {
+            const auto state = tableState(source);
+            QVERIFY(state->table);
+            state->x_offset = offset;
+            state->y_offset = offset;
+            const TableReadResult back = readTable(modifiedDataText(*state, DataLayout::Columns), {});
+            QVERIFY(back.refusal.empty());
+            QCOMPARE(back.table.rows, std::size_t(2000));
+            for (std::size_t row = 0; row < 2000; ++row)
+                for (std::size_t column = 0; column < 3; ++column)
+                    QCOMPARE(std::bit_cast<std::uint64_t>(back.table.columns[column].values[row]),
+                             std::bit_cast<std::uint64_t>(values[row * 3 + column] + double(offset)));
+        }
+    }
+
+    // The dialog of a table offers the extension that reads it as a table again; the transposed
+    // form is not offered, so its command asks nothing and writes nothing.
+    void tableDialogs_data() {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("comma") << QByteArray("a,b\n1,2\n") << "*.csv";
+        QTest::newRow("semicolon") << QByteArray("a;b\n1;2\n") << "*.csv";
+        QTest::newRow("tab") << QByteArray("a\tb\n1\t2\n") << "*.tsv";
+    }
+    void tableDialogs() {
+        QFETCH(QByteArray, source);
+        QFETCH(QString, pattern);
+        const auto state = tableState(source.toStdString());
+        QVERIFY(state->table);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("out");
+        DialogRecorder recorder;
+        recorder.answer = path.toStdString();
+        saveModifiedData(*state, IDM_SAVE_TRANSPOSED);
+        QVERIFY(recorder.dialogs.empty());
+        QVERIFY(!QFile::exists(path + pattern.mid(1)));
+        saveModifiedData(*state, IDM_SAVE_DATA);
+        QCOMPARE(recorder.dialogs.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(recorder.dialogs[0].szFullFile.substr(0, 5)), pattern);
+        QCOMPARE(QByteArray::fromStdString(readWhole(path + pattern.mid(1))), source);
+        QVERIFY(recorder.messages.empty());
     }
 };
 

@@ -4,7 +4,9 @@
 #include "platform/win/FileNames.h"
 #include "platform/win/WinServices.h"
 #include "plot/PlotState.h"
+#include "plot/table/TablePlot.h"
 #include "plot/window/core/FloatText.h"
+#include "plot/window/core/SavedTable.h"
 
 namespace {
 
@@ -67,6 +69,10 @@ void appendText(std::string& out, const char* text) {
 } // namespace
 
 std::string modifiedDataText(const PlotState& state, DataLayout layout) {
+    if (state.table)
+        return savedTableText(*state.table,
+                              {static_cast<double>(state.x_offset), static_cast<double>(state.y_offset),
+                               static_cast<double>(state.y_offset1)});
     std::string out;
     const int sets = state.nsets < kSetSlots ? state.nsets : kSetSlots;
     for (int i = 0; i < sets; ++i) {
@@ -91,15 +97,26 @@ bool writeModifiedData(const PlotState& state, DataLayout layout, const std::str
 
 void saveModifiedData(const PlotState& state, int command) {
     if (command != IDM_SAVE_DATA && command != IDM_SAVE_TRANSPOSED) return;
+    // A table has no transposed form: it is saved as a table, row by row.
+    if (state.table && command == IDM_SAVE_TRANSPOSED) return;
     const DataLayout layout = command == IDM_SAVE_DATA ? DataLayout::Columns : DataLayout::Transposed;
 
     FILEDLG pfdFiledlg;
     pfdFiledlg.fl = FDS_CENTER | FDS_SAVEAS_DIALOG | FDS_ENABLEFILELB;
-    pfdFiledlg.szFullFile = "*.dat";
     pfdFiledlg.pszTitle =
         layout == DataLayout::Columns ? "Select Modified Data O/P File" : "Select Transposed Data O/P File";
-    // As the picture dialogs do: saved files are listed, and a bare name is a data file.
-    pfdFiledlg.filters = {"Data file (*.dat)", "All files (*)"};
+    // As the picture dialogs do: saved files are listed, and a bare name is a data file; a table
+    // keeps the extension its delimiter is known by, so that it is read as a table again.
+    if (!state.table) {
+        pfdFiledlg.szFullFile = "*.dat";
+        pfdFiledlg.filters = {"Data file (*.dat)", "All files (*)"};
+    } else if (state.table->table.delimiter == '\t') {
+        pfdFiledlg.szFullFile = "*.tsv";
+        pfdFiledlg.filters = {"Table (*.tsv)", "All files (*)"};
+    } else {
+        pfdFiledlg.szFullFile = "*.csv";
+        pfdFiledlg.filters = {"Table (*.csv)", "All files (*)"};
+    }
     WinFileDlg(pfdFiledlg);
     if (pfdFiledlg.lReturn == DID_CANCEL) return;
 

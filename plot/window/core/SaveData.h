@@ -14,7 +14,7 @@ enum class DataLayout {
     Transposed, // one block per set: "xytransposed", the X line, the Y line
 };
 
-// The whole file as it is written.
+// The whole file as it is written; a table's data is written as a table whatever the layout.
 std::string modifiedDataText(const PlotState& state, DataLayout layout);
 
 // Writes the file so that an existing one is replaced only by a complete new file; on failure the
@@ -23,7 +23,8 @@ bool writeModifiedData(const PlotState& state, DataLayout layout, const std::str
                        std::string& error);
 
 // Commands IDM_SAVE_DATA and IDM_SAVE_TRANSPOSED: asks for the file, writes it, and tells the user
-// in a message box when it could not be written. Any other command does nothing.
+// in a message box when it could not be written. Any other command does nothing, and so does
+// IDM_SAVE_TRANSPOSED on a table.
 void saveModifiedData(const PlotState& state, int command);
 
 // The title of the box that reports a file the program could not write.

@@ -1,0 +1,16 @@
+// A table's modified data as a table again: its delimiter and decimal separator, a header of the
+// column names, the X column and every set in file order, offsets added, each number in the
+// shortest form that reads back as the same double, a missing value as an empty field.
+#pragma once
+
+#include <string>
+
+struct TablePlot;
+
+struct TableOffsets {
+    double x = 0;
+    double left = 0;  // added to every left-axis set
+    double right = 0; // added to every right-axis set
+};
+
+std::string savedTableText(const TablePlot& plot, const TableOffsets& offsets);
