@@ -3,11 +3,14 @@
 #include "WindowFakes.h"
 
 #include "plot/render/makemetafile.h"
+#include "plot/table/TablePlot.h"
+#include "plot/table/TableReader.h"
 #include "plot/window/core/DataCursor.h"
 
 #include <QTest>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -26,6 +29,34 @@ std::optional<DataCursorPoint> pointAt(const PlotState& s, QPointF at) {
     return nearestDrawnPoint(s, at.x(), at.y(), kClient);
 }
 
+// A table read from `text` with `right` on the right axis, on hand-set limits: X from xmin to xmax,
+// both Y axes from 0 to 10 (one Y2 step per Y1 step, so that they map alike).
+std::unique_ptr<PlotState> tablePlot(const std::string& text, double xmin, double xmax,
+                                     std::vector<std::string> right = {}) {
+    TableOptions options;
+    options.rightAxis = std::move(right);
+    TableReadResult read = readTable(text, options);
+    auto s = std::make_unique<PlotState>();
+    if (!read.refusal.empty()) return s;
+    s->table = makeTablePlot(std::move(read.table));
+    s->xmin = static_cast<float>(xmin);
+    s->xmax = static_cast<float>(xmax);
+    s->ymin = 0;
+    s->ymax = 10;
+    s->ygrid = 1;
+    s->rt_axis = s->table->table.rightSets.empty() ? 0 : 1;
+    s->ymin1 = 0;
+    s->ygrid1 = 1;
+    return s;
+}
+
+// Where a table's point lands on the client: the frame spans 400 x 300 page units from (50, 50).
+QPointF tableClientPoint(const PlotState& s, double x, double y) {
+    const double pageX = 50 + (x + s.x_offset - s.xmin) * 400 / (double(s.xmax) - s.xmin);
+    const double pageY = 50 + y * 30;
+    return {pageX * kClient.x, kClient.height - pageY * kClient.y};
+}
+
 } // namespace
 
 class TestDataCursor : public QObject {
@@ -35,6 +66,9 @@ class TestDataCursor : public QObject {
     void offsetsFilteredPointsAndTheRightAxis();
     void polarAngleAndRadius();
     void texts();
+    void tableSetsByName_data();
+    void tableSetsByName();
+    void tablePointAmongAMillion();
 };
 
 void TestDataCursor::nearestPointWithinReach() {
@@ -127,6 +161,59 @@ void TestDataCursor::texts() {
     QCOMPARE(dataCursorText({3, 1, false, 1e-7f, 12345678.0f}),
              std::string("Set 3\nX = 1e-07\nY2 = 1.23457e+07"));
     QCOMPARE(dataCursorText({1, 0, true, 45.0f, 0.8f}), std::string("Set 1\nAngle = 45\nRadius = 0.8"));
+}
+
+// A table's point is named by its set's column, with its values exact; a missing value is no point,
+// a row without X is stepped over, and a point outside the frame is not shown.
+void TestDataCursor::tableSetsByName_data() {
+    QTest::addColumn<double>("x");     // the point the pointer is put at, in data units
+    QTest::addColumn<double>("y");     // (offsets added)
+    QTest::addColumn<QString>("text"); // the tooltip; empty: no point there
+    QTest::newRow("left axis") << 2.5 << 3.0 << "voltage\nX = 2.5\nY1 = 3";
+    QTest::newRow("right axis") << 2.5 << 7.0 << "current\nX = 2.5\nY2 = 7";
+    QTest::newRow("a missing value is no point") << 1.5 << 5.5 << "";
+    QTest::newRow("the row after a row without X") << 3.5 << 4.0 << "voltage\nX = 3.5\nY1 = 4";
+    QTest::newRow("above the frame") << 0.5 << 12.0 << "";
+    QTest::newRow("left of the frame") << -0.5 << 1.0 << "";
+    QTest::newRow("exact digits") << 4.5 << 0.1 << "voltage\nX = 4.5\nY1 = 0.1";
+}
+
+void TestDataCursor::tableSetsByName() {
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(QString, text);
+    const std::string source = "time,voltage,current\n-1,1,1\n0,1,12\n1,2,\n2,3,7\n,9,9\n3,4,8\n4,0.1,9.5\n";
+    auto s = tablePlot(source, 0, 5, {"current"});
+    QVERIFY(s->table);
+    s->x_offset = 0.5f;
+    const auto hit = pointAt(*s, tableClientPoint(*s, x - s->x_offset, y) + QPointF(3, 4));
+    QCOMPARE(hit ? QString::fromStdString(dataCursorText(*hit)) : QString(), text);
+}
+
+// On a million rows zoomed to a few of them, the pointer finds the point it is over: the search by
+// X lands among the right rows, past rows without X, and reports the table's value exactly.
+void TestDataCursor::tablePointAmongAMillion() {
+    std::string source = "time,voltage\n";
+    for (int k = 0; k < 1000000; ++k) {
+        if (k % 1000 == 999)
+            source += "NA"; // a row without X now and then
+        else
+            source += std::to_string(k / 1000) + "." + std::to_string(1000 + k % 1000).substr(1);
+        source += ",";
+        source += std::to_string(k % 7);
+        source += "\n";
+    }
+    auto s = tablePlot(source, 500, 500.004);
+    QVERIFY(s->table);
+    for (const int k : {500000, 500001, 500002, 500003}) {
+        const double x = k / 1000.0;
+        const auto hit = pointAt(*s, tableClientPoint(*s, x, k % 7));
+        QVERIFY(hit);
+        QCOMPARE(hit->name, std::string("voltage"));
+        QCOMPARE(hit->y, double(k % 7));
+        QCOMPARE(hit->x, x);
+    }
+    QVERIFY(!pointAt(*s, tableClientPoint(*s, 500.002, 9)));
 }
 
 QTEST_APPLESS_MAIN(TestDataCursor)

@@ -4,9 +4,14 @@
 #include "plot/render/RendererStatics.h"
 #include "plot/render/mapping.h"
 #include "plot/render/placement.h"
+#include "plot/table/TablePlot.h"
+#include "plot/table/TableSeries.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <memory>
+#include <span>
 
 namespace {
 
@@ -16,10 +21,11 @@ class Nearest {
     Nearest(double x, double y, const ClientScale& scale, double reach)
         : m_x(x), m_y(y), m_scale(scale), m_best(reach * reach) {}
 
-    void offer(const POINTL& page, const DataCursorPoint& point) {
+    void offer(const POINTL& page, const DataCursorPoint& point) { offer(page.x, page.y, point); }
+    void offer(double pageX, double pageY, const DataCursorPoint& point) {
         // Where the playback puts a vertex: the page scaled, y counted down from the client's top.
-        const double dx = page.x * m_scale.x - m_x;
-        const double dy = (m_scale.height - page.y * m_scale.y) - m_y;
+        const double dx = pageX * m_scale.x - m_x;
+        const double dy = (m_scale.height - pageY * m_scale.y) - m_y;
         const double distance = dx * dx + dy * dy;
         if (distance > m_best || (m_found && distance == m_best)) return;
         m_best = distance;
@@ -47,10 +53,108 @@ void offerDrawnPoints(const PlotState& state, Placer& placer, bool polar, Neares
     }
 }
 
-std::string formatted(const char* name, float value) {
+// The first index at or after which X reaches `value`. X is nondecreasing over the points that
+// have it; a missing X (NaN) is stepped over. An empty `x` means X is the point's index.
+std::size_t firstXAtLeast(std::span<const double> x, std::size_t rows, double value) {
+    if (x.empty())
+        return value <= 0 ? 0 : std::min(rows, static_cast<std::size_t>(std::ceil(std::min(value, 1e19))));
+    std::size_t lo = 0;
+    std::size_t hi = x.size();
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        std::size_t probe = mid;
+        while (probe < hi && std::isnan(x[probe]))
+            ++probe;
+        if (probe < hi && x[probe] < value)
+            lo = probe + 1;
+        else
+            hi = mid; // the answer is before mid, or the first X after a run of missing ones
+    }
+    return lo;
+}
+
+// Where a table's values land, as its curve pass places them.
+AxisMapping tableX(const PlotState& state, const RendererStatics& statics, const ScaleFactors& factors) {
+    const double start = PlotState::ptl.x;
+    switch (state.xlog) {
+    case IDM_X_LOG:
+        return {AxisMapping::Kind::Log, state.x_offset, std::log10(state.xmin),
+                PlotState::xwidth / statics.log_xscale, start};
+    case IDM_X_DB:
+        return {AxisMapping::Kind::Decibel, state.x_offset, state.xmin, factors.xscale, start};
+    default:
+        return {AxisMapping::Kind::Linear, state.x_offset, state.xmin, factors.xscale, start};
+    }
+}
+
+AxisMapping tableY(const PlotState& state, const RendererStatics& statics, const ScaleFactors& factors,
+                   int axis) {
+    const double start = PlotState::ptl.y;
+    if (axis == 1) return {AxisMapping::Kind::Linear, state.y_offset1, state.ymin1, factors.yscale1, start};
+    switch (state.ylog) {
+    case IDM_Y_LOG:
+        return {AxisMapping::Kind::Log, state.y_offset, std::log10(state.ymin),
+                kFrameHeight / statics.log_yscale, start};
+    case IDM_Y_DB:
+        return {AxisMapping::Kind::Decibel, state.y_offset, state.ymin, factors.yscale, start};
+    default:
+        return {AxisMapping::Kind::Linear, state.y_offset, state.ymin, factors.yscale, start};
+    }
+}
+
+// Offers the points of a table's sets that lie within the pointer's reach across, found by X:
+// only those few are looked at, however long the table.
+void offerTablePoints(const PlotState& state, const RendererStatics& statics, const ClientScale& scale,
+                      double pointerX, double reach, Nearest& nearest) {
+    const ScaleFactors factors = scaleFactors(state);
+    const CartesianMapping map(state, statics, factors);
+    const bool y1Placeable = map.xMappable() && map.y1Mappable();
+    const bool y2Placeable = state.ylog == IDM_Y_LINEAR && map.xMappable() && map.y2Mappable();
+    if (!y1Placeable && !y2Placeable) return;
+    const AxisMapping xMap = tableX(state, statics, factors);
+    // The X range within reach, a pixel wider for the rounding of the inverse mapping, inside the frame.
+    const double left = std::max((pointerX - reach - 1) / scale.x, double(PlotState::ptl.x));
+    const double right = std::min((pointerX + reach + 1) / scale.x, double(PlotState::ptl2.x));
+    if (!(left <= right)) return;
+    const double xFrom = xMap.value(left);
+    const double xTo = xMap.value(right);
+    if (std::isnan(xFrom) || std::isnan(xTo)) return;
+
+    const TablePlot& plot = *state.table;
+    const std::span<const double> xs = plot.x();
+    const std::size_t rows = plot.table.rows;
+    const std::size_t first = firstXAtLeast(xs, rows, xFrom);
+    for (std::size_t j = 0; j < plot.sets.size(); ++j) {
+        const TableSet& set = plot.sets[j];
+        if (set.axis == 1 ? !y2Placeable : !y1Placeable) continue;
+        const AxisMapping yMap = tableY(state, statics, factors, set.axis);
+        const std::span<const double> ys = plot.y(set);
+        for (std::size_t i = first; i < rows; ++i) {
+            const double x = xs.empty() ? static_cast<double>(i) : xs[i];
+            if (x > xTo) break;
+            const double pageX = xMap.page(x);
+            const double pageY = yMap.page(ys[i]);
+            if (std::isnan(pageX) || std::isnan(pageY)) continue; // a gap, or a value the axis cannot place
+            if (pageY < PlotState::ptl.y || pageY > PlotState::ptl2.y) continue; // outside the frame
+            const double offset = set.axis == 0 ? state.y_offset : state.y_offset1;
+            nearest.offer(pageX, pageY,
+                          {static_cast<int>(j) + 1, set.axis, false, x + state.x_offset, ys[i] + offset,
+                           plot.name(set)});
+        }
+    }
+}
+
+std::string formatted(const char* name, double value) {
     char text[64];
-    std::snprintf(text, sizeof text, "%s = %g", name, static_cast<double>(value));
+    std::snprintf(text, sizeof text, "%s = %g", name, value);
     return text;
+}
+
+// A table's value in its shortest form that reads back as the same double.
+std::string exactly(const char* name, double value) {
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(name) + " = " + std::string(text, end);
 }
 
 } // namespace
@@ -61,7 +165,10 @@ std::optional<DataCursorPoint> nearestDrawnPoint(const PlotState& state, double 
     auto statics = std::make_unique<RendererStatics>();
     setMappingStatics(state, *statics);
     Nearest nearest(pointerX, pointerY, scale, reach);
-    if (isPolar(state.ylog)) {
+    if (state.table) {
+        // A table's curves are drawn on Cartesian axes only.
+        if (!isPolar(state.ylog)) offerTablePoints(state, *statics, scale, pointerX, reach, nearest);
+    } else if (isPolar(state.ylog)) {
         PolarPlacer placer(state, *statics, nullptr);
         offerDrawnPoints(state, placer, true, nearest);
     } else {
@@ -72,6 +179,9 @@ std::optional<DataCursorPoint> nearestDrawnPoint(const PlotState& state, double 
 }
 
 std::string dataCursorText(const DataCursorPoint& point) {
+    if (!point.name.empty())
+        return point.name + "\n" + exactly("X", point.x) + "\n" +
+               exactly(point.axis == 0 ? "Y1" : "Y2", point.y);
     const std::string set = "Set " + std::to_string(point.set);
     if (point.polar) return set + "\n" + formatted("Angle", point.x) + "\n" + formatted("Radius", point.y);
     return set + "\n" + formatted("X", point.x) + "\n" + formatted(point.axis == 0 ? "Y1" : "Y2", point.y);

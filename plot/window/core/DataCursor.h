@@ -13,8 +13,9 @@ struct DataCursorPoint {
     int set = 0;  // set number, from 1
     int axis = 0; // 0 the left (Y1) axis, 1 the right (Y2) axis
     bool polar = false;
-    float x = 0; // data units, x_offset added; in a polar plot the angle in the file's units
-    float y = 0; // data units, the axis's offset added; in a polar plot the radius
+    double x = 0;          // data units, x_offset added; in a polar plot the angle in the file's units
+    double y = 0;          // data units, the axis's offset added; in a polar plot the radius
+    std::string name = {}; // a table's set: its column's name; empty for a classic file's set
 };
 
 // Where the client shows the page: pixels per page unit across and up, and the client's height
@@ -27,9 +28,12 @@ struct ClientScale {
 
 // The drawn point nearest (pointerX, pointerY), in client pixels with the origin at the top left,
 // within `reach` pixels; the first in set and point order among equally near ones. Nothing when no
-// point is that near.
+// point is that near. A table's sets are searched by X around the pointer, so the time follows the
+// points near it, not the size of the table.
 std::optional<DataCursorPoint> nearestDrawnPoint(const PlotState& state, double pointerX, double pointerY,
                                                  const ClientScale& scale, double reach = 10);
 
 // "Set 2", "X = 3.5", "Y1 = 0.25" on three lines; polar: "Set 1", "Angle = 45", "Radius = 0.8".
+// A table's set is named by its column: "voltage", "X = 3.5", "Y1 = 0.25", each value in its
+// shortest form that reads back as the same double.
 std::string dataCursorText(const DataCursorPoint& point);
