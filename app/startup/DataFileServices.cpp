@@ -3,6 +3,7 @@
 #include "app/startup/ReadAhead.h"
 #include "platform/files/PlottedDataFile.h"
 #include "plot/reader/DataSource.h"
+#include "plot/window/reload/WindowSession.h"
 
 DataSource DataFileServices::dataSource(const std::string& name, const ReadOptions& options) {
     if (m_readAhead)
@@ -18,4 +19,13 @@ bool DataFileServices::readFile(PlotState& state, const DataSource& source, int&
     if (!accepted) return false;
     setPlottedDataFile(source.name); // no picture output may replace it
     return true;
+}
+
+void DataFileServices::takeReadFile(PlotState& state, const DataSource& source, const ReadPlot& read,
+                                    int& nset) {
+    m_readerMessages.setPlace(source.title);
+    for (const RecordingSink::Message& message : read.messages)
+        m_readerMessages.message(message.title, message.text, message.line);
+    StartupServices::takeReadFile(state, source, read, nset);
+    setPlottedDataFile(source.name); // no picture output may replace it
 }

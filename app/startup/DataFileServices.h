@@ -16,6 +16,7 @@ class DataFileServices : public StartupServices {
     explicit DataFileServices(ReadAhead* readAhead = nullptr) : m_readAhead(readAhead) {}
     DataSource dataSource(const std::string& name, const ReadOptions& options) override;
     bool readFile(PlotState& state, const DataSource& source, int& nset) override;
+    void takeReadFile(PlotState& state, const DataSource& source, const ReadPlot& read, int& nset) override;
 
   protected:
     MessageBoxSink m_boxes;

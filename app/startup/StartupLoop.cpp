@@ -6,6 +6,7 @@
 #include "plot/reader/DataSource.h"
 #include "plot/reader/StandardInput.h"
 #include "plot/window/core/BatchMessages.h"
+#include "plot/window/reload/PlotReload.h"
 #include "plot/window/reload/WindowSession.h"
 
 #include <cerrno>
@@ -39,6 +40,11 @@ float toFloat(const std::string& text) {
 
 DataSource StartupServices::dataSource(const std::string& name, const ReadOptions& options) {
     return dataSourceNamed(name, options);
+}
+
+void StartupServices::takeReadFile(PlotState& state, const DataSource&, const ReadPlot& read, int& nset) {
+    takeReadData(state, *read.state);
+    nset = read.state->nsets;
 }
 
 void takeCommandLine(PlotState& state, const std::vector<std::string>& args) {
@@ -75,7 +81,8 @@ struct FirstPass {
 StartupEnd runLoop(PlotState& state, const FirstPass& first, StartupServices& services, FILEDLG& filedlg) {
     WindowSession session;
     session.fileDialog = &filedlg;
-    std::optional<DataSource> chosen; // read and accepted by the window already
+    std::optional<DataSource> chosen;   // read and accepted by the window already
+    std::optional<ReadPlot> chosenRead; // and what that read gave, when the window kept it
     std::vector<std::string> pass;
     if (!first.input_file.empty()) pass = {first.input_file};
     bool ask = pass.empty();
@@ -89,6 +96,7 @@ StartupEnd runLoop(PlotState& state, const FirstPass& first, StartupServices& se
                 // The window has read and accepted the next file already; the next dialog starts from it.
                 filedlg.szFullFile = session.nextSource->name;
                 chosen = std::exchange(session.nextSource, std::nullopt);
+                chosenRead = std::exchange(session.nextPlot, std::nullopt);
             } else {
                 WinFileDlg(filedlg);
                 // Anything but a chosen file ends the run: there is no file to go on with.
@@ -105,7 +113,11 @@ StartupEnd runLoop(PlotState& state, const FirstPass& first, StartupServices& se
         const DataSource source = chosen ? *std::exchange(chosen, std::nullopt)
                                          : services.dataSource(pass.front(), state.start_options.read);
         int nset = 0;
-        bool plotted = services.readFile(state, source, nset);
+        bool plotted = true;
+        if (std::optional<ReadPlot> read = std::exchange(chosenRead, std::nullopt); read && read->state)
+            services.takeReadFile(state, source, *read, nset);
+        else
+            plotted = services.readFile(state, source, nset);
         // A table's sets are its own; the classic sets stay empty.
         if (plotted && nset == 0 && !state.table) {
             std::fprintf(

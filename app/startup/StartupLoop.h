@@ -13,6 +13,7 @@ struct DataSource;
 struct NamedOptions;
 struct PlotState;
 struct ReadOptions;
+struct ReadPlot;
 struct WindowSession;
 
 class StartupServices {
@@ -23,6 +24,9 @@ class StartupServices {
     virtual DataSource dataSource(const std::string& name, const ReadOptions& options);
     // Reads `source` into the table; true when accepted, with its set count in `nset`.
     virtual bool readFile(PlotState& state, const DataSource& source, int& nset) = 0;
+    // Takes `read`, the file `source` read and accepted already (by a window), as readFile would read
+    // it: its data into `state`, its set count in `nset`, and what the reader said of it is said now.
+    virtual void takeReadFile(PlotState& state, const DataSource& source, const ReadPlot& read, int& nset);
     // The plot stage of the data read from `source`; 1 asks for another file, anything else ends the
     // program. `session` is the loop's for the whole run: a window leaves a dropped file there.
     virtual int plotter(PlotState& state, int nset, const char* xlab, const char* ylab, const char* title,

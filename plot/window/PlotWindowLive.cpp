@@ -69,7 +69,9 @@ void PlotWindow::plotNextFile(const std::string& file) {
         m_proc.messages.message(refusal->title, refusal->text, refusal->line);
         return;
     }
-    m_session.nextSource = std::move(outcome->source); // a stream is not read a second time
+    // Neither a stream nor a large table is read a second time: the start-up loop plots this read.
+    m_session.nextSource = std::move(outcome->source);
+    m_session.nextPlot = ReadPlot{std::move(outcome->fresh.state), std::move(outcome->fresh.notes)};
     m_state.return_value = 1;
     postQuit();
 }

@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -14,7 +15,10 @@ class ScriptedServices final : public StartupServices {
   public:
     std::vector<std::string> reads;
     std::vector<int> opCodes;
-    std::string dropOnFirstPlot; // the first plot stage ends by this drop
+    std::string dropOnFirstPlot;         // the first plot stage ends by this drop
+    std::shared_ptr<PlotState> dropRead; // the window's read of that file, when it kept one
+    std::vector<int> plottedSets;        // the set count each plot stage was given
+    std::vector<std::string> plottedTitles;
 
     bool readFile(PlotState& state, const DataSource& source, int& nset) override {
         reads.push_back(source.name);
@@ -22,10 +26,13 @@ class ScriptedServices final : public StartupServices {
         nset = 1;
         return true;
     }
-    int plotter(PlotState&, int, const char*, const char*, const char*, const DataSource&,
+    int plotter(PlotState&, int nset, const char*, const char*, const char* title, const DataSource&,
                 WindowSession& session) override {
+        plottedSets.push_back(nset);
+        plottedTitles.emplace_back(title);
         if (dropOnFirstPlot.empty()) return 0;
         session.nextSource = dataSourceNamed(std::exchange(dropOnFirstPlot, std::string()));
+        if (dropRead) session.nextPlot = ReadPlot{std::exchange(dropRead, nullptr), {}};
         return 1;
     }
 };
@@ -36,6 +43,7 @@ class TestLiveStart : public QObject {
     Q_OBJECT
   private slots:
     void droppedFileIsTheNextFile();
+    void aFileTheWindowReadIsNotReadAgain();
 };
 
 // The dropped file is plotted as one chosen in the dialog: no dialog opens, and the values of the
@@ -58,6 +66,27 @@ void TestLiveStart::droppedFileIsTheNextFile() {
     QCOMPARE(services.reads, (std::vector<std::string>{"/data/first.dat", "/data/dropped.dat"}));
     QCOMPARE(services.opCodes, (std::vector<int>{70, 0}));
     QCOMPARE(filedlg.szFullFile, std::string("/data/dropped.dat")); // the next dialog starts there
+}
+
+// A file the window has read already goes to the plot stage as the window read it: the start-up
+// loop reads only the first file, so a large table is read once, not twice.
+void TestLiveStart::aFileTheWindowReadIsNotReadAgain() {
+    auto state = std::make_unique<PlotState>();
+    ScriptedServices services;
+    services.dropOnFirstPlot = "/data/dropped.dat";
+    services.dropRead = std::make_shared<PlotState>();
+    services.dropRead->nsets = 3;
+    std::strcpy(services.dropRead->label[2], "Read by the window");
+    services.dropRead->dat[2].npoints = 7;
+    FILEDLG filedlg = initialFileDialog();
+    const StartupEnd end = runStartupLoop(*state, {"/data/first.dat", "70"}, services, filedlg);
+
+    QCOMPARE(end, StartupEnd::Normal);
+    QCOMPARE(services.reads, std::vector<std::string>{"/data/first.dat"});
+    QCOMPARE(services.plottedSets, (std::vector<int>{1, 3}));
+    QCOMPARE(services.plottedTitles, (std::vector<std::string>{"", "Read by the window"}));
+    QCOMPARE(state->dat[2].npoints, 7);
+    QCOMPARE(state->op_code, 0); // the dropped file's values are still the defaults
 }
 
 QTEST_APPLESS_MAIN(TestLiveStart)

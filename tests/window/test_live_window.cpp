@@ -9,6 +9,7 @@
 #include "plot/PlotState.h"
 #include "plot/reader/DataSource.h"
 #include "plot/render/makemetafile.h"
+#include "plot/table/TablePlot.h"
 #include "plot/window/BackgroundRead.h"
 #include "plot/window/FileReloader.h"
 #include "plot/window/FileWatch.h"
@@ -190,6 +191,7 @@ class TestLiveWindow : public QObject {
     void f5RefusalShowsTheReasonOnceAndKeepsThePlot();
     void standardInputReloadsItsKeptText();
     void reloadOnChangeFollowsTheFile();
+    void aGrownTableIsReloadedFromItsNewRows();
     void refusedReloadOnChangeSaysSoInTheTitle();
     void watchedWindowTurnsReloadOnChangeOff();
     void reloadOnChangeWaitsForAnOpenDialog();
@@ -349,6 +351,27 @@ void TestLiveWindow::reloadOnChangeFollowsTheFile() {
     QVERIFY(!w.reloader().watch());
     QVERIFY(modals.boxes.isEmpty());
     QCOMPARE(modals.fileDialogs, 0);
+}
+
+// A logger's table that only grew: Reload on Change reads the new rows alone and shows them. The
+// first field, changed in place well before the end, is not read again.
+void TestLiveWindow::aGrownTableIsReloadedFromItsNewRows() {
+    LiveWindow w{LiveWindow::Unread{}};
+    w.path = w.dir.filePath(QStringLiteral("log.csv"));
+    QByteArray text = "time,volts\n";
+    for (int row = 0; row < 40; ++row)
+        text += QByteArray::number(row) + ",1\n";
+    writeInPlace(w.path, text);
+    w.read();
+    w.open(true);
+    QVERIFY(w.settledAfter(0));
+
+    text[11] = '9';
+    writeInPlace(w.path, text + "40,8\n41,5\n");
+    QVERIFY(QTest::qWaitFor([&] { return w.taken() == 1; }, 3000));
+    QCOMPARE(w.state->table->table.rows, size_t(42));
+    QCOMPARE(w.state->table->x()[0], 0.0);
+    QCOMPARE(w.state->table->y(w.state->table->sets.front())[40], 8.0);
 }
 
 void TestLiveWindow::refusedReloadOnChangeSaysSoInTheTitle() {
@@ -536,6 +559,10 @@ void TestLiveWindow::droppedFiles() {
     drop(other);
     QVERIFY(QTest::qWaitFor([&] { return w.session.nextSource.has_value(); }, 3000));
     QCOMPARE(QString::fromStdString(w.session.nextSource->name), other);
+    // The window hands its read on, so the file is not read a second time before it is plotted.
+    QVERIFY(w.session.nextPlot && w.session.nextPlot->state);
+    QCOMPARE(QByteArray(w.session.nextPlot->state->label[2]), QByteArray("Run 8"));
+    QCOMPARE(w.session.nextPlot->state->dat[0].npoints, 5);
     QCOMPARE(w.state->return_value, 1);
     QCOMPARE(modals.fileDialogs, 0);
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -43,10 +44,16 @@ FreshPlot readFreshPlot(const DataSource& source, const PlotState& options) {
     auto fresh = std::make_unique<PlotState>();
     int nsets = 0;
     const bool accepted = readDataSource(*fresh, source, nsets, messages);
+    return scaleFreshPlot(std::move(fresh), accepted, nsets, messages, options);
+}
+
+FreshPlot scaleFreshPlot(std::unique_ptr<PlotState> fresh, bool accepted, int nsets, RecordingSink& messages,
+                         const PlotState& options) {
+    std::vector<RecordingSink::Message> notes;
     if (accepted) {
-        // A table's columns with fields that are no numbers were said when it was first read; they
-        // do not refuse it. Every message of a classic file's reader rejects it.
-        messages.messages.clear();
+        // A table's columns with fields that are no numbers refuse nothing; they are kept for a
+        // file read for the first time. Every message of a classic file's reader rejects it.
+        notes = std::exchange(messages.messages, {});
         fresh->nsets = nsets;
         fresh->xlog = options.xlog;
         fresh->ylog = options.ylog;
@@ -59,20 +66,23 @@ FreshPlot readFreshPlot(const DataSource& source, const PlotState& options) {
         autoscale(*fresh, messages);
     }
     // Every message of the scaling either rejects the data or would put an axis back to linear.
-    if (!messages.messages.empty()) return {nullptr, messages.messages.front()};
+    if (!messages.messages.empty()) return {nullptr, messages.messages.front(), {}};
     if (!accepted || fresh->return_value == 1)
-        return {nullptr, RecordingSink::Message{"ORBINAX/2 Error", "The data file was not accepted", 0}};
-    return {std::move(fresh), std::nullopt};
+        return {nullptr, RecordingSink::Message{"ORBINAX/2 Error", "The data file was not accepted", 0}, {}};
+    return {std::move(fresh), std::nullopt, std::move(notes)};
+}
+
+void takeReadData(PlotState& current, const PlotState& read) {
+    std::copy(std::begin(read.dat), std::end(read.dat), std::begin(current.dat));
+    current.nsets = read.nsets;
+    current.table = read.table;
+    current.dataFileStamp = read.dataFileStamp;
+    std::memcpy(current.label, read.label, sizeof current.label);
+    std::memcpy(current.anno_msg, read.anno_msg, sizeof current.anno_msg);
+    current.x_modulus = read.x_modulus;
 }
 
 void takeOverPlot(PlotState& current, const PlotState& fresh, const KeptLimits& kept) {
-    std::copy(std::begin(fresh.dat), std::end(fresh.dat), std::begin(current.dat));
-    current.nsets = fresh.nsets;
-    current.table = fresh.table;
-    current.dataFileStamp = fresh.dataFileStamp;
-    std::memcpy(current.label, fresh.label, sizeof current.label);
-    std::memcpy(current.anno_msg, fresh.anno_msg, sizeof current.anno_msg);
-    current.x_modulus = fresh.x_modulus;
-
+    takeReadData(current, fresh);
     copyScale(fresh, current, kept);
 }

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct DataSource;
 struct PlotState;
@@ -15,6 +16,7 @@ struct PlotState;
 struct FreshPlot {
     std::unique_ptr<PlotState> state; // the file's data, captions, texts and scale, when accepted
     std::optional<RecordingSink::Message> refusal; // else the first message of the reader or the scaling
+    std::vector<RecordingSink::Message> notes;     // what the reader said of an accepted table
 };
 
 // Reads `source` with the data-file reader, or as a table, into a new state and scales it with the axis
@@ -24,12 +26,21 @@ struct FreshPlot {
 // numbers refuse nothing.
 FreshPlot readFreshPlot(const DataSource& source, const PlotState& options);
 
+// The second half of readFreshPlot: scales `fresh`, which the reader accepted or not as `accepted` says,
+// with `nsets` sets, saying `messages`, as readFreshPlot does.
+FreshPlot scaleFreshPlot(std::unique_ptr<PlotState> fresh, bool accepted, int nsets, RecordingSink& messages,
+                         const PlotState& options);
+
 // The axes whose limits and grid step are kept on a reload instead of scaled anew.
 struct KeptLimits {
     bool x = false;  // xmin, xmax, xgrid
     bool y1 = false; // ymin, ymax, ygrid
     bool y2 = false; // ymin1, ygrid1
 };
+
+// Takes what the reader wrote into `read` into `current`: the sets or the table with the file version
+// they were read from, captions, annotation texts and X wrap. The scale and the user's values stay.
+void takeReadData(PlotState& current, const PlotState& read);
 
 // Takes the sets or the table (with the file version they were read from), captions, annotation texts and
 // scale of `fresh` into `current`, except the limits of the axes in `kept`. Everything else of `current`
