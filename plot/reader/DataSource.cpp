@@ -98,12 +98,16 @@ ReadResult readTableSource(PlotState& state, const DataSource& source, MessageSi
     for (const std::string& text : read.table.messages)
         messages.message("Error In Data Set", text, 0);
     if (!read.refusal.empty()) return {false, false, 0};
-    copyCaption(state.label[0], read.table.xCaption);
-    copyCaption(state.label[1], read.table.yCaption);
-    state.label[2][0] = '\0';
-    copyCaption(state.label[3], read.table.y2Caption);
+    setTableCaptions(state, read.table);
     state.table = makeTablePlot(std::move(read.table));
     return {true, false, 0};
+}
+
+void setTableCaptions(PlotState& state, const Table& table) {
+    copyCaption(state.label[0], table.xCaption);
+    copyCaption(state.label[1], table.yCaption);
+    state.label[2][0] = '\0';
+    copyCaption(state.label[3], table.y2Caption);
 }
 
 bool readDataSource(PlotState& state, const DataSource& source, int& nsets, MessageSink& messages) {

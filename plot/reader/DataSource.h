@@ -13,6 +13,7 @@
 
 class MessageSink;
 struct PlotState;
+struct Table;
 
 struct DataSource {
     std::string name;                            // as typed or chosen: a path, or "-" for standard input
@@ -46,3 +47,6 @@ bool readDataSource(PlotState& state, const DataSource& source, int& nsets, Mess
 // one message, and the reading goes on; a table that cannot be plotted is refused with a message
 // and is not accepted. `nsets` of the result is always 0.
 ReadResult readTableSource(PlotState& state, const DataSource& source, MessageSink& messages);
+
+// The captions of the table `table` in `state`: X, left and right axis from its column names, no title.
+void setTableCaptions(PlotState& state, const Table& table);

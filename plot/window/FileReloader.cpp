@@ -5,6 +5,7 @@
 #include "plot/window/FileWatch.h"
 #include "plot/window/core/ClientWndProc.h"
 #include "plot/window/reload/OptionsCopy.h"
+#include "plot/window/reload/TableGrowth.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -19,8 +20,14 @@ std::optional<RecordingSink::Message> FileReloader::reload() {
     // Taken before the read, so that a version written while it is read is newer than this one.
     const FileStamp before = m_watch ? fileStamp(m_source.name.c_str()) : FileStamp{};
     std::shared_ptr<const PlotState> options = optionsCopyOf(m_proc.state);
+    // A table file that only grew is read on from the table in force: only its new rows are read.
+    std::shared_ptr<const TablePlot> table =
+        m_source.table && !m_source.stream ? m_proc.state.table : nullptr;
     std::optional<ReadOutcome> outcome = m_reads.run(
-        [source = m_source, options] {
+        [source = m_source, options, table] {
+            if (table)
+                if (std::optional<FreshPlot> grown = readTableGrowthPlot(source, *table, *options))
+                    return ReadOutcome{source, std::move(*grown)};
             return ReadOutcome{source, readFreshPlot(source, *options)};
         },
         m_title);

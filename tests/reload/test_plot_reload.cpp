@@ -7,6 +7,7 @@
 #include "plot/render/autoscale.h"
 #include "plot/table/TablePlot.h"
 #include "plot/window/reload/PlotReload.h"
+#include "plot/window/reload/TableGrowth.h"
 #include "plot/window/reload/UserLimits.h"
 
 #include <QFile>
@@ -74,6 +75,7 @@ class TestPlotReload : public QObject {
     void refusalsKeepThePlotAndGiveTheReason_data();
     void refusalsKeepThePlotAndGiveTheReason();
     void aTableIsReloadedAsATable();
+    void aGrownTableIsReadOnFromWhereItEnded();
 };
 
 void TestPlotReload::keepsWhatTheUserSetAndTakesTheFile() {
@@ -311,6 +313,9 @@ void TestPlotReload::aTableIsReloadedAsATable() {
     files.write("run.csv", "time,amps\n0,5\n1,abc\n2,7\n3,6\n");
     FreshPlot fresh = readFreshPlot(dataSourceNamed(local.constData()), *current);
     QVERIFY2(fresh.state, fresh.refusal ? fresh.refusal->text.c_str() : "");
+    // The field that is no number refuses nothing, but is kept to be said when the file is new.
+    QCOMPARE(fresh.notes.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(fresh.notes.front().title), QString("Error In Data Set"));
     takeOverPlot(*current, *fresh.state, {});
     QVERIFY(current->table && current->table != first);
     QCOMPARE(current->table->table.rows, size_t(4));
@@ -329,6 +334,49 @@ void TestPlotReload::aTableIsReloadedAsATable() {
     takeOverPlot(*current, *fresh.state, {});
     QVERIFY(!current->table);
     QCOMPARE(current->nsets, 2);
+}
+
+// A logger appends rows: only they are read, into a new plot, and the plot in force stays as it
+// was, since it is shared with the pictures drawn from it. A field changed before the end is not
+// read again, which shows that the file's earlier part was not read. A file that changed other
+// than at its end is left to a whole read.
+void TestPlotReload::aGrownTableIsReadOnFromWhereItEnded() {
+    // Rows enough that the first lies well before the bytes checked at the end.
+    QByteArray text = "time,volts\n";
+    for (int row = 0; row < 40; ++row)
+        text += QByteArray::number(row) + ",1\n";
+    DataFiles files;
+    const QString path = files.write("log.csv", text);
+    const QByteArray local = path.toLocal8Bit();
+    const auto current = plotOf(path);
+    const std::shared_ptr<const TablePlot> before = current->table;
+    const std::uint64_t resumeBefore = before->table.resume.offset;
+
+    // The first field is changed in place: the bytes just before the end stay as they were.
+    text[11] = '9';
+    files.write("log.csv", text + "40,8\n41,-1\n");
+    std::optional<FreshPlot> grown =
+        readTableGrowthPlot(dataSourceNamed(local.constData()), *before, *current);
+    QVERIFY(grown && grown->state);
+    const TablePlot& plot = *grown->state->table;
+    QCOMPARE(plot.table.rows, size_t(42));
+    QCOMPARE(plot.x()[0], 0.0); // not read again
+    QCOMPARE(plot.x()[41], 41.0);
+    QCOMPARE(plot.y(plot.sets.front())[40], 8.0);
+    QCOMPARE(plot.table.resume.offset, resumeBefore + 11); // the appended bytes
+    QCOMPARE(plot.sets.size(), size_t(1));
+    QCOMPARE(QString(grown->state->label[1]), QString("volts"));
+    QCOMPARE(before->table.rows, size_t(40)); // the plot in force is as it was
+    QCOMPARE(before->x().size(), size_t(40));
+
+    // Taken over as a reload takes a plot: the user's limits stay.
+    const float ymax = current->ymax;
+    takeOverPlot(*current, *grown->state, {true, true, true});
+    QCOMPARE(current->table->table.rows, size_t(42));
+    QCOMPARE(current->ymax, ymax);
+
+    files.write("log.csv", "time,volts\n0,1\n1,7\n");
+    QVERIFY(!readTableGrowthPlot(dataSourceNamed(local.constData()), *current->table, *current));
 }
 
 QTEST_APPLESS_MAIN(TestPlotReload)
