@@ -2,7 +2,7 @@
 # Installs what building, running and testing need on a Debian machine (run as root).
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config clang-format clang-tidy
+  cmake ninja-build g++ clang lld libclang-rt-14-dev pkg-config clang-format clang-tidy
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-x11-0
   libqt6svg6 libxcb1-dev
   libbenchmark-dev
