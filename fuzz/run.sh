@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang under AddressSanitizer and UndefinedBehaviorSanitizer, in
 # BUILD_DIR (configured with ORBINAX_FUZZ=ON) or else in a core-only build of their own, and runs
 # each for a bounded share of FUZZ_SECONDS (45 in all) on a copy of its seeds: the data-file reader
-# alone, then the whole headless pipeline from the data file to the SVG picture. Fails on
+# alone, and beside it the whole headless pipeline from the data file to the SVG picture. Fails on
 # any crash, sanitizer report or broken invariant.
 # Usage: fuzz/run.sh [BUILD_DIR]
 set -euo pipefail
@@ -49,5 +49,13 @@ run() {
   grep -E '^(#[0-9]+.*DONE|stat::number_of_executed_units)' "$work/$1.log" || true
   echo "fuzz: $1 ran $3 s without a fault"
 }
-run fuzz_reader "$work/reader" "$reader_seconds"
-run fuzz_picture "$work/picture" "$picture_seconds"
+# The two targets run side by side, each on a core of its own for its whole share of the time.
+run fuzz_reader "$work/reader" "$reader_seconds" >"$work/reader.out" &
+reader=$!
+run fuzz_picture "$work/picture" "$picture_seconds" >"$work/picture.out" &
+picture=$!
+status=0
+wait "$reader" || status=1
+wait "$picture" || status=1
+cat "$work/reader.out" "$work/picture.out"
+exit "$status"
