@@ -200,15 +200,6 @@ std::string megabytes(std::uint64_t bytes) {
     return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB";
 }
 
-// Millions of values are written far faster into large pages: the first touch of each costs one
-// fault instead of 512.
-void adviseLargePages(std::vector<double>& values) {
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto first = (reinterpret_cast<std::uintptr_t>(values.data()) + page - 1) / page * page;
-    const auto last = reinterpret_cast<std::uintptr_t>(values.data() + values.capacity()) / page * page;
-    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-}
-
 // Takes the memory for `rows` rows in every column, of which the first `kept` stay, after checking
 // it is there. Leaves the table as it was when it is not.
 std::string grow(Table& table, std::size_t kept, std::size_t rows) {
@@ -245,6 +236,13 @@ std::string grow(Table& table, std::size_t kept, std::size_t rows) {
 }
 
 } // namespace
+
+void adviseLargePages(std::vector<double>& values) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = (reinterpret_cast<std::uintptr_t>(values.data()) + page - 1) / page * page;
+    const auto last = reinterpret_cast<std::uintptr_t>(values.data() + values.capacity()) / page * page;
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
 
 std::uint64_t availableMemory() {
     std::ifstream meminfo("/proc/meminfo");

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 struct Table;
 
@@ -20,3 +21,7 @@ std::string readRows(Table& table, const char* begin, const char* end, const Rel
 
 // Bytes of memory free for new values: the system's available memory.
 std::uint64_t availableMemory();
+
+// Millions of values are written far faster into large pages: the first touch of each costs one
+// fault instead of 512. Advises that for the memory `values` has reserved.
+void adviseLargePages(std::vector<double>& values);

@@ -5,6 +5,7 @@
 #include "plot/reader/DataSource.h"
 #include "plot/table/TablePlot.h"
 #include "plot/table/TableReader.h"
+#include "plot/table/TableRows.h"
 
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@ Table copyWithRoom(const Table& table) {
     for (const TableColumn& column : table.columns) {
         std::vector<double> values;
         values.reserve(column.values.size() + column.values.size() / 4);
+        adviseLargePages(values);
         values.assign(column.values.begin(), column.values.end());
         columns.push_back(TableColumn{column.name, std::move(values), column.numbers, column.faults});
     }
