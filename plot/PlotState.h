@@ -9,6 +9,8 @@
 #include "plot/StartOptions.h"
 #include "resources/ResourceIds.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -82,17 +84,18 @@ struct PlotState {
     int line_vis = IDM_LINE_RESTORE;
     int labl_cnvt = IDM_LABEL_AUTO;
 
-    // Scale state, axis units (decibels on a decibel axis).
-    float xmin = 1.0e10f, xmax = -1.0e10f; // plotted X range
-    float ymin = 1.0e10f, ymax = -1.0e10f; // plotted Y1 range; radius range of polar plots
-    float ymin1 = 1.0e10f;                 // Y2 lower limit, a multiple of ygrid1
-    float ymax1 = -1.0e10f;                // largest Y2 data value, offset included
-    float xgrid = 0, ygrid = 0;            // grid steps
-    float ygrid1 = 1.0f;                   // Y2 grid step
-    int n_y1_grid = 1;                     // Y1 grid lines, when the Y2 axis is in use
-    int rt_axis = 0;                       // 1 = the Y2 axis is in use
-    float xscale = 0, yscale = 0;          // page units per axis unit; set by every drawing
-    float yscale1 = 0;                     // page units per Y2 unit; set by every drawing
+    // Scale state, axis units (decibels on a decibel axis). Held in double, and stored through
+    // keptScaleValue: a classic data file's values are single-precision numbers.
+    double xmin = 1.0e10, xmax = -1.0e10; // plotted X range
+    double ymin = 1.0e10, ymax = -1.0e10; // plotted Y1 range; radius range of polar plots
+    double ymin1 = 1.0e10;                // Y2 lower limit, a multiple of ygrid1
+    double ymax1 = -1.0e10;               // largest Y2 data value, offset included
+    double xgrid = 0, ygrid = 0;          // grid steps
+    double ygrid1 = 1.0;                  // Y2 grid step
+    int n_y1_grid = 1;                    // Y1 grid lines, when the Y2 axis is in use
+    int rt_axis = 0;                      // 1 = the Y2 axis is in use
+    double xscale = 0, yscale = 0;        // page units per axis unit; set by every drawing
+    double yscale1 = 0;                   // page units per Y2 unit; set by every drawing
 
     // Data adjustments, applied when drawing and saving; never stored into dat.
     float x_offset = 0;       // added to every X value
@@ -119,6 +122,21 @@ struct PlotState {
     int err_flag = 0;     // set by ErrorMsg
 
     PlotState() { resetAnnotationBoxes(); }
+
+    // A scale value as this plot stores it. A classic data file's pictures and numbers are those of
+    // single-precision values, so a value is rounded to the float that holds it (kept inside the
+    // float range); a table keeps the double, so that X values like 1.7e9 + k * 0.001 stay apart.
+    bool exactScale() const { return table != nullptr; }
+    double keptScaleValue(double value) const {
+        if (exactScale()) return value;
+        return static_cast<float>(
+            std::clamp(value, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
+    }
+    // The same where a classic value past the float range becomes infinite, as a float does: a
+    // scale factor or grid value that cannot be held leaves its axis without a scale.
+    double roundedScaleValue(double value) const {
+        return exactScale() ? value : static_cast<double>(static_cast<float>(value));
+    }
     PlotState(const PlotState&) = delete; // captions point into the struct itself
     PlotState& operator=(const PlotState&) = delete;
 

@@ -3,56 +3,85 @@
 #include "plot/MessageSink.h"
 #include "plot/PlotState.h"
 #include "plot/render/nice_numbers.h"
+#include "plot/table/TablePlot.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace {
 
 constexpr const char* kErrorTitle = "ORBINAX/2 Error";
 
-// Rounds to the float that stores a result, held inside the float range.
-float store(double value) {
-    return static_cast<float>(std::clamp(value, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
-}
+// How the scale's values are stored: as the plot keeps them (see PlotState::keptScaleValue), and
+// the nice numbers in the same precision.
+class Storage {
+  public:
+    explicit Storage(const PlotState& state) : m_state(state) {}
 
-// A sum that overflowed the float range, held at its edge as `store` holds a double.
+    double operator()(double value) const { return m_state.keptScaleValue(value); }
+
+    double closest125(double value) const {
+        return m_state.exactScale() ? ::closest125(value) : ::closest125(static_cast<float>(value));
+    }
+    double round_up125(double value) const {
+        return m_state.exactScale() ? ::round_up125(value) : ::round_up125(static_cast<float>(value));
+    }
+    double round_down125(double value) const {
+        return m_state.exactScale() ? ::round_down125(value) : ::round_down125(static_cast<float>(value));
+    }
+    // The smallest step above zero the precision holds: a range of denormal numbers still steps.
+    double smallestStep() const {
+        return m_state.exactScale() ? std::numeric_limits<double>::denorm_min()
+                                    : std::numeric_limits<float>::denorm_min();
+    }
+    // The value after `value` towards the top of the range.
+    double next(double value) const {
+        return m_state.exactScale() ? std::nextafter(value, DBL_MAX)
+                                    : std::nextafter(static_cast<float>(value), FLT_MAX);
+    }
+
+  private:
+    const PlotState& m_state;
+};
+
+// A sum that overflowed the float range, held at its edge as the stored values are.
 float keepFinite(float value) {
     return std::clamp(value, -FLT_MAX, FLT_MAX);
 }
 
 // One tenth of the 1-2-5 value nearest the range; never 0, even for a range of denormal numbers.
-float gridStep(float lo, float hi) {
-    const float step = store(static_cast<double>(closest125(store(static_cast<double>(hi) - lo))) / 10.0);
-    return std::max(step, std::numeric_limits<float>::denorm_min());
+double gridStep(const Storage& store, double lo, double hi) {
+    const double step = store(store.closest125(store(hi - lo)) / 10.0);
+    return std::max(step, store.smallestStep());
 }
 
-float alignDown(float value, float grid) {
-    return store(std::floor(static_cast<double>(value) / grid) * grid);
+double alignDown(const Storage& store, double value, double grid) {
+    return store(std::floor(value / grid) * grid);
 }
-float alignUp(float value, float grid) {
-    return store(std::ceil(static_cast<double>(value) / grid) * grid);
+double alignUp(const Storage& store, double value, double grid) {
+    return store(std::ceil(value / grid) * grid);
 }
 
 // Limits that rounding left equal or crossed (a logarithmic minimum rounded up onto the data, a
 // value held at the float range) are opened by one grid step, so the scale stays finite.
-void keepRangeOpen(float lo, float& hi, float grid) {
+void keepRangeOpen(const Storage& store, double lo, double& hi, double grid) {
     if (hi > lo) return;
-    hi = store(static_cast<double>(lo) + grid);
-    if (hi <= lo) hi = std::nextafter(lo, FLT_MAX);
+    hi = store(lo + grid);
+    if (hi <= lo) hi = store.next(lo);
 }
 
-float scaleFor(double length, float lo, float hi) {
-    return store(length / (static_cast<double>(hi) - lo));
+double scaleFor(const Storage& store, double length, double lo, double hi) {
+    return store(length / (hi - lo));
 }
 
 // An axis that no unfiltered point reached still has its start values, the minimum above the maximum.
-void scaleEmptyAxisAsOneToTen(float& lo, float& hi) {
+void scaleEmptyAxisAsOneToTen(double& lo, double& hi) {
     if (lo <= hi) return;
-    lo = 1.0f;
-    hi = 10.0f;
+    lo = 1.0;
+    hi = 10.0;
 }
 
 // The smallest and largest value seen on one axis, in locals so the scan over the table stays in
@@ -97,52 +126,89 @@ void findExtremes(PlotState& state) {
     state.rt_axis = rightAxisUsed ? 1 : 0;
 }
 
+// The same over a table's sets, in double precision: a point counts when both its values are
+// numbers.
+void findTableExtremes(PlotState& state) {
+    const TablePlot& table = *state.table;
+    const std::span<const double> xs = table.x();
+    double x[2] = {1.0e300, -1.0e300}, y[2][2] = {{1.0e300, -1.0e300}, {1.0e300, -1.0e300}};
+    bool used[2] = {false, false};
+    for (const TableSet& set : table.sets) {
+        const std::span<const double> ys = table.y(set);
+        const double yOffset = set.axis == 0 ? state.y_offset : state.y_offset1;
+        const double xOffset = state.x_offset;
+        double* yAxis = y[set.axis];
+        for (std::size_t i = 0; i < ys.size(); ++i) {
+            const double xv = xs.empty() ? static_cast<double>(i) : xs[i];
+            if (std::isnan(xv) || std::isnan(ys[i])) continue;
+            x[0] = std::min(x[0], xv + xOffset);
+            x[1] = std::max(x[1], xv + xOffset);
+            yAxis[0] = std::min(yAxis[0], ys[i] + yOffset);
+            yAxis[1] = std::max(yAxis[1], ys[i] + yOffset);
+            used[set.axis] = true;
+        }
+    }
+    // The start values of the scale where an axis got no point, as the classic scan leaves them.
+    const auto orStart = [](bool any, double value, double start) { return any ? value : start; };
+    const bool anyX = used[0] || used[1];
+    state.xmin = orStart(anyX, x[0], 1.0e30);
+    state.xmax = orStart(anyX, x[1], -1.0e30);
+    state.ymin = orStart(used[0], y[0][0], 1.0e30);
+    state.ymax = orStart(used[0], y[0][1], -1.0e30);
+    state.ymin1 = orStart(used[1], y[1][0], 1.0e30);
+    state.ymax1 = orStart(used[1], y[1][1], -1.0e30);
+    state.rt_axis = used[1] ? 1 : 0;
+}
+
 void scaleLinearX(PlotState& state) {
-    state.xgrid = gridStep(state.xmin, state.xmax);
-    state.xmin = alignDown(state.xmin, state.xgrid);
-    state.xmax = alignUp(state.xmax, state.xgrid);
-    keepRangeOpen(state.xmin, state.xmax, state.xgrid);
-    state.xscale = scaleFor(PlotState::xwidth, state.xmin, state.xmax);
+    const Storage store(state);
+    state.xgrid = gridStep(store, state.xmin, state.xmax);
+    state.xmin = alignDown(store, state.xmin, state.xgrid);
+    state.xmax = alignUp(store, state.xmax, state.xgrid);
+    keepRangeOpen(store, state.xmin, state.xmax, state.xgrid);
+    state.xscale = scaleFor(store, PlotState::xwidth, state.xmin, state.xmax);
 }
 
 // The right axis advances one ygrid1 per left-axis grid line; its step is chosen so that one and a
 // half times its data range fits into the left axis's lines.
 void scaleRightAxis(PlotState& state) {
-    const double count = std::floor((static_cast<double>(state.ymax) - state.ymin) / state.ygrid) + 1.0;
+    const Storage store(state);
+    const double count = std::floor((state.ymax - state.ymin) / state.ygrid) + 1.0;
     state.n_y1_grid =
         static_cast<int>(std::clamp(count, 1.0, static_cast<double>(std::numeric_limits<int>::max())));
-    double range = static_cast<double>(state.ymax1) - state.ymin1;
-    if (range == 0.0) range = state.ymax1 != 0.0f ? std::fabs(static_cast<double>(state.ymax1)) : 1.0;
-    state.ygrid1 = round_up125(store(range * 1.5 / state.n_y1_grid));
-    state.ymin1 = alignDown(state.ymin1, state.ygrid1);
+    double range = state.ymax1 - state.ymin1;
+    if (range == 0.0) range = state.ymax1 != 0.0 ? std::fabs(state.ymax1) : 1.0;
+    state.ygrid1 = store.round_up125(store(range * 1.5 / state.n_y1_grid));
+    state.ymin1 = alignDown(store, state.ymin1, state.ygrid1);
 }
 
 void scaleLinearY(PlotState& state) {
-    state.ygrid = gridStep(state.ymin, state.ymax);
-    state.ymin = alignDown(state.ymin, state.ygrid);
-    state.ymax = alignUp(state.ymax, state.ygrid);
-    keepRangeOpen(state.ymin, state.ymax, state.ygrid);
-    state.yscale = scaleFor(kFrameHeight, state.ymin, state.ymax);
+    const Storage store(state);
+    state.ygrid = gridStep(store, state.ymin, state.ymax);
+    state.ymin = alignDown(store, state.ymin, state.ygrid);
+    state.ymax = alignUp(store, state.ymax, state.ygrid);
+    keepRangeOpen(store, state.ymin, state.ymax, state.ygrid);
+    state.yscale = scaleFor(store, kFrameHeight, state.ymin, state.ymax);
     if (state.rt_axis == 1) scaleRightAxis(state);
 }
 
 // Logarithmic axis: the minimum goes down the 1-2-5 series, the maximum up to a whole grid step.
-void scaleLog(float& lo, float& hi, float& grid, float& scale, double length) {
-    lo = round_down125(lo);
-    grid = gridStep(lo, hi);
-    hi = alignUp(hi, grid);
-    keepRangeOpen(lo, hi, grid);
-    scale = scaleFor(length, lo, hi);
+void scaleLog(const Storage& store, double& lo, double& hi, double& grid, double& scale, double length) {
+    lo = store.round_down125(lo);
+    grid = gridStep(store, lo, hi);
+    hi = alignUp(store, hi, grid);
+    keepRangeOpen(store, lo, hi, grid);
+    scale = scaleFor(store, length, lo, hi);
 }
 
 // Decibel axis: both limits in decibels, the maximum up to a whole grid step, the minimum unaligned.
-void scaleDecibel(float& lo, float& hi, float& grid, float& scale, double length) {
-    hi = store(10.0 * std::log10(static_cast<double>(hi)));
-    lo = store(10.0 * std::log10(static_cast<double>(lo)));
-    grid = gridStep(lo, hi);
-    hi = alignUp(hi, grid);
-    keepRangeOpen(lo, hi, grid);
-    scale = scaleFor(length, lo, hi);
+void scaleDecibel(const Storage& store, double& lo, double& hi, double& grid, double& scale, double length) {
+    hi = store(10.0 * std::log10(hi));
+    lo = store(10.0 * std::log10(lo));
+    grid = gridStep(store, lo, hi);
+    hi = alignUp(store, hi, grid);
+    keepRangeOpen(store, lo, hi, grid);
+    scale = scaleFor(store, length, lo, hi);
 }
 
 bool isLogOrDecibelX(int xlog) {
@@ -155,7 +221,10 @@ bool isLogOrDecibelY(int ylog) {
 } // namespace
 
 void autoscale(PlotState& state, MessageSink& messages) {
-    findExtremes(state);
+    if (state.table)
+        findTableExtremes(state);
+    else
+        findExtremes(state);
     if (state.xmax == state.xmin || state.ymax == state.ymin) {
         messages.message(kErrorTitle, "Cannot Autoscale. max & min values identical.Select another data file",
                          0);
@@ -165,27 +234,28 @@ void autoscale(PlotState& state, MessageSink& messages) {
     scaleEmptyAxisAsOneToTen(state.xmin, state.xmax);
     scaleEmptyAxisAsOneToTen(state.ymin, state.ymax);
 
-    if (isLogOrDecibelX(state.xlog) && !(state.xmin > 0.0f)) {
+    if (isLogOrDecibelX(state.xlog) && !(state.xmin > 0.0)) {
         messages.message(kErrorTitle, "Cannot Plot Log/dB Scale. Negative or zero X value", 0);
         state.xlog = IDM_X_LINEAR;
     }
-    if (isLogOrDecibelY(state.ylog) && !(state.ymin > 0.0f)) {
+    if (isLogOrDecibelY(state.ylog) && !(state.ymin > 0.0)) {
         messages.message(kErrorTitle, "Cannot Plot Log/dB Scale. Negative or zero Y value", 0);
         state.ylog = IDM_Y_LINEAR;
     }
 
     if (state.xlog == IDM_X_LINEAR) scaleLinearX(state);
     if (state.ylog == IDM_Y_LINEAR || isPolar(state.ylog)) scaleLinearY(state);
+    const Storage store(state);
     if (state.xlog == IDM_X_LOG)
-        scaleLog(state.xmin, state.xmax, state.xgrid, state.xscale, PlotState::xwidth);
+        scaleLog(store, state.xmin, state.xmax, state.xgrid, state.xscale, PlotState::xwidth);
     if (state.ylog == IDM_Y_LOG) {
-        scaleLog(state.ymin, state.ymax, state.ygrid, state.yscale, kFrameHeight);
+        scaleLog(store, state.ymin, state.ymax, state.ygrid, state.yscale, kFrameHeight);
         state.rt_axis = 0;
     }
     if (state.xlog == IDM_X_DB)
-        scaleDecibel(state.xmin, state.xmax, state.xgrid, state.xscale, PlotState::xwidth);
+        scaleDecibel(store, state.xmin, state.xmax, state.xgrid, state.xscale, PlotState::xwidth);
     if (state.ylog == IDM_Y_DB) {
-        scaleDecibel(state.ymin, state.ymax, state.ygrid, state.yscale, kFrameHeight);
+        scaleDecibel(store, state.ymin, state.ymax, state.ygrid, state.yscale, kFrameHeight);
         state.rt_axis = 0;
     }
 }

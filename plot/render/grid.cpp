@@ -10,19 +10,20 @@ namespace {
 
 // One axis as the grid sees it.
 struct GridAxis {
-    float min;        // axis units
-    float max;        // axis units
-    float step;       // axis units between lines
-    bool logarithmic; // lines after the first fall on whole steps, minimum must be positive
-    bool decibel;     // lines after the first fall on whole steps, labels get the suffix
+    const PlotState& state; // stores grid values as it stores its scale
+    double min;             // axis units
+    double max;             // axis units
+    double step;            // axis units between lines
+    bool logarithmic;       // lines after the first fall on whole steps, minimum must be positive
+    bool decibel;           // lines after the first fall on whole steps, labels get the suffix
 };
 
 GridAxis xAxis(const PlotState& state) {
-    return {state.xmin, state.xmax, state.xgrid, state.xlog == IDM_X_LOG, state.xlog == IDM_X_DB};
+    return {state, state.xmin, state.xmax, state.xgrid, state.xlog == IDM_X_LOG, state.xlog == IDM_X_DB};
 }
 
 GridAxis y1Axis(const PlotState& state) {
-    return {state.ymin, state.ymax, state.ygrid, state.ylog == IDM_Y_LOG, state.ylog == IDM_Y_DB};
+    return {state, state.ymin, state.ymax, state.ygrid, state.ylog == IDM_Y_LOG, state.ylog == IDM_Y_DB};
 }
 
 // Lines of a pass: floor((max - min) / step) + 1 with no tolerance, so a quotient that single
@@ -31,43 +32,40 @@ int gridLineCount(const GridAxis& axis) {
     if (!std::isfinite(axis.min) || !std::isfinite(axis.max) || !std::isfinite(axis.step)) return 0;
     if (axis.step <= 0 || axis.max == axis.min) return 0;
     if (axis.logarithmic && axis.min <= 0) return 0;
-    const double quotient = (static_cast<double>(axis.max) - axis.min) / axis.step;
+    const double quotient = (axis.max - axis.min) / axis.step;
     if (!std::isfinite(quotient) || quotient < 0) return 0;
     const double lastIndex = std::floor(quotient);
     if (lastIndex >= kMaxGridLines - 1) return kMaxGridLines;
     return static_cast<int>(lastIndex) + 1;
 }
 
-// Grid value of line k, held in single precision like the value it labels.
-float gridValue(const GridAxis& axis, int k) {
+// Grid value of line k, held as the scale is (a classic file's in single precision).
+double gridValue(const GridAxis& axis, int k) {
     const double min = axis.min, step = axis.step;
-    if (k == 0 || !(axis.logarithmic || axis.decibel)) return static_cast<float>(min + k * step);
-    return static_cast<float>(std::floor(min / step) * step + k * step);
+    if (k == 0 || !(axis.logarithmic || axis.decibel)) return axis.state.roundedScaleValue(min + k * step);
+    return axis.state.roundedScaleValue(std::floor(min / step) * step + k * step);
 }
 
 // The value line k is numbered with; the line itself stays at the grid value. Lines after the first
 // of a logarithmic axis are whole steps above a positive minimum and never stand for zero.
-float labelValue(const GridAxis& axis, float value) {
+double labelValue(const GridAxis& axis, double value) {
     if (axis.logarithmic) return value;
-    return static_cast<float>(labelledGridValue(value, axis.step));
+    return axis.state.roundedScaleValue(labelledGridValue(value, axis.step));
 }
 
-std::int32_t xCoordinate(const PlotState& state, const RendererStatics& statics, float v) {
+std::int32_t xCoordinate(const PlotState& state, const RendererStatics& statics, double v) {
     if (state.xlog == IDM_X_LOG)
-        return truncateToPage(
-            (std::log10(static_cast<double>(v)) - std::log10(static_cast<double>(state.xmin))) /
-                statics.log_xscale * PlotState::xwidth +
-            PlotState::ptl.x);
-    return truncateToPage((static_cast<double>(v) - state.xmin) * state.xscale + PlotState::ptl.x);
+        return truncateToPage((std::log10(v) - std::log10(state.xmin)) / statics.log_xscale *
+                                  PlotState::xwidth +
+                              PlotState::ptl.x);
+    return truncateToPage((v - state.xmin) * state.xscale + PlotState::ptl.x);
 }
 
-std::int32_t yCoordinate(const PlotState& state, const RendererStatics& statics, float v) {
+std::int32_t yCoordinate(const PlotState& state, const RendererStatics& statics, double v) {
     if (state.ylog == IDM_Y_LOG)
-        return truncateToPage(
-            (std::log10(static_cast<double>(v)) - std::log10(static_cast<double>(state.ymin))) /
-                statics.log_yscale * kFrameHeight +
-            PlotState::ptl.y);
-    return truncateToPage((static_cast<double>(v) - state.ymin) * state.yscale + PlotState::ptl.y);
+        return truncateToPage((std::log10(v) - std::log10(state.ymin)) / statics.log_yscale * kFrameHeight +
+                              PlotState::ptl.y);
+    return truncateToPage((v - state.ymin) * state.yscale + PlotState::ptl.y);
 }
 
 // Whole page units of `factor` times a raw fixed-point size. Labels are short and the label box is
@@ -103,7 +101,7 @@ void drawY1Pass(const PlotState& state, RendererStatics& statics, HPS hps) {
         if (state.rt_axis != 0) {
             // The Y2 numbers stand at the Y1 lines; yscale1 places the Y2 data to match them. They
             // stay in double: near the float limit a float sum would print as "inf".
-            const double right = static_cast<double>(state.ymin1) + k * static_cast<double>(state.ygrid1);
+            const double right = state.ymin1 + k * state.ygrid1;
             drawLabel(statics, hps, formatLabel(state.labl_cnvt, labelledGridValue(right, state.ygrid1)),
                       {statics.ptarray[2 * k + 1].x, y - baselineDrop});
         }

@@ -6,44 +6,42 @@
 
 namespace {
 
-double log10Of(float value) {
-    return std::log10(static_cast<double>(value));
+double log10Of(double value) {
+    return std::log10(value);
 }
 
-bool finite(float value) {
+bool finiteValue(double value) {
     return std::isfinite(value);
 }
 
 // A logarithmic axis places data only between positive limits spanning a finite, non-zero range of
 // decades.
-bool logAxisMappable(float min, float max, float decades) {
-    return min > 0 && max > 0 && finite(min) && finite(max) && finite(decades) && decades != 0;
+bool logAxisMappable(double min, double max, double decades) {
+    return min > 0 && max > 0 && finiteValue(min) && finiteValue(max) && finiteValue(decades) && decades != 0;
 }
 
 // Linear and decibel axes need a finite minimum and a finite, non-zero scale.
-bool scaledAxisMappable(float min, float scale) {
-    return finite(min) && finite(scale) && scale != 0;
+bool scaledAxisMappable(double min, double scale) {
+    return finiteValue(min) && finiteValue(scale) && scale != 0;
 }
 
 } // namespace
 
-float pageScale(double length, float lo, float hi) {
-    const double range = static_cast<double>(hi) - lo;
-    if (range == 0 || !std::isfinite(range)) return 0.0f;
-    return static_cast<float>(length / range);
+double pageScale(const PlotState& state, double length, double lo, double hi) {
+    const double range = hi - lo;
+    if (range == 0 || !std::isfinite(range)) return 0.0;
+    return state.roundedScaleValue(length / range);
 }
 
 ScaleFactors scaleFactors(const PlotState& state) {
     ScaleFactors factors = ScaleFactors::stored(state);
-    factors.yscale = pageScale(kFrameHeight, state.ymin, state.ymax);
-    factors.xscale = pageScale(PlotState::xwidth, state.xmin, state.xmax);
+    factors.yscale = pageScale(state, kFrameHeight, state.ymin, state.ymax);
+    factors.xscale = pageScale(state, PlotState::xwidth, state.xmin, state.xmax);
     // One Y2 step covers the height of one Y1 step: the Y2 numbers stand at the Y1 grid lines. A Y2
     // step of 0 (set by hand) leaves the Y2 axis without a scale.
     if (state.rt_axis != 0)
         factors.yscale1 =
-            state.ygrid1 == 0
-                ? 0.0f
-                : static_cast<float>(static_cast<double>(factors.yscale) * state.ygrid / state.ygrid1);
+            state.ygrid1 == 0 ? 0.0 : state.roundedScaleValue(factors.yscale * state.ygrid / state.ygrid1);
     return factors;
 }
 
@@ -60,9 +58,9 @@ void setMappingStatics(const PlotState& state, RendererStatics& statics) {
     statics.centre = {truncateToPage(PlotState::ptl2.x * 0.5),
                       truncateToPage((PlotState::ptl2.y + PlotState::ptl.y) * 0.5)};
     if (state.xlog == IDM_X_LOG)
-        statics.log_xscale = static_cast<float>(log10Of(state.xmax) - log10Of(state.xmin));
+        statics.log_xscale = state.roundedScaleValue(log10Of(state.xmax) - log10Of(state.xmin));
     if (state.ylog == IDM_Y_LOG)
-        statics.log_yscale = static_cast<float>(log10Of(state.ymax) - log10Of(state.ymin));
+        statics.log_yscale = state.roundedScaleValue(log10Of(state.ymax) - log10Of(state.ymin));
 }
 
 CartesianMapping::CartesianMapping(const PlotState& state, const RendererStatics& statics,

@@ -10,15 +10,16 @@
 
 #include <cstdint>
 
-// Page units per axis unit for `length` page units between the limits lo and hi. 0 when the limits
-// give no scale (equal, or not finite: values set by hand), and no axis with scale 0 places data.
-float pageScale(double length, float lo, float hi);
+// Page units per axis unit for `length` page units between the limits lo and hi, stored as `state`
+// stores its scale. 0 when the limits give no scale (equal, or not finite: values set by hand), and
+// no axis with scale 0 places data.
+double pageScale(const PlotState& state, double length, double lo, double hi);
 
-// Page units per data unit of the three Cartesian axes, each in single precision.
+// Page units per data unit of the three Cartesian axes, each stored as the plot stores its scale.
 struct ScaleFactors {
-    float xscale = 0;  // X axis
-    float yscale = 0;  // Y1 axis
-    float yscale1 = 0; // Y2 axis
+    double xscale = 0;  // X axis
+    double yscale = 0;  // Y1 axis
+    double yscale1 = 0; // Y2 axis
 
     // The factors the last drawing pass left in the plot state.
     static ScaleFactors stored(const PlotState& state) { return {state.xscale, state.yscale, state.yscale1}; }

@@ -59,7 +59,7 @@ class CartesianPlacer {
 // Only Y1 data have a place in a polar plot. Placing a point sets *placedScale and tmp (see polar.h).
 class PolarPlacer {
   public:
-    PolarPlacer(const PlotState& state, RendererStatics& statics, float* placedScale)
+    PolarPlacer(const PlotState& state, RendererStatics& statics, double* placedScale)
         : m_map(state, statics, placedScale) {}
     bool y1Placeable() const { return m_map.mappable(); }
     bool y2Placeable() const { return false; }

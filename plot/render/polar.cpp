@@ -23,20 +23,22 @@ constexpr long double kTitleWidth =
 constexpr long double kTitleHeight =
     static_cast<long double>(PlotState::ptl2.y - PlotState::ptl.y) * static_cast<long double>(0.06);
 
-bool finite(float value) {
+bool finiteValue(double value) {
     return std::isfinite(value);
 }
 
 // The point at `angle` (radians, counter-clockwise from the right) on the circle of radius value
 // `rho` drawn at `scale` page units per radius unit.
-POINTL onCircle(const POINTL& centre, double angle, float rho, float scale) {
+POINTL onCircle(const POINTL& centre, double angle, double rho, double scale) {
     return {truncateToPage(centre.x + std::cos(angle) * rho * scale),
             truncateToPage(centre.y + std::sin(angle) * rho * scale)};
 }
 
 // Circles of the current limits and step, 0 when they cannot be drawn.
 int circleCount(const PlotState& state) {
-    if (!finite(state.ymin) || !finite(state.ymax) || !finite(state.ygrid) || !finite(state.yscale)) return 0;
+    if (!finiteValue(state.ymin) || !finiteValue(state.ymax) || !finiteValue(state.ygrid) ||
+        !finiteValue(state.yscale))
+        return 0;
     if (state.ygrid <= 0 || state.ymax < state.ymin) return 0;
     const double lastIndex = std::floor((static_cast<double>(state.ymax) - state.ymin) / state.ygrid);
     if (lastIndex >= kMaxGridLines - 1) return kMaxGridLines;
@@ -47,12 +49,11 @@ void drawCircles(const PlotState& state, RendererStatics& statics, HPS hps, int 
     const int wholeCx = statics.sizebox.cx >> 16;
     const int wholeCy = statics.sizebox.cy >> 16;
     for (int i = 0; i < circles; ++i) {
-        statics.tmp = static_cast<float>(i * static_cast<double>(state.ygrid));
+        statics.tmp = state.roundedScaleValue(i * state.ygrid);
         for (int j = 0; j < kCirclePoints; ++j)
             statics.ptarray[j] = onCircle(statics.centre, j * 15 * static_cast<double>(PlotState::deg_to_rad),
                                           statics.tmp, state.yscale);
-        storeLabstr(statics, formatLabel(state.labl_cnvt,
-                                         static_cast<float>(static_cast<double>(state.ymin) + statics.tmp)));
+        storeLabstr(statics, formatLabel(state.labl_cnvt, state.roundedScaleValue(state.ymin + statics.tmp)));
         GpiMove(hps, statics.ptarray[0]);
         GpiPolyFillet(hps, kCirclePoints, statics.ptarray);
         if (i % 5 != 0) continue;
@@ -65,7 +66,7 @@ void drawCircles(const PlotState& state, RendererStatics& statics, HPS hps, int 
 }
 
 // Radials every 15 degrees to the outermost circle; the pair for 360 degrees is computed, not drawn.
-void placeRadials(RendererStatics& statics, float outerRho, float scale) {
+void placeRadials(RendererStatics& statics, double outerRho, double scale) {
     for (int i = 0; i <= kRadialEntries; i += 2) {
         statics.ptarray[i] = statics.centre;
         statics.ptarray[i + 1] =
@@ -96,14 +97,14 @@ void drawCaptionAndTitle(const PlotState& state, RendererStatics& statics, HPS h
 
 } // namespace
 
-float polarScale(const PlotState& state) {
-    return pageScale(PlotState::ptl2.y * 0.5, state.ymin, state.ymax);
+double polarScale(const PlotState& state) {
+    return pageScale(state, PlotState::ptl2.y * 0.5, state.ymin, state.ymax);
 }
 
-PolarMapping::PolarMapping(const PlotState& state, RendererStatics& statics, float* placedScale)
+PolarMapping::PolarMapping(const PlotState& state, RendererStatics& statics, double* placedScale)
     : m_state(state), m_statics(statics), m_placedScale(placedScale), m_scale(polarScale(state)),
-      m_mappable(finite(state.ymin) && finite(m_scale) && m_scale != 0 && finite(state.x_full_polar) &&
-                 state.x_full_polar != 0) {}
+      m_mappable(finiteValue(state.ymin) && finiteValue(m_scale) && m_scale != 0 &&
+                 finiteValue(state.x_full_polar) && state.x_full_polar != 0) {}
 
 PolarMapping::Angle PolarMapping::angle(float x) const {
     const float theta =
@@ -135,7 +136,7 @@ void drawPolarGrid(const PlotState& state, RendererStatics& statics, HPS hps) {
     if (circles > 0)
         placeRadials(statics, statics.tmp, state.yscale);
     else
-        placeRadials(statics, 0.0f, 0.0f);
+        placeRadials(statics, 0.0, 0.0);
     if (circles > 0) {
         GpiMove(hps, statics.ptarray[0]);
         GpiPolyLineDisjoint(hps, kRadialEntries, statics.ptarray);

@@ -8,7 +8,7 @@
 #include "plot/render/RendererStatics.h"
 
 // Page units per radius unit: 175 / (ymax - ymin), so that the full range reaches the page top.
-float polarScale(const PlotState& state);
+double polarScale(const PlotState& state);
 
 // The mapping of data points in the current polar form (counter-clockwise from the right, or
 // clockwise from the top), in two parts: the angle depends on X alone, the point on both.
@@ -22,7 +22,7 @@ class PolarMapping {
 
     // Placing a point leaves the polar scale in *placedScale (the renderer's yscale, which the grid
     // then uses); nullptr leaves it nowhere.
-    PolarMapping(const PlotState& state, RendererStatics& statics, float* placedScale);
+    PolarMapping(const PlotState& state, RendererStatics& statics, double* placedScale);
 
     // Whether points can be placed: a finite, non-zero radius range and a finite, non-zero turn.
     bool mappable() const { return m_mappable; }
@@ -36,8 +36,8 @@ class PolarMapping {
   private:
     const PlotState& m_state;
     RendererStatics& m_statics;
-    float* m_placedScale;
-    float m_scale;
+    double* m_placedScale;
+    double m_scale;
     bool m_mappable;
 };
 

@@ -52,9 +52,10 @@ std::string formatModulusLabel(float value, float modulus) {
     return text;
 }
 
-std::string axisLabel(int labl_cnvt, float value, float plot_modulus, bool decibel_axis, int k) {
-    std::string text = plotModulusApplies(plot_modulus) ? formatModulusLabel(value, plot_modulus)
-                                                        : formatLabel(labl_cnvt, value);
+std::string axisLabel(int labl_cnvt, double value, float plot_modulus, bool decibel_axis, int k) {
+    std::string text = plotModulusApplies(plot_modulus)
+                           ? formatModulusLabel(static_cast<float>(value), plot_modulus)
+                           : formatLabel(labl_cnvt, value);
     if (decibel_axis && k >= 1) text += "dB";
     return text;
 }

@@ -29,7 +29,7 @@ std::string formatModulusLabel(float value, float modulus);
 
 // The label of grid line k of a Cartesian axis: the modulus form when `plot_modulus` applies, else
 // the `labl_cnvt` format; on a decibel axis every line after the first gets "dB" appended.
-std::string axisLabel(int labl_cnvt, float value, float plot_modulus, bool decibel_axis, int k);
+std::string axisLabel(int labl_cnvt, double value, float plot_modulus, bool decibel_axis, int k);
 
 // Longest label any of the forms above can give, terminator included: "%.2f" of a Y2 number, at
 // most 625 steps of FLT_MAX from -FLT_MAX (46 characters); a Y1 or X value with the decibel suffix

@@ -196,9 +196,9 @@ class TestDialogLogic : public QObject {
         QFETCH(QString, text);
         QFETCH(bool, read);
         QFETCH(float, value);
-        float result = 42.0f;
+        double result = 42.0;
         QCOMPARE(scanModifyValue(text.toStdString(), result), read);
-        QCOMPARE(result, read ? value : 42.0f);
+        QCOMPARE(result, read ? static_cast<double>(value) : 42.0);
     }
 
     void okWithoutEditsRoundsToSixDigits() {

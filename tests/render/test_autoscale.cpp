@@ -40,7 +40,7 @@ std::unique_ptr<PlotState> stateWith(const std::vector<SetData>& sets, int xlog 
 
 struct FloatExpectation {
     const char* name;
-    float PlotState::*field;
+    double PlotState::*field;
     float value;
 };
 

@@ -130,8 +130,8 @@ void TestStartOptions::eachOptionActsAsItsMenuCommand() {
                                  &PlotState::markers_on, &PlotState::line_vis, &PlotState::line_type,
                                  &PlotState::line_color, &PlotState::line_width, &PlotState::labl_cnvt})
         QCOMPARE(a.*code, b.*code);
-    for (float PlotState::*limit : {&PlotState::xmin, &PlotState::xmax, &PlotState::ymin, &PlotState::ymax,
-                                    &PlotState::xgrid, &PlotState::ygrid})
+    for (double PlotState::*limit : {&PlotState::xmin, &PlotState::xmax, &PlotState::ymin, &PlotState::ymax,
+                                     &PlotState::xgrid, &PlotState::ygrid})
         QCOMPARE(a.*limit, b.*limit);
     QCOMPARE(named.messages, menu.messages);
     QVERIFY(named.hmf == menu.hmf);

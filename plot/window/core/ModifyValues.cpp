@@ -7,22 +7,23 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <system_error>
 
 const std::array<ModifyField, kModifyFields> kModifyFieldTable = {{
-    {"X offset", &PlotState::x_offset},
-    {"Y1 offset", &PlotState::y_offset},
-    {"Plot X modulo", &PlotState::x_plot_modulus},
-    {"Plot Y1 modulo", &PlotState::y_plot_modulus},
-    {"Polar Plot Circle", &PlotState::x_full_polar},
-    {"X-Min", &PlotState::xmin},
-    {"X-Max", &PlotState::xmax},
-    {"X-Grid", &PlotState::xgrid},
-    {"Y1 Min", &PlotState::ymin},
-    {"Y1 Max", &PlotState::ymax},
-    {"Y1 Grid", &PlotState::ygrid},
-    {"Y2 Min", &PlotState::ymin1},
-    {"Y2 Grid", &PlotState::ygrid1},
-    {"Y2 offset", &PlotState::y_offset1},
+    {"X offset", &PlotState::x_offset, nullptr},
+    {"Y1 offset", &PlotState::y_offset, nullptr},
+    {"Plot X modulo", &PlotState::x_plot_modulus, nullptr},
+    {"Plot Y1 modulo", &PlotState::y_plot_modulus, nullptr},
+    {"Polar Plot Circle", &PlotState::x_full_polar, nullptr},
+    {"X-Min", nullptr, &PlotState::xmin},
+    {"X-Max", nullptr, &PlotState::xmax},
+    {"X-Grid", nullptr, &PlotState::xgrid},
+    {"Y1 Min", nullptr, &PlotState::ymin},
+    {"Y1 Max", nullptr, &PlotState::ymax},
+    {"Y1 Grid", nullptr, &PlotState::ygrid},
+    {"Y2 Min", nullptr, &PlotState::ymin1},
+    {"Y2 Grid", nullptr, &PlotState::ygrid1},
+    {"Y2 offset", &PlotState::y_offset1, nullptr},
 }};
 
 namespace {
@@ -49,7 +50,7 @@ std::string nameOf(int field) {
 // Limits and step of one gridded axis; `things` names what the step spaces ("grid lines", "circles").
 std::optional<ModifyProblem> checkAxis(const ModifyValueSet& v, int minField, int maxField, int gridField,
                                        bool logarithmic, const char* things) {
-    const float min = v[minField], max = v[maxField], step = v[gridField];
+    const double min = v[minField], max = v[maxField], step = v[gridField];
     if (logarithmic && min <= 0)
         return problem(minField, nameOf(minField) + " must be greater than 0 on a log axis");
     if (logarithmic && max <= 0)
@@ -58,7 +59,7 @@ std::optional<ModifyProblem> checkAxis(const ModifyValueSet& v, int minField, in
         return problem(maxField, nameOf(maxField) + " must be greater than " + nameOf(minField));
     if (!(step > 0)) return problem(gridField, nameOf(gridField) + " must be greater than 0");
     // The same count the grid is drawn with: no tolerance, single-precision inputs.
-    const double lastIndex = std::floor((static_cast<double>(max) - min) / step);
+    const double lastIndex = std::floor((max - min) / step);
     if (lastIndex >= kMaxGridLines)
         return problem(gridField, nameOf(gridField) + " is too small: more than " +
                                       std::to_string(kMaxGridLines) + " " + things);
@@ -67,30 +68,55 @@ std::optional<ModifyProblem> checkAxis(const ModifyValueSet& v, int minField, in
 
 } // namespace
 
+double fieldValue(const PlotState& state, const ModifyField& field) {
+    return field.single ? static_cast<double>(state.*field.single) : state.*field.scale;
+}
+
 ModifyValueSet modifyValues(const PlotState& state) {
     ModifyValueSet values;
     for (int k = 0; k < kModifyFields; ++k)
-        values[k] = state.*kModifyFieldTable[k].value;
+        values[k] = fieldValue(state, kModifyFieldTable[k]);
     return values;
 }
 
-void formatModifyField(float value, char* row) {
+void formatModifyField(double value, char* row, bool exact) {
+    char* const last = row + kModifyField - 1;
+    if (exact) {
+        // The shortest text that reads back as the same double, else as many digits as fit.
+        auto end = std::to_chars(row, last, value);
+        for (int digits = 15; end.ec != std::errc() && digits > 0; --digits)
+            end = std::to_chars(row, last, value, std::chars_format::general, digits);
+        *end.ptr = '\0';
+        return;
+    }
     // Six significant digits as "%g" writes them; no float needs more than 12 characters.
-    const auto end =
-        std::to_chars(row, row + kModifyField - 1, static_cast<double>(value), std::chars_format::general, 6);
+    const auto end = std::to_chars(row, last, static_cast<double>(static_cast<float>(value)),
+                                   std::chars_format::general, 6);
     *end.ptr = '\0';
 }
 
 void formatModifyFields(PlotState& state) {
-    for (int k = 0; k < kModifyFields; ++k)
-        formatModifyField(state.*kModifyFieldTable[k].value, state.mod_msg[k]);
+    for (int k = 0; k < kModifyFields; ++k) {
+        const ModifyField& field = kModifyFieldTable[k];
+        formatModifyField(fieldValue(state, field), state.mod_msg[k], field.exact(state));
+    }
 }
 
-bool scanModifyValue(std::string_view text, float& value) {
+bool scanModifyValue(std::string_view text, double& value, bool exact) {
     // The data-file scanner reads the same decimal grammar, whatever the user's locale.
     const std::string row(text);
     ScannedFloat scanned;
     if (!scanFloat(row.c_str(), scanned)) return false;
+    if (exact) {
+        const char* start = row.c_str();
+        while (isScanSpace(*start))
+            ++start;
+        const auto [end, error] = std::from_chars(start, row.c_str() + scanned.consumed, value);
+        // Beyond the double range the number is infinite, so that the check names the field.
+        if (error == std::errc::result_out_of_range)
+            value = std::copysign(std::numeric_limits<double>::infinity(), scanned.value);
+        return true;
+    }
     // Beyond the float range the number is infinite, as the standard conversion gives it, so that
     // the check of the values names the field.
     value = scanned.outOfRange ? std::copysign(std::numeric_limits<float>::infinity(), scanned.value)
@@ -123,10 +149,16 @@ std::optional<ModifyProblem> applyModifyFields(PlotState& state,
         const size_t length = std::min(texts[k].size(), static_cast<size_t>(kModifyField - 1));
         std::memcpy(row, texts[k].data(), length);
         row[length] = '\0';
-        scanModifyValue(std::string_view(row, std::strlen(row)), values[k]);
+        scanModifyValue(std::string_view(row, std::strlen(row)), values[k],
+                        kModifyFieldTable[k].exact(state));
     }
     if (auto p = checkModifyValues(state, values)) return p;
-    for (int k = 0; k < kModifyFields; ++k)
-        state.*kModifyFieldTable[k].value = values[k];
+    for (int k = 0; k < kModifyFields; ++k) {
+        const ModifyField& field = kModifyFieldTable[k];
+        if (field.single)
+            state.*field.single = static_cast<float>(values[k]);
+        else
+            state.*field.scale = state.roundedScaleValue(values[k]);
+    }
     return std::nullopt;
 }

@@ -10,30 +10,36 @@
 #include <string>
 #include <string_view>
 
-// One entry field: its name in messages and the global it edits. Field k has the control id 101 + k
-// and the text row mod_msg[k].
+// One entry field: its name in messages and the global it edits, a single-precision value or a
+// scale value (see PlotState::keptScaleValue). Field k has the control id 101 + k and the text row
+// mod_msg[k].
 struct ModifyField {
     const char* name;
-    float PlotState::*value;
+    float PlotState::*single = nullptr;
+    double PlotState::*scale = nullptr;
+
+    // Whether the field holds a double: a scale value of a table.
+    bool exact(const PlotState& state) const { return scale != nullptr && state.exactScale(); }
 };
 
 extern const std::array<ModifyField, kModifyFields> kModifyFieldTable;
 
-using ModifyValueSet = std::array<float, kModifyFields>; // the globals in field order
+using ModifyValueSet = std::array<double, kModifyFields>; // the globals in field order
 
 ModifyValueSet modifyValues(const PlotState& state);
 
 // Writes `value` into `row` (kModifyField characters) in "%g": six significant digits, the shorter
-// of fixed and exponent notation, trailing zeros dropped.
-void formatModifyField(float value, char* row);
+// of fixed and exponent notation, trailing zeros dropped. An `exact` value (a table's limit) is
+// written with as many digits as the row holds, up to the shortest that reads back the same.
+void formatModifyField(double value, char* row, bool exact = false);
 
 // Fills every row of mod_msg with its global in "%g", as the dialog shows them when it opens.
 void formatModifyFields(PlotState& state);
 
 // "%g" input: leading white space is skipped and the longest prefix that forms a decimal number
-// (sign, digits, point, exponent) is converted to single precision. False, with `value` unchanged,
-// when the text does not begin with a number.
-bool scanModifyValue(std::string_view text, float& value);
+// (sign, digits, point, exponent) is converted to single precision, or to double when `exact`.
+// False, with `value` unchanged, when the text does not begin with a number.
+bool scanModifyValue(std::string_view text, double& value, bool exact = false);
 
 // A value the renderer cannot draw: the field to correct and what to tell the user.
 struct ModifyProblem {

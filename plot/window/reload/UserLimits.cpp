@@ -6,29 +6,30 @@
 namespace {
 
 // The value the dialog shows for `value` and reads back when the field is left as it is.
-float asShown(float value) {
+double asShown(double value, bool exact) {
     char row[kModifyField];
-    formatModifyField(value, row);
-    float shown = value;
-    scanModifyValue(row, shown);
+    formatModifyField(value, row, exact);
+    double shown = value;
+    scanModifyValue(row, shown, exact);
     return shown;
 }
 
-template <size_t N> bool edited(const std::array<float, N>& before, const std::array<float, N>& after) {
+template <size_t N>
+bool edited(const std::array<double, N>& before, const std::array<double, N>& after, bool exact) {
     for (size_t i = 0; i < N; ++i)
-        if (after[i] != before[i] && after[i] != asShown(before[i])) return true;
+        if (after[i] != before[i] && after[i] != asShown(before[i], exact)) return true;
     return false;
 }
 
 template <size_t N>
-void remember(std::optional<std::array<float, N>>& set, const std::array<float, N>& before,
-              const std::array<float, N>& after) {
+void remember(std::optional<std::array<double, N>>& set, const std::array<double, N>& before,
+              const std::array<double, N>& after, bool exact) {
     // Values the user set earlier stay the user's when OK only rounds them as the dialog shows them.
-    if (edited(before, after) || (set && *set == before)) set = after;
+    if (edited(before, after, exact) || (set && *set == before)) set = after;
 }
 
 template <size_t N>
-bool inForce(const std::optional<std::array<float, N>>& set, const std::array<float, N>& now) {
+bool inForce(const std::optional<std::array<double, N>>& set, const std::array<double, N>& now) {
     return set && *set == now;
 }
 
@@ -37,13 +38,14 @@ bool inForce(const std::optional<std::array<float, N>>& set, const std::array<fl
 ScaleLimits ScaleLimits::of(const PlotState& state) {
     return {{state.xmin, state.xmax, state.xgrid},
             {state.ymin, state.ymax, state.ygrid},
-            {state.ymin1, state.ygrid1}};
+            {state.ymin1, state.ygrid1},
+            state.exactScale()};
 }
 
 void UserLimits::dialogClosed(const ScaleLimits& before, const ScaleLimits& after) {
-    remember(m_x, before.x, after.x);
-    remember(m_y1, before.y1, after.y1);
-    remember(m_y2, before.y2, after.y2);
+    remember(m_x, before.x, after.x, before.exact);
+    remember(m_y1, before.y1, after.y1, before.exact);
+    remember(m_y2, before.y2, after.y2, before.exact);
 }
 
 KeptLimits UserLimits::kept(const PlotState& current) const {

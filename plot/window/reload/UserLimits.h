@@ -12,9 +12,10 @@ struct PlotState;
 
 // The values of the dialog's "Autoscale Override" fields.
 struct ScaleLimits {
-    std::array<float, 3> x{};  // xmin, xmax, xgrid
-    std::array<float, 3> y1{}; // ymin, ymax, ygrid
-    std::array<float, 2> y2{}; // ymin1, ygrid1
+    std::array<double, 3> x{};  // xmin, xmax, xgrid
+    std::array<double, 3> y1{}; // ymin, ymax, ygrid
+    std::array<double, 2> y2{}; // ymin1, ygrid1
+    bool exact = false;         // a table's limits, shown and read back in double precision
     friend bool operator==(const ScaleLimits&, const ScaleLimits&) = default;
 
     static ScaleLimits of(const PlotState& state);
@@ -30,7 +31,7 @@ class UserLimits {
     KeptLimits kept(const PlotState& current) const;
 
   private:
-    std::optional<std::array<float, 3>> m_x;
-    std::optional<std::array<float, 3>> m_y1;
-    std::optional<std::array<float, 2>> m_y2;
+    std::optional<std::array<double, 3>> m_x;
+    std::optional<std::array<double, 3>> m_y1;
+    std::optional<std::array<double, 2>> m_y2;
 };
