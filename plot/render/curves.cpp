@@ -1,6 +1,7 @@
 #include "plot/render/curves.h"
 
 #include "plot/render/placement.h"
+#include "plot/render/table_curves.h"
 
 #include <cstdint>
 
@@ -76,6 +77,10 @@ void drawSets(PlotState& state, RendererStatics& statics, HPS hps, Placer& place
 } // namespace
 
 void drawCurves(PlotState& state, RendererStatics& statics, HPS hps) {
+    if (state.table) {
+        if (!isPolar(state.ylog)) drawTableCurves(state, statics, hps);
+        return;
+    }
     if (isPolar(state.ylog)) {
         PolarPlacer placer(state, statics, &state.yscale); // the polar grid uses the scale too
         drawSets(state, statics, hps, placer);

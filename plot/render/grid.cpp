@@ -46,6 +46,12 @@ double gridValue(const GridAxis& axis, int k) {
     return axis.state.roundedScaleValue(std::floor(min / step) * step + k * step);
 }
 
+// Digits of the axis's labels: a table's scale gets as many as its lines need to differ.
+LabelDigits digitsOf(const GridAxis& axis) {
+    if (!axis.state.exactScale() || axis.logarithmic) return {};
+    return labelDigits(axis.min, axis.max, axis.step);
+}
+
 // The value line k is numbered with; the line itself stays at the grid value. Lines after the first
 // of a logarithmic axis are whole steps above a positive minimum and never stand for zero.
 double labelValue(const GridAxis& axis, double value) {
@@ -92,8 +98,8 @@ void drawY1Pass(const PlotState& state, RendererStatics& statics, HPS hps) {
         statics.ptarray[2 * k] = {PlotState::ptl.x, y};
         statics.ptarray[2 * k + 1] = {PlotState::ptl2.x, y};
 
-        const std::string label =
-            axisLabel(state.labl_cnvt, labelValue(axis, statics.tmp), state.y_plot_modulus, axis.decibel, k);
+        const std::string label = axisLabel(state.labl_cnvt, labelValue(axis, statics.tmp),
+                                            state.y_plot_modulus, axis.decibel, k, digitsOf(axis));
         // Half a box per character plus a gap of 0.3 box: the label ends just left of the frame.
         statics.pix_offs = wholeUnitsOf(label.size() * 0.5 + 0.3, statics.sizebox.cx);
         drawLabel(statics, hps, label, {PlotState::ptl.x - statics.pix_offs, y - baselineDrop});
@@ -102,7 +108,12 @@ void drawY1Pass(const PlotState& state, RendererStatics& statics, HPS hps) {
             // The Y2 numbers stand at the Y1 lines; yscale1 places the Y2 data to match them. They
             // stay in double: near the float limit a float sum would print as "inf".
             const double right = state.ymin1 + k * state.ygrid1;
-            drawLabel(statics, hps, formatLabel(state.labl_cnvt, labelledGridValue(right, state.ygrid1)),
+            const LabelDigits digits =
+                state.exactScale()
+                    ? labelDigits(state.ymin1, state.ymin1 + lines * state.ygrid1, state.ygrid1)
+                    : LabelDigits{};
+            drawLabel(statics, hps,
+                      formatLabel(state.labl_cnvt, labelledGridValue(right, state.ygrid1), digits),
                       {statics.ptarray[2 * k + 1].x, y - baselineDrop});
         }
     }
@@ -121,8 +132,8 @@ void drawXPass(const PlotState& state, RendererStatics& statics, HPS hps) {
         statics.ptarray[2 * k + 1] = {x, PlotState::ptl2.y};
         if (k % 2 != 0) continue; // every other line carries a number, starting with the first
 
-        const std::string label =
-            axisLabel(state.labl_cnvt, labelValue(axis, statics.tmp), state.x_plot_modulus, axis.decibel, k);
+        const std::string label = axisLabel(state.labl_cnvt, labelValue(axis, statics.tmp),
+                                            state.x_plot_modulus, axis.decibel, k, digitsOf(axis));
         // Centred under the line, one box width below the frame.
         statics.pix_offs = wholeUnitsOf(label.size() * 0.25, statics.sizebox.cx);
         const std::int32_t labelX = x - statics.pix_offs;

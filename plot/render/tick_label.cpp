@@ -12,22 +12,37 @@ namespace {
 // Room for any of the formats below, with margin; snprintf cuts rather than overflows.
 constexpr int kFormatBuffer = 64;
 
-std::string formatted(const char* format, double a) {
+std::string formatted(const char* format, int digits, double a) {
     char text[kFormatBuffer];
-    std::snprintf(text, sizeof text, format, a);
+    std::snprintf(text, sizeof text, format, digits, a);
     return text;
+}
+
+// Decimal exponent of the leading digit of |value|; 0 for 0 and values that are not finite.
+int leadingExponent(double value) {
+    if (value == 0 || !std::isfinite(value)) return 0;
+    return static_cast<int>(std::floor(std::log10(std::fabs(value))));
 }
 
 } // namespace
 
-std::string formatLabel(int labl_cnvt, double value) {
+LabelDigits labelDigits(double min, double max, double step) {
+    if (!(step > 0) || !std::isfinite(step)) return {};
+    const int top = std::max(leadingExponent(min), leadingExponent(max));
+    const int stepExponent = leadingExponent(step);
+    // One digit more than the step's place needs, for steps like 0.25; at most what a double holds.
+    const int significant = std::clamp(top - stepExponent + 2, 4, 17);
+    return {significant, std::clamp(-stepExponent + 1, 2, 17)};
+}
+
+std::string formatLabel(int labl_cnvt, double value, LabelDigits digits) {
     switch (labl_cnvt) {
     case IDM_LABEL_AUTO:
-        return formatted("%.4g", value);
+        return formatted("%.*g", digits.significant, value);
     case IDM_LABEL_SCI:
-        return formatted("%.2e", value);
+        return formatted("%.*e", digits.significant - 2, value);
     case IDM_LABEL_FIXED:
-        return formatted("%.2f", value);
+        return formatted("%.*f", digits.decimals, value);
     default:
         return {};
     }
@@ -52,10 +67,11 @@ std::string formatModulusLabel(float value, float modulus) {
     return text;
 }
 
-std::string axisLabel(int labl_cnvt, double value, float plot_modulus, bool decibel_axis, int k) {
+std::string axisLabel(int labl_cnvt, double value, float plot_modulus, bool decibel_axis, int k,
+                      LabelDigits digits) {
     std::string text = plotModulusApplies(plot_modulus)
                            ? formatModulusLabel(static_cast<float>(value), plot_modulus)
-                           : formatLabel(labl_cnvt, value);
+                           : formatLabel(labl_cnvt, value, digits);
     if (decibel_axis && k >= 1) text += "dB";
     return text;
 }

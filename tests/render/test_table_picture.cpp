@@ -1,0 +1,115 @@
+// A table drawn through the renderer: its scale and labels in double precision, each set one curve
+// drawn from its summary, in the attributes a classic set of the same place gets.
+#include "plot/MessageSink.h"
+#include "plot/PlotState.h"
+#include "plot/render/autoscale.h"
+#include "plot/render/curves.h"
+#include "plot/render/makemetafile.h"
+#include "plot/table/TablePlot.h"
+#include "plot/table/TableReader.h"
+#include "render_fixture.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+using namespace render_test;
+
+namespace {
+
+std::unique_ptr<PlotState> tableState(const std::string& text, TableOptions options = {}) {
+    auto state = std::make_unique<PlotState>();
+    TableReadResult read = readTable(text, options);
+    state->table = makeTablePlot(std::move(read.table));
+    return state;
+}
+
+// Unix time in milliseconds: 1.7e9 s and on, every 0.001 s.
+std::string millisecondTable(int rows) {
+    std::string text = "time,value\n";
+    for (int k = 0; k < rows; ++k)
+        text += "1700000000." + std::to_string(1000 + k).substr(1) + "," + std::to_string(k % 7) + "\n";
+    return text;
+}
+
+std::vector<std::string> textsOf(const Recording& r) {
+    std::vector<std::string> texts;
+    for (const auto& op : opsOf<gpiop::CharStringAt>(r))
+        texts.push_back(op.text);
+    return texts;
+}
+
+} // namespace
+
+class TestTablePicture : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void millisecondsStayApartInScaleAndLabels() {
+        auto state = tableState(millisecondTable(1000));
+        RecordingSink sink;
+        autoscale(*state, sink);
+        QVERIFY(sink.messages.empty());
+        // Limits and step on whole multiples of a 1-2-5 step of the range, not of a float's 128 s.
+        QCOMPARE(state->xgrid, 0.1);
+        QCOMPARE(state->xmin, 1700000000.0);
+        QCOMPARE(state->xmax, 1700000001.0);
+
+        const Recording picture = makemetafile(*state);
+        const auto series = opsOf<gpiop::Series>(picture);
+        QCOMPARE(series.size(), size_t(1));
+        // Every point in its own sixteenth of a unit: evenly spaced along X.
+        const std::vector<PagePoint> line = series[0].source->line(50, 450, 400 * 16);
+        QCOMPARE(line.size(), size_t(1000));
+        for (size_t k = 1; k < line.size(); ++k)
+            QVERIFY2(std::fabs((line[k].x - line[k - 1].x) - 0.4) < 1.0 / 16, qPrintable(QString::number(k)));
+
+        // Labels tell the lines apart.
+        const auto texts = textsOf(picture);
+        for (const char* label : {"1700000000", "1700000000.2", "1700000000.4", "1700000001"})
+            QVERIFY2(std::find(texts.begin(), texts.end(), label) != texts.end(), label);
+    }
+
+    void setsTakeTheAttributesOfTheirPlace() {
+        TableOptions options;
+        options.rightAxis = {"c"};
+        auto state = tableState("x,a,b,c\n0,1,2,3\n1,2,3,4\n2,1,5,0\n", options);
+        RecordingSink sink;
+        autoscale(*state, sink);
+        const auto series = opsOf<gpiop::Series>(makemetafile(*state));
+        QCOMPARE(series.size(), size_t(3));
+        for (int j = 0; j < 3; ++j) {
+            QCOMPARE(series[j].attrs.color, curveColor(state->line_color, j));
+            QCOMPARE(series[j].attrs.lineType, curveLineType(state->line_type, j));
+            QCOMPARE(series[j].clip, (RECTL{50, 50, 450, 350}));
+        }
+        QVERIFY(!series[0].markers && !series[1].markers);
+        QVERIFY(series[2].markers); // the right axis's set shows its markers
+        QCOMPARE(series[2].attrs.marker, kRightAxisMarker);
+        QCOMPARE(state->rt_axis, 1);
+    }
+
+    void classicFilesKeepSingleScale() {
+        // The same values as a classic set are stored as floats.
+        auto state = linearState();
+        addSet(*state, {0.1f, 0.2f, 0.3f}, {1, 2, 3});
+        RecordingSink sink;
+        autoscale(*state, sink);
+        QCOMPARE(state->xgrid, static_cast<double>(0.02f));
+        QVERIFY(opsOf<gpiop::Series>(makemetafile(*state)).empty());
+    }
+
+    void gapsAndMissingValuesBreakTheLine() {
+        auto state = tableState("x,y\n0,1\n1,NA\n2,3\n3,4\n");
+        RecordingSink sink;
+        autoscale(*state, sink);
+        const auto series = opsOf<gpiop::Series>(makemetafile(*state));
+        const std::vector<PagePoint> line = series.at(0).source->line(50, 450, 400);
+        QVERIFY(std::any_of(line.begin(), line.end(), [](const PagePoint& p) { return std::isnan(p.x); }));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestTablePicture)
+#include "test_table_picture.moc"
