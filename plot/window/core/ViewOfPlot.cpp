@@ -28,12 +28,14 @@ View viewOfPlot(const PlotState& s) {
 }
 
 void showView(PlotState& s, const View& view) {
-    s.xmin = view.x.lo;
-    s.xmax = view.x.hi;
-    s.xgrid = zoomedGrid(view.x.lo, view.x.hi).step;
-    s.ymin = view.y1.lo;
-    s.ymax = view.y1.hi;
-    s.ygrid = zoomedGrid(view.y1.lo, view.y1.hi).step;
-    s.ymin1 = view.y2.lo;
-    s.ygrid1 = s.ygrid * (view.y2.hi - view.y2.lo) / (view.y1.hi - view.y1.lo);
+    // Stored as the plot stores its scale: a classic file's limits in single precision.
+    const auto kept = [&s](double value) { return s.roundedScaleValue(value); };
+    s.xmin = kept(view.x.lo);
+    s.xmax = kept(view.x.hi);
+    s.xgrid = kept(zoomedGrid(view.x.lo, view.x.hi).step);
+    s.ymin = kept(view.y1.lo);
+    s.ymax = kept(view.y1.hi);
+    s.ygrid = kept(zoomedGrid(view.y1.lo, view.y1.hi).step);
+    s.ymin1 = kept(view.y2.lo);
+    s.ygrid1 = kept(s.ygrid * (view.y2.hi - view.y2.lo) / (view.y1.hi - view.y1.lo));
 }
