@@ -13,8 +13,8 @@ namespace {
 AxisMapping xMapping(const PlotState& state, const RendererStatics& statics, const ScaleFactors& factors) {
     switch (state.xlog) {
     case IDM_X_LOG:
-        return {AxisMapping::Kind::Log, state.x_offset, std::log10(state.xmin), PlotState::xwidth / statics.log_xscale,
-                static_cast<double>(PlotState::ptl.x)};
+        return {AxisMapping::Kind::Log, state.x_offset, std::log10(state.xmin),
+                PlotState::xwidth / statics.log_xscale, static_cast<double>(PlotState::ptl.x)};
     case IDM_X_DB:
         return {AxisMapping::Kind::Decibel, state.x_offset, state.xmin, factors.xscale,
                 static_cast<double>(PlotState::ptl.x)};
@@ -27,8 +27,8 @@ AxisMapping xMapping(const PlotState& state, const RendererStatics& statics, con
 AxisMapping y1Mapping(const PlotState& state, const RendererStatics& statics, const ScaleFactors& factors) {
     switch (state.ylog) {
     case IDM_Y_LOG:
-        return {AxisMapping::Kind::Log, state.y_offset, std::log10(state.ymin), kFrameHeight / statics.log_yscale,
-                static_cast<double>(PlotState::ptl.y)};
+        return {AxisMapping::Kind::Log, state.y_offset, std::log10(state.ymin),
+                kFrameHeight / statics.log_yscale, static_cast<double>(PlotState::ptl.y)};
     case IDM_Y_DB:
         return {AxisMapping::Kind::Decibel, state.y_offset, state.ymin, factors.yscale,
                 static_cast<double>(PlotState::ptl.y)};
@@ -67,7 +67,7 @@ void drawTableCurves(const PlotState& state, const RendererStatics& statics, HPS
         GpiSetLineType(hps, curveLineType(state.line_type, place));
         // Right-axis sets always show their markers, whatever the marker option.
         const bool markers = state.markers_on == IDM_MARKERS_ON || right;
-        GpiSeries(hps, tableSeries(state.table, j, x, right ? y2 : y1), frame, state.line_vis == IDM_LINE_RESTORE,
-                  markers);
+        GpiSeries(hps, tableSeries(state.table, j, x, right ? y2 : y1), frame,
+                  state.line_vis == IDM_LINE_RESTORE, markers);
     }
 }
