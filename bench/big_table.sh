@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# A 10-million-row table side by side with the peers that are installed: the whole batch run to a
+# PNG and to an SVG, and, on a virtual X display, the window from start to its first picture;
+# medians with quartiles of RUNS runs each, alternating, then the peak memory of each batch run.
+# Peers are measuring tools only: one that is not installed is left out.
+# Usage: bench/big_table.sh [BUILD_DIR [RUNS [ROWS]]]   (defaults: build, 5, 10000000)
+set -euo pipefail
+source "$(dirname "$0")/summary.sh"
+source "$(dirname "$0")/../scripts/virtual-display.sh"
+export LC_ALL=C
+build=${1:-build}
+runs=${2:-5}
+rows=${3:-10000000}
+program=$build/app/orbinax
+watch=$build/bench/bench_until_visible
+cmake --build "$build" --target orbinax >/dev/null
+[[ -x $program ]] || { echo "missing $program: the build failed" >&2; exit 2; }
+
+work=$(mktemp -d)
+xvfb=
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+table=$work/big.csv
+bash "$(dirname "$0")/make_big_table.sh" "$table" "$rows"
+echo "table: $rows rows, $(($(stat -c %s "$table") / 1000000)) MB; load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+export XDG_RUNTIME_DIR=$work
+
+# The commands compared, by name; each writes into $work and is run without a display.
+names=() commands=()
+add() { names+=("$1"); commands+=("$2"); }
+add "orbinax PNG" "'$program' '$table' -o '$work/o.png'"
+add "orbinax SVG" "'$program' '$table' -o '$work/o.svg'"
+if command -v kst2 >/dev/null; then
+  add "kst2 PNG" "QT_QPA_PLATFORM=offscreen kst2 '$table' -x 1 -y 2 -y 3 --png '$work/k.png'"
+fi
+if command -v gracebat >/dev/null; then
+  # gracebat reads numbers separated by blanks: its own copy, made once, outside the timing.
+  tr ',' ' ' <"$table" | sed '1s/^/# /' >"$work/big.dat"
+  add "gracebat PNG" "gracebat -nxy '$work/big.dat' -hdevice PNG -printfile '$work/g.png'"
+fi
+if command -v gnuplot >/dev/null; then
+  add "gnuplot PNG" "gnuplot -e \"set datafile separator ','; set key autotitle columnhead; \
+set terminal pngcairo; set output '$work/p.png'; plot '$table' using 1:2 with lines, '' using 1:3 with lines\""
+fi
+
+elapsed() { # the microseconds one shell command takes, start to exit
+  local start=$EPOCHREALTIME
+  bash -c "$1" >/dev/null 2>&1 || { echo "failed: $1" >&2; exit 1; }
+  local end=$EPOCHREALTIME
+  echo $((${end/./} - ${start/./}))
+}
+declare -A times
+for command in "${commands[@]}"; do bash -c "$command" >/dev/null 2>&1 || true; done # warm the cache
+for ((i = 0; i < runs; i++)); do
+  for k in "${!commands[@]}"; do times[$k]+=" $(elapsed "${commands[$k]}")"; done
+done
+for k in "${!commands[@]}"; do
+  read -ra values <<<"${times[$k]}"
+  read -r median q1 q3 <<<"$(summary 1000 "${values[@]}")"
+  peak=
+  if [[ -x /usr/bin/time ]]; then
+    peak=$(/usr/bin/time -f %M bash -c "exec ${commands[$k]}" 2>&1 >/dev/null | tail -n1)
+    peak=$(awk -v k="$peak" 'BEGIN { printf "  peak %.0f MiB", k / 1024 }')
+  fi
+  printf '%-16s median %8.1f ms  (quartiles %.1f .. %.1f)%s\n' "${names[$k]}" "$median" "$q1" "$q3" "$peak"
+done
+echo "goals: orbinax at most 1000 ms, 5 times faster than the fastest peer, at most 300 MiB"
+
+# The window: start to the first picture on the screen.
+if command -v Xvfb >/dev/null && cmake --build "$build" --target bench_until_visible >/dev/null 2>&1 &&
+  start_virtual_display "$work" -wr -screen 0 1280x1024x24; then
+  export DISPLAY=$virtual_display
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+  shown=()
+  "$watch" big.csv "$program" "$table" >/dev/null || true # warm
+  for ((i = 0; i < runs; i++)); do shown+=("$("$watch" big.csv "$program" "$table")"); done
+  read -r median q1 q3 <<<"$(summary 1 "${shown[@]}")"
+  printf '%-16s median %8.1f ms  (quartiles %.1f .. %.1f; goal: at most 1000)\n' "orbinax window" "$median" "$q1" "$q3"
+else
+  echo "orbinax window: no virtual display here, not measured"
+fi
