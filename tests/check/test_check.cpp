@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include <cfloat>
+#include <charconv>
+#include <string>
 #include <vector>
 
 namespace {
@@ -150,7 +152,7 @@ class TestCheck : public QObject {
                            {"nsets", 2},         {"labels/0", "a"},     {"labels/1", ""},
                            {"sets/0/name", "b"}, {"sets/0/npoints", 2}, {"sets/0/y/1", 3.5},
                            {"sets/1/name", "c"}, {"sets/1/npoints", 1}, {"sets/1/y/0", QVariant()},
-                           {"scale", QVariant()}};
+                           {"scale/rt_axis", 0}};
         QTest::newRow("the table options of the program")
             << QByteArray("t\tu\tv\n0\t1\t2\n1\t3\t4\n")
             << QStringList{"--format=table", "--delimiter", "tab", "--x-column", "v", "--y2-column", "1"} << 0
@@ -245,6 +247,39 @@ class TestCheck : public QObject {
             "  ]\n"
             "}\n";
         QCOMPARE(QString::fromStdString(out), QString::fromLatin1(expected));
+    }
+
+    // A table's scale is the double-precision one it is drawn with: Unix times a millisecond apart
+    // get limits within a second of the data, where single precision could only step by 128 s;
+    // each value is printed in its shortest round-trip form.
+    void aTableScaleInDoublePrecision() {
+        QByteArray csv = "time,volts,amps\n";
+        for (int k = 0; k < 10; ++k)
+            csv += "1700000000." + QByteArray::number(100 + k).right(3) + "," + QByteArray::number(k) + "," +
+                   QByteArray::number(k * 2) + "\n";
+        int status = -1;
+        const QString path = writeFile(csv, ".csv");
+        const QByteArray local = path.toLocal8Bit();
+        const char* argv[] = {"orbinax-check", local.constData(), "--y2-column", "amps"};
+        std::string out, error;
+        status = runOrbinaxCheck(4, argv, out, error);
+        QCOMPARE(status, int(kCheckAccepted));
+        const QJsonObject report = QJsonDocument::fromJson(QByteArray::fromStdString(out)).object();
+        const double xmin = at(report, "scale/xmin").toDouble();
+        const double xmax = at(report, "scale/xmax").toDouble();
+        QVERIFY2(xmin <= 1700000000.1 && xmax >= 1700000000.109, out.c_str());
+        QVERIFY2(xmax - xmin < 1, out.c_str());
+        QVERIFY2(at(report, "scale/xgrid").toDouble() < 1, out.c_str());
+        QCOMPARE(at(report, "scale/rt_axis").toInt(), 1);
+        QVERIFY(at(report, "scale/ymax1").toDouble() >= 18);
+        // The shortest text that reads back as the same double, as the points are printed.
+        for (const char* name : {"xmin", "xmax", "xgrid", "xscale", "ymin", "ymax", "ygrid", "yscale"}) {
+            const double value = at(report, QString("scale/") + name).toDouble();
+            char text[32];
+            const QString shortest =
+                QString::fromLatin1(text, std::to_chars(text, text + sizeof text, value).ptr - text);
+            QVERIFY2(QString::fromStdString(out).contains(QString("\"%1\": %2,").arg(name, shortest)), name);
+        }
     }
 
     // Which files the checker reads as tables: by name, unless the format is given.

@@ -89,27 +89,34 @@ void writeSets(JsonWriter& json, const PlotState& state, int nsets, bool points)
     json.endArray();
 }
 
+// A classic file's scale is single precision and is printed as the floats it holds; a table's is
+// kept in double precision and printed as the doubles, each in its shortest round-trip form.
 void writeScale(JsonWriter& json, const PlotState& state) {
-    const std::pair<const char*, float> floats[] = {
-        {"xmin", state.xmin}, {"xmax", state.xmax}, {"xgrid", state.xgrid}, {"xscale", state.xscale},
-        {"ymin", state.ymin}, {"ymax", state.ymax}, {"ygrid", state.ygrid}, {"yscale", state.yscale},
+    const bool exact = state.table != nullptr;
+    const auto write = [&json, exact](const char* name, double value) {
+        json.key(name);
+        if (exact)
+            json.value(value);
+        else
+            json.value(static_cast<float>(value));
     };
     json.key("scale");
     json.beginObject();
-    for (const auto& [name, value] : floats) {
-        json.key(name);
-        json.value(value);
-    }
+    write("xmin", state.xmin);
+    write("xmax", state.xmax);
+    write("xgrid", state.xgrid);
+    write("xscale", state.xscale);
+    write("ymin", state.ymin);
+    write("ymax", state.ymax);
+    write("ygrid", state.ygrid);
+    write("yscale", state.yscale);
     json.key("rt_axis");
     json.value(state.rt_axis);
     json.key("n_y1_grid");
     json.value(state.n_y1_grid);
-    const std::pair<const char*, float> rightAxis[] = {
-        {"ygrid1", state.ygrid1}, {"ymin1", state.ymin1}, {"ymax1", state.ymax1}};
-    for (const auto& [name, value] : rightAxis) {
-        json.key(name);
-        json.value(value);
-    }
+    write("ygrid1", state.ygrid1);
+    write("ymin1", state.ymin1);
+    write("ymax1", state.ymax1);
     // The values the picture is drawn with beside the scale: they move no limit.
     const std::pair<const char*, float> drawing[] = {{"x_full_polar", state.x_full_polar},
                                                      {"x_plot_modulus", state.x_plot_modulus},
@@ -127,8 +134,23 @@ void writeScale(JsonWriter& json, const PlotState& state) {
     json.endObject();
 }
 
-// A table: how it was read, its messages and captions, and its sets by name. Its scale is left
-// out: the classic scale of single-precision limits is not the one a table is drawn with.
+// The scale the program would draw with: the options' offsets, moduli and axis kinds, then the
+// preparation every plot goes through.
+void prepareForScale(PlotState& state, const CheckOptions& options, int nsets, MessageSink& log) {
+    state.x_offset = options.x_offset;
+    state.y_offset = options.y_offset;
+    state.y_offset1 = options.y_offset1;
+    state.x_full_polar = options.x_full_polar;
+    state.x_plot_modulus = options.x_plot_modulus;
+    state.y_plot_modulus = options.y_plot_modulus;
+    PlotChoices axes;
+    axes.xlog = options.xlog;
+    axes.ylog = options.ylog;
+    preparePlot(state, nsets, axes, log);
+}
+
+// A table: how it was read, its messages and captions, its sets by name, and the scale the program
+// draws it with, in double precision.
 int checkTable(const CheckOptions& options, std::string& out, std::string& error) {
     const auto state = std::make_unique<PlotState>();
     RecordingSink log;
@@ -139,6 +161,7 @@ int checkTable(const CheckOptions& options, std::string& out, std::string& error
         return kCheckFailed;
     }
     const TablePlot* plot = state->table.get();
+    if (result.accepted) prepareForScale(*state, options, 0, log);
 
     JsonWriter json;
     json.beginObject();
@@ -152,6 +175,7 @@ int checkTable(const CheckOptions& options, std::string& out, std::string& error
     json.value(static_cast<std::uint64_t>(plot ? plot->sets.size() : 0));
     writeTexts(json, "labels", state->label, 4);
     if (plot) writeTableSets(json, *plot, options.points);
+    if (result.accepted) writeScale(json, *state);
     json.endObject();
     out = json.text();
     return result.accepted ? kCheckAccepted : kCheckRejected;
@@ -171,18 +195,7 @@ int checkDataFile(const CheckOptions& options, std::string& out, std::string& er
         error = "cannot read " + options.file + ": " + std::strerror(errno ? errno : EIO);
         return kCheckFailed;
     }
-    if (result.accepted) {
-        state->x_offset = options.x_offset;
-        state->y_offset = options.y_offset;
-        state->y_offset1 = options.y_offset1;
-        state->x_full_polar = options.x_full_polar;
-        state->x_plot_modulus = options.x_plot_modulus;
-        state->y_plot_modulus = options.y_plot_modulus;
-        PlotChoices axes;
-        axes.xlog = options.xlog;
-        axes.ylog = options.ylog;
-        preparePlot(*state, result.nsets, axes, log);
-    }
+    if (result.accepted) prepareForScale(*state, options, result.nsets, log);
 
     JsonWriter json;
     json.beginObject();
