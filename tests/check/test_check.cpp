@@ -216,7 +216,8 @@ class TestCheck : public QObject {
     }
 
     // The whole report on a table with a date-time X column, a missing value and a field that is
-    // no number: the numbers in their shortest round-trip form, null where a value is missing.
+    // no number: the numbers in their shortest round-trip form, null where a value is missing, and
+    // the scale it is drawn with.
     void aTableReportInFull() {
         const QByteArray csv = "time,volts,amps\n"
                                "2026-12-16T20:41:07.125Z,0.1,1\n"
@@ -244,7 +245,28 @@ class TestCheck : public QObject {
             "1797450069], \"y\": [0.1, null, null]},\n"
             "    {\"name\": \"amps\", \"npoints\": 3, \"y_axis_no\": 0, \"x\": [1797453667.125, 1797453668, "
             "1797450069], \"y\": [1, 2, 3e-07]}\n"
-            "  ]\n"
+            "  ],\n"
+            "  \"scale\": {\n"
+            "    \"xmin\": 1797450000,\n"
+            "    \"xmax\": 1797454000,\n"
+            "    \"xgrid\": 500,\n"
+            "    \"xscale\": 0.1,\n"
+            "    \"ymin\": 0,\n"
+            "    \"ymax\": 2,\n"
+            "    \"ygrid\": 0.2,\n"
+            "    \"yscale\": 150,\n"
+            "    \"rt_axis\": 0,\n"
+            "    \"n_y1_grid\": 1,\n"
+            "    \"ygrid1\": 1,\n"
+            "    \"ymin1\": 1e+30,\n"
+            "    \"ymax1\": -1e+30,\n"
+            "    \"x_full_polar\": 360,\n"
+            "    \"x_plot_modulus\": 0,\n"
+            "    \"y_plot_modulus\": 0,\n"
+            "    \"xlog\": \"linear\",\n"
+            "    \"ylog\": \"linear\",\n"
+            "    \"return_value\": 0\n"
+            "  }\n"
             "}\n";
         QCOMPARE(QString::fromStdString(out), QString::fromLatin1(expected));
     }
