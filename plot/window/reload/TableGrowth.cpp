@@ -7,23 +7,34 @@
 #include "plot/table/TableReader.h"
 #include "plot/table/TableRows.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
 // A copy of `table` whose columns have room for a quarter more rows, so that reading on fills the
-// room instead of copying every column a second time.
+// room instead of copying every column a second time. The columns are copied on every core.
 Table copyWithRoom(const Table& table) {
-    std::vector<TableColumn> columns;
-    columns.reserve(table.columns.size());
-    for (const TableColumn& column : table.columns) {
-        std::vector<double> values;
-        values.reserve(column.values.size() + column.values.size() / 4);
-        adviseLargePages(values);
-        values.assign(column.values.begin(), column.values.end());
-        columns.push_back(TableColumn{column.name, std::move(values), column.numbers, column.faults});
+    std::vector<TableColumn> columns(table.columns.size());
+    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
+                                                        std::max<std::size_t>(columns.size(), 1));
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t w = 0; w < workers; ++w)
+            threads.emplace_back([&table, &columns, w, workers] {
+                for (std::size_t i = w; i < columns.size(); i += workers) {
+                    const TableColumn& column = table.columns[i];
+                    std::vector<double> values;
+                    values.reserve(column.values.size() + column.values.size() / 4);
+                    adviseLargePages(values);
+                    values.assign(column.values.begin(), column.values.end());
+                    columns[i] = TableColumn{column.name, std::move(values), column.numbers, column.faults};
+                }
+            });
     }
     return Table{std::move(columns), table.rows,     table.xColumn,   table.leftSets,  table.rightSets,
                  table.xCaption,     table.yCaption, table.y2Caption, table.delimiter, table.decimalSeparator,
