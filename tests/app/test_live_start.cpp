@@ -1,9 +1,13 @@
 // A file dropped on the window: taken as the next file without the file dialog.
+#include "app/startup/DataFileServices.h"
 #include "app/startup/StartupLoop.h"
+#include "platform/files/PlottedDataFile.h"
 #include "plot/PlotState.h"
 #include "plot/reader/DataSource.h"
 #include "plot/window/reload/WindowSession.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
@@ -37,6 +41,15 @@ class ScriptedServices final : public StartupServices {
     }
 };
 
+// The reading half alone: no plot stage.
+class ReadingServices final : public DataFileServices {
+  public:
+    int plotter(PlotState&, int, const char*, const char*, const char*, const DataSource&,
+                WindowSession&) override {
+        return 0;
+    }
+};
+
 } // namespace
 
 class TestLiveStart : public QObject {
@@ -44,6 +57,7 @@ class TestLiveStart : public QObject {
   private slots:
     void droppedFileIsTheNextFile();
     void aFileTheWindowReadIsNotReadAgain();
+    void aFileTheWindowReadIsSaidAndGuarded();
 };
 
 // The dropped file is plotted as one chosen in the dialog: no dialog opens, and the values of the
@@ -87,6 +101,33 @@ void TestLiveStart::aFileTheWindowReadIsNotReadAgain() {
     QCOMPARE(services.plottedTitles, (std::vector<std::string>{"", "Read by the window"}));
     QCOMPARE(state->dat[2].npoints, 7);
     QCOMPARE(state->op_code, 0); // the dropped file's values are still the defaults
+}
+
+// What the reader said of a file the window read is said when it is plotted, as after a read of
+// the start-up loop's own, and no picture may then be written over that file.
+void TestLiveStart::aFileTheWindowReadIsSaidAndGuarded() {
+    QTemporaryDir dir;
+    const std::string path = QFile::encodeName(dir.filePath(QStringLiteral("log.csv"))).toStdString();
+    QFile file(QString::fromStdString(path));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("t,v\n0,1\n") > 0);
+    file.close();
+    std::vector<std::string> boxes;
+    const MessageBoxHandler old = setMessageBoxHandler(
+        [&boxes](std::string_view text, std::string_view, unsigned long) { boxes.emplace_back(text); });
+    auto read = std::make_shared<PlotState>();
+    read->nsets = 2;
+    ReadingServices services;
+    auto state = std::make_unique<PlotState>();
+    int nset = 0;
+    services.takeReadFile(*state, dataSourceNamed(path),
+                          ReadPlot{read, {{"Error In Data Set", "Column v", 0}}}, nset);
+    setMessageBoxHandler(old);
+
+    QCOMPARE(nset, 2);
+    QCOMPARE(boxes.size(), size_t(1));
+    QVERIFY(boxes.front().find("Column v") != std::string::npos);
+    std::string error;
+    QVERIFY(isPlottedDataFile(path, error));
 }
 
 QTEST_APPLESS_MAIN(TestLiveStart)

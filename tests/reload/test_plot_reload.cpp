@@ -344,7 +344,7 @@ void TestPlotReload::aGrownTableIsReadOnFromWhereItEnded() {
     // Rows enough that the first lies well before the bytes checked at the end.
     QByteArray text = "time,volts\n";
     for (int row = 0; row < 40; ++row)
-        text += QByteArray::number(row) + ",1\n";
+        text += QByteArray::number(row) + ',' + QByteArray::number(row % 7) + '\n';
     DataFiles files;
     const QString path = files.write("log.csv", text);
     const QByteArray local = path.toLocal8Bit();

@@ -360,7 +360,7 @@ void TestLiveWindow::aGrownTableIsReloadedFromItsNewRows() {
     w.path = w.dir.filePath(QStringLiteral("log.csv"));
     QByteArray text = "time,volts\n";
     for (int row = 0; row < 40; ++row)
-        text += QByteArray::number(row) + ",1\n";
+        text += QByteArray::number(row) + ',' + QByteArray::number(row % 7) + '\n';
     writeInPlace(w.path, text);
     w.read();
     w.open(true);
