@@ -56,8 +56,8 @@ void BM_zoom_frame(benchmark::State& run) {
     const QPointF centre(500, 375);
     int notches = 1;
     for (auto _ : run) {
-        QWheelEvent wheel(centre, w.client.mapToGlobal(centre), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(centre, w.client.mapToGlobal(centre), QPoint(), QPoint(0, 120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         if (!w.frameAfter(wheel)) return run.SkipWithError("no paint pass");
         notches = -notches; // in and out, so the view stays near the whole picture
     }

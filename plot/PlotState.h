@@ -96,6 +96,9 @@ struct PlotState {
     int rt_axis = 0;                      // 1 = the Y2 axis is in use
     double xscale = 0, yscale = 0;        // page units per axis unit; set by every drawing
     double yscale1 = 0;                   // page units per Y2 unit; set by every drawing
+    // The limits are a view the user zoomed or panned to, not a scale of the data: curves are cut
+    // at the frame, and grid lines fall on whole multiples of their step.
+    bool zoomedView = false;
 
     // Data adjustments, applied when drawing and saving; never stored into dat.
     float x_offset = 0;       // added to every X value

@@ -221,6 +221,7 @@ bool isLogOrDecibelY(int ylog) {
 } // namespace
 
 void autoscale(PlotState& state, MessageSink& messages) {
+    state.zoomedView = false;
     if (state.table)
         findTableExtremes(state);
     else

@@ -3,7 +3,10 @@
 #include "plot/render/placement.h"
 #include "plot/render/table_curves.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -31,6 +34,73 @@ void drawLine(const PlotState& state, RendererStatics& statics, HPS hps) {
         GpiPolySpline(hps, 3 * (n / 3), statics.ptarray);
         break;
     }
+}
+
+// The part of the segment a-b inside `frame` (Liang-Barsky), or false when none of it is.
+bool clipSegment(const RECTL& frame, POINTL& a, POINTL& b) {
+    const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {static_cast<double>(a.x) - frame.xLeft, static_cast<double>(frame.xRight) - a.x,
+                         static_cast<double>(a.y) - frame.yBottom, static_cast<double>(frame.yTop) - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    const POINTL from = a;
+    a = {static_cast<std::int32_t>(std::lround(from.x + t0 * dx)),
+         static_cast<std::int32_t>(std::lround(from.y + t0 * dy))};
+    b = {static_cast<std::int32_t>(std::lround(from.x + t1 * dx)),
+         static_cast<std::int32_t>(std::lround(from.y + t1 * dy))};
+    return true;
+}
+
+bool inside(const RECTL& frame, const POINTL& p) {
+    return p.x >= frame.xLeft && p.x <= frame.xRight && p.y >= frame.yBottom && p.y <= frame.yTop;
+}
+
+// A zoomed view: markers inside the frame only, and the line cut at its edges into straight runs
+// (a smoothed or spline curve is joined straight there: its control points may lie far outside).
+void drawClipped(const PlotState& state, const RendererStatics& statics, HPS hps, bool markers) {
+    const RECTL frame{PlotState::ptl.x, PlotState::ptl.y, PlotState::ptl2.x, PlotState::ptl2.y};
+    const int n = statics.n_pts;
+    if (markers) {
+        std::vector<POINTL> shown;
+        for (int k = 0; k < n; ++k)
+            if (inside(frame, statics.ptarray[k])) shown.push_back(statics.ptarray[k]);
+        GpiPolyMarker(hps, static_cast<long>(shown.size()), shown.data());
+    }
+    if (state.line_vis != IDM_LINE_RESTORE) return;
+    std::vector<POINTL> run;
+    const auto flush = [&] {
+        if (run.size() >= 2) {
+            GpiMove(hps, run.front());
+            GpiPolyLine(hps, static_cast<long>(run.size() - 1), run.data() + 1);
+        }
+        run.clear();
+    };
+    for (int k = 1; k < n; ++k) {
+        POINTL a = statics.ptarray[k - 1], b = statics.ptarray[k];
+        if (!clipSegment(frame, a, b)) {
+            flush();
+            continue;
+        }
+        if (run.empty() || run.back().x != a.x || run.back().y != a.y) {
+            flush();
+            run.push_back(a);
+        }
+        run.push_back(b);
+        if (!(b.x == statics.ptarray[k].x && b.y == statics.ptarray[k].y)) flush();
+    }
+    flush();
 }
 
 } // namespace
@@ -64,6 +134,11 @@ void drawSets(PlotState& state, RendererStatics& statics, HPS hps, Placer& place
         GpiSetLineWidth(hps, curveLineWidth(state.line_width));
         GpiSetMarker(hps, curveMarker(j));
         placePoints(statics, hps, state.dat[j], placer);
+        if (state.zoomedView) {
+            GpiSetLineType(hps, curveLineType(state.line_type, j));
+            drawClipped(state, statics, hps, state.markers_on == IDM_MARKERS_ON || statics.r_axis == 1);
+            continue;
+        }
 
         // Y2 sets always show their markers, whatever the marker option.
         if (state.markers_on == IDM_MARKERS_ON || statics.r_axis == 1)

@@ -18,12 +18,23 @@ struct GridAxis {
     bool decibel;           // lines after the first fall on whole steps, labels get the suffix
 };
 
+// In a zoomed view a linear axis's lines fall on whole multiples of the step from the first one in
+// the view; otherwise the first line is the lower limit, which autoscale put on a multiple.
+GridAxis onWholeSteps(GridAxis axis) {
+    if (!axis.state.zoomedView || axis.logarithmic || axis.decibel || !(axis.step > 0)) return axis;
+    const double first = std::ceil(axis.min / axis.step) * axis.step;
+    if (std::isfinite(first)) axis.min = first;
+    return axis;
+}
+
 GridAxis xAxis(const PlotState& state) {
-    return {state, state.xmin, state.xmax, state.xgrid, state.xlog == IDM_X_LOG, state.xlog == IDM_X_DB};
+    return onWholeSteps(
+        {state, state.xmin, state.xmax, state.xgrid, state.xlog == IDM_X_LOG, state.xlog == IDM_X_DB});
 }
 
 GridAxis y1Axis(const PlotState& state) {
-    return {state, state.ymin, state.ymax, state.ygrid, state.ylog == IDM_Y_LOG, state.ylog == IDM_Y_DB};
+    return onWholeSteps(
+        {state, state.ymin, state.ymax, state.ygrid, state.ylog == IDM_Y_LOG, state.ylog == IDM_Y_DB});
 }
 
 // Lines of a pass: floor((max - min) / step) + 1 with no tolerance, so a quotient that single
@@ -48,7 +59,7 @@ double gridValue(const GridAxis& axis, int k) {
 
 // Digits of the axis's labels: a table's scale gets as many as its lines need to differ.
 LabelDigits digitsOf(const GridAxis& axis) {
-    if (!axis.state.exactScale() || axis.logarithmic) return {};
+    if (!(axis.state.exactScale() || axis.state.zoomedView) || axis.logarithmic) return {};
     return labelDigits(axis.min, axis.max, axis.step);
 }
 
@@ -107,7 +118,11 @@ void drawY1Pass(const PlotState& state, RendererStatics& statics, HPS hps) {
         if (state.rt_axis != 0) {
             // The Y2 numbers stand at the Y1 lines; yscale1 places the Y2 data to match them. They
             // stay in double: near the float limit a float sum would print as "inf".
-            const double right = state.ymin1 + k * state.ygrid1;
+            // In a zoomed view the lines start at a whole step, so the Y2 value is the one that
+            // lands at the line's height.
+            const double right = state.zoomedView && state.ygrid != 0
+                                     ? state.ymin1 + (statics.tmp - state.ymin) / state.ygrid * state.ygrid1
+                                     : state.ymin1 + k * state.ygrid1;
             const LabelDigits digits =
                 state.exactScale()
                     ? labelDigits(state.ymin1, state.ymin1 + lines * state.ygrid1, state.ygrid1)

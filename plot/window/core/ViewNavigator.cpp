@@ -163,6 +163,7 @@ bool ViewNavigator::show(const View& view, bool gesture) {
 void ViewNavigator::restoreBase() {
     if (!m_base) return;
     PlotState& s = m_state;
+    s.zoomedView = false;
     s.xmin = m_base->xmin;
     s.xmax = m_base->xmax;
     s.xgrid = m_base->xgrid;

@@ -30,6 +30,7 @@ View viewOfPlot(const PlotState& s) {
 void showView(PlotState& s, const View& view) {
     // Stored as the plot stores its scale: a classic file's limits in single precision.
     const auto kept = [&s](double value) { return s.roundedScaleValue(value); };
+    s.zoomedView = true;
     s.xmin = kept(view.x.lo);
     s.xmax = kept(view.x.hi);
     s.xgrid = kept(zoomedGrid(view.x.lo, view.x.hi).step);
