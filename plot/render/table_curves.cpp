@@ -1,9 +1,7 @@
 #include "plot/render/table_curves.h"
 
 #include "plot/render/curves.h"
-#include "plot/render/mapping.h"
 #include "plot/table/TablePlot.h"
-#include "plot/table/TableSeries.h"
 
 #include <cmath>
 
@@ -45,21 +43,22 @@ AxisMapping y2Mapping(const PlotState& state, const ScaleFactors& factors) {
 
 } // namespace
 
-void drawTableCurves(const PlotState& state, const RendererStatics& statics, HPS hps) {
-    const ScaleFactors factors = ScaleFactors::stored(state);
+TableAxes tableAxes(const PlotState& state, const RendererStatics& statics, const ScaleFactors& factors) {
     const CartesianMapping map(state, statics, factors);
-    const bool y1Placeable = map.xMappable() && map.y1Mappable();
-    // Right-axis sets are drawn only beside a linear left axis, as a classic file's are.
-    const bool y2Placeable = state.ylog == IDM_Y_LINEAR && map.xMappable() && map.y2Mappable();
-    const AxisMapping x = xMapping(state, statics, factors);
-    const AxisMapping y1 = y1Mapping(state, statics, factors);
-    const AxisMapping y2 = y2Mapping(state, factors);
+    return {xMapping(state, statics, factors), y1Mapping(state, statics, factors), y2Mapping(state, factors),
+            map.xMappable() && map.y1Mappable(),
+            // Right-axis sets are drawn only beside a linear left axis, as a classic file's are.
+            state.ylog == IDM_Y_LINEAR && map.xMappable() && map.y2Mappable()};
+}
+
+void drawTableCurves(const PlotState& state, const RendererStatics& statics, HPS hps) {
+    const TableAxes axes = tableAxes(state, statics, ScaleFactors::stored(state));
     const RECTL frame{PlotState::ptl.x, PlotState::ptl.y, PlotState::ptl2.x, PlotState::ptl2.y};
 
     const auto& sets = state.table->sets;
     for (std::size_t j = 0; j < sets.size(); ++j) {
         const bool right = sets[j].axis == 1;
-        if (right ? !y2Placeable : !y1Placeable) continue;
+        if (!axes.placeable(sets[j].axis)) continue;
         const int place = static_cast<int>(j);
         GpiSetColor(hps, curveColor(state.line_color, place));
         GpiSetLineWidth(hps, curveLineWidth(state.line_width));
@@ -67,7 +66,7 @@ void drawTableCurves(const PlotState& state, const RendererStatics& statics, HPS
         GpiSetLineType(hps, curveLineType(state.line_type, place));
         // Right-axis sets always show their markers, whatever the marker option.
         const bool markers = state.markers_on == IDM_MARKERS_ON || right;
-        GpiSeries(hps, tableSeries(state.table, j, x, right ? y2 : y1), frame,
+        GpiSeries(hps, tableSeries(state.table, j, axes.x, axes.y(sets[j].axis)), frame,
                   state.line_vis == IDM_LINE_RESTORE, markers);
     }
 }

@@ -6,7 +6,24 @@
 #include "platform/gpi/Gpi.h"
 #include "plot/PlotState.h"
 #include "plot/render/RendererStatics.h"
+#include "plot/render/mapping.h"
+#include "plot/table/TableSeries.h"
 
-// Reads state.table, the option codes and the scale values set on entry. Sets of an axis that
-// cannot place data, and right-axis sets beside a left axis that is not linear, are left out.
+// Where a table's values land on the page with the scale factors `factors`, and which of its axes
+// can place them: sets of an axis that cannot, and right-axis sets beside a left axis that is not
+// linear, are left out. The curve pass and the data cursor place points alike through this.
+struct TableAxes {
+    AxisMapping x;
+    AxisMapping y1;
+    AxisMapping y2;
+    bool y1Placeable = false;
+    bool y2Placeable = false;
+
+    const AxisMapping& y(int axis) const { return axis == 1 ? y2 : y1; }
+    bool placeable(int axis) const { return axis == 1 ? y2Placeable : y1Placeable; }
+};
+
+TableAxes tableAxes(const PlotState& state, const RendererStatics& statics, const ScaleFactors& factors);
+
+// Reads state.table, the option codes and the scale values set on entry.
 void drawTableCurves(const PlotState& state, const RendererStatics& statics, HPS hps);

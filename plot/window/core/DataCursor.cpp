@@ -4,6 +4,7 @@
 #include "plot/render/RendererStatics.h"
 #include "plot/render/mapping.h"
 #include "plot/render/placement.h"
+#include "plot/render/table_curves.h"
 #include "plot/table/TablePlot.h"
 #include "plot/table/TableSeries.h"
 
@@ -73,45 +74,13 @@ std::size_t firstXAtLeast(std::span<const double> x, std::size_t rows, double va
     return lo;
 }
 
-// Where a table's values land, as its curve pass places them.
-AxisMapping tableX(const PlotState& state, const RendererStatics& statics, const ScaleFactors& factors) {
-    const double start = PlotState::ptl.x;
-    switch (state.xlog) {
-    case IDM_X_LOG:
-        return {AxisMapping::Kind::Log, state.x_offset, std::log10(state.xmin),
-                PlotState::xwidth / statics.log_xscale, start};
-    case IDM_X_DB:
-        return {AxisMapping::Kind::Decibel, state.x_offset, state.xmin, factors.xscale, start};
-    default:
-        return {AxisMapping::Kind::Linear, state.x_offset, state.xmin, factors.xscale, start};
-    }
-}
-
-AxisMapping tableY(const PlotState& state, const RendererStatics& statics, const ScaleFactors& factors,
-                   int axis) {
-    const double start = PlotState::ptl.y;
-    if (axis == 1) return {AxisMapping::Kind::Linear, state.y_offset1, state.ymin1, factors.yscale1, start};
-    switch (state.ylog) {
-    case IDM_Y_LOG:
-        return {AxisMapping::Kind::Log, state.y_offset, std::log10(state.ymin),
-                kFrameHeight / statics.log_yscale, start};
-    case IDM_Y_DB:
-        return {AxisMapping::Kind::Decibel, state.y_offset, state.ymin, factors.yscale, start};
-    default:
-        return {AxisMapping::Kind::Linear, state.y_offset, state.ymin, factors.yscale, start};
-    }
-}
-
 // Offers the points of a table's sets that lie within the pointer's reach across, found by X:
 // only those few are looked at, however long the table.
 void offerTablePoints(const PlotState& state, const RendererStatics& statics, const ClientScale& scale,
                       double pointerX, double reach, Nearest& nearest) {
-    const ScaleFactors factors = scaleFactors(state);
-    const CartesianMapping map(state, statics, factors);
-    const bool y1Placeable = map.xMappable() && map.y1Mappable();
-    const bool y2Placeable = state.ylog == IDM_Y_LINEAR && map.xMappable() && map.y2Mappable();
-    if (!y1Placeable && !y2Placeable) return;
-    const AxisMapping xMap = tableX(state, statics, factors);
+    const TableAxes axes = tableAxes(state, statics, scaleFactors(state));
+    if (!axes.y1Placeable && !axes.y2Placeable) return;
+    const AxisMapping& xMap = axes.x;
     // The X range within reach, a pixel wider for the rounding of the inverse mapping, inside the frame.
     const double left = std::max((pointerX - reach - 1) / scale.x, double(PlotState::ptl.x));
     const double right = std::min((pointerX + reach + 1) / scale.x, double(PlotState::ptl2.x));
@@ -126,8 +95,8 @@ void offerTablePoints(const PlotState& state, const RendererStatics& statics, co
     const std::size_t first = firstXAtLeast(xs, rows, xFrom);
     for (std::size_t j = 0; j < plot.sets.size(); ++j) {
         const TableSet& set = plot.sets[j];
-        if (set.axis == 1 ? !y2Placeable : !y1Placeable) continue;
-        const AxisMapping yMap = tableY(state, statics, factors, set.axis);
+        if (!axes.placeable(set.axis)) continue;
+        const AxisMapping& yMap = axes.y(set.axis);
         const std::span<const double> ys = plot.y(set);
         for (std::size_t i = first; i < rows; ++i) {
             const double x = xs.empty() ? static_cast<double>(i) : xs[i];
