@@ -13,6 +13,7 @@ for tool in Xvfb xdotool; do
 done
 
 source "$(dirname "$0")/../../scripts/virtual-display.sh"
+source "$(dirname "$0")/../identify-bitmap.sh"
 work=$(mktemp -d)
 xvfb=
 window_pid=
@@ -144,7 +145,7 @@ formats "upper-case SVG" SVG '^<\?xml'
 formats "pdf" pdf '^%PDF'
 formats "png" png '^211PNG'
 formats "bmp" Bmp '^BM'
-check "the bitmap file has the page's size" bash -c "command -v identify >/dev/null || exit 0; [[ \$(identify -format '%w %h' '$work/picture.Bmp' 2>/dev/null) == '500 375' ]]"
+check "the bitmap file has the page's size" bash -c "command -v identify >/dev/null || exit 0; source '$(dirname "$0")/../identify-bitmap.sh'; [[ \$(identify_bitmap '$work/picture.Bmp' '%w %h') == '500 375' ]]"
 
 # --size: the pels of a PNG or bitmap file, read from the file's header.
 picture_size() { # picture_size FILE: "WIDTH HEIGHT"

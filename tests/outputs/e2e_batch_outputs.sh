@@ -11,6 +11,7 @@ for tool in Xvfb xclip identify; do
 done
 
 source "$(dirname "$0")/../../scripts/virtual-display.sh"
+source "$(dirname "$0")/../identify-bitmap.sh"
 work=$(mktemp -d)
 xvfb=
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
@@ -30,7 +31,7 @@ targets() { xclip -selection clipboard -t TARGETS -o 2>/dev/null; }
 has_target() { targets | grep -qx "$1"; }
 bitmap_ok() { # the file is an 8-bit bitmap whose size matches its width and height
   local info width height
-  info=$(identify -format '%m %w %h' "$1" 2>/dev/null) || [[ -n $info ]] || return 1
+  info=$(identify_bitmap "$1" '%m %w %h') || return 1
   read -r magick width height <<<"$info"
   [[ $magick == BMP2 ]] && (($(stat -c %s "$1") == 794 + ((width + 3) / 4 * 4) * height))
 }

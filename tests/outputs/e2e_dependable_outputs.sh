@@ -11,6 +11,7 @@ data=$2
 for tool in Xvfb xclip xdotool identify; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
+source "$(dirname "$0")/../identify-bitmap.sh"
 
 work=$(mktemp -d)
 cleanup() {
@@ -141,7 +142,7 @@ check "no temporary file is left" test -z "$(find "$work" -name '.orbinax-*')"
 run "$data" 110000 "$work/m.png"
 check "110000 into .png writes PNG" magic "$work/m.png" $'\x89PNG'
 run "$data" 110000 "$work/m.BMP"
-check "110000 into .BMP writes the bitmap" test "$(identify -format %m "$work/m.BMP" 2>/dev/null)" = BMP2
+check "110000 into .BMP writes the bitmap" test "$(identify_bitmap "$work/m.BMP" %m)" = BMP2
 run "$data" 110000 "$work/m.Pdf"
 check "110000 into .Pdf writes PDF" magic "$work/m.Pdf" "%PDF-"
 run "$data" 110000 "$work/m.met"
@@ -154,7 +155,7 @@ check "130000 into .PDF writes PDF" magic "$work/b.PDF" "%PDF-"
 run "$data" 130000 "$work/b.Png"
 check "130000 into .Png writes PNG" magic "$work/b.Png" $'\x89PNG'
 run "$data" 130000 "$work/b.img"
-check "130000 into .img keeps the bitmap" test "$(identify -format %m "$work/b.img" 2>/dev/null)" = BMP2
+check "130000 into .img keeps the bitmap" test "$(identify_bitmap "$work/b.img" %m)" = BMP2
 
 # --- Nothing fails silently ---------------------------------------------------------------------------
 (cd "$work" && run "$data" 130000 x); status=$?

@@ -21,6 +21,19 @@ std::uint32_t u32(const QByteArray& b, int at) {
     return u16(b, at) | u16(b, at + 2) << 16;
 }
 
+// A copy of the bitmap file at `path` whose cbSize field holds the file's length, at `copy`.
+QString withLengthInHeader(const QString& path, const QString& copy) {
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) return {};
+    QByteArray bytes = in.readAll();
+    const auto length = static_cast<std::uint32_t>(bytes.size());
+    for (int i = 0; i < 4; ++i)
+        bytes[2 + i] = char((length >> (8 * i)) & 0xFF);
+    QFile out(copy);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) return {};
+    return copy;
+}
+
 // An indexed image whose pel (x, y) has index (x + 3 y) mod 7 + 1, over a 7-colour table.
 QImage indexedPattern(int width, int height) {
     QImage image(width, height, QImage::Format_Indexed8);
@@ -156,21 +169,19 @@ class TestBitmap : public QObject {
 
         const QString identify = QStandardPaths::findExecutable("identify");
         if (identify.isEmpty()) QSKIP("ImageMagick is not installed");
+        // ImageMagick takes the header's cbSize of 26 for the file's length and refuses the file
+        // over it, so it reads a copy that holds the length there; nothing else may be wrong.
+        const QString checked = format == "png" ? path : withLengthInHeader(path, dir.filePath("length.bmp"));
         QProcess magick;
-        magick.start(identify, {"-format", "%w %h %m", path});
+        magick.start(identify, {"-format", "%w %h %m", checked});
         QVERIFY(magick.waitForFinished());
         QCOMPARE(QString::fromUtf8(magick.readAllStandardOutput()).trimmed(),
                  QString("%1 375 %2").arg(width).arg(format == "png" ? "PNG" : "BMP2"));
-        // ImageMagick takes the header's cbSize of 26 for a file size and warns that it does not
-        // match; nothing else may be wrong with the file.
-        const QString complaints = QString::fromUtf8(magick.readAllStandardError());
-        QVERIFY2(complaints.isEmpty() ||
-                     (complaints.count('\n') == 1 && complaints.contains("length and filesize")),
-                 qPrintable(complaints));
+        QCOMPARE(QString::fromUtf8(magick.readAllStandardError()), QString());
         // convert reads every pel: its PNG of the file shows the same picture.
         const QString png = dir.filePath("converted.png");
         QProcess convert;
-        convert.start(QStandardPaths::findExecutable("convert", {"/usr/bin"}), {path, png});
+        convert.start(QStandardPaths::findExecutable("convert", {"/usr/bin"}), {checked, png});
         QVERIFY(convert.waitForFinished());
         QCOMPARE(pels(QImage(png)), back);
     }
