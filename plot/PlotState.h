@@ -48,6 +48,10 @@ struct plotdata {
     std::int32_t filter_flag[kPointSlots] = {}; // 1 = filtered out: not drawn, scaled or saved
 };
 
+// How the picture is drawn: the classic look, or the clear style with texts of a fixed size in
+// points, a light solid grid, decade lines on logarithmic axes and a colour-blind-safe palette.
+enum class PlotStyle { Classic, Clear };
+
 struct PlotState {
     // The table.
     plotdata dat[kSetSlots];
@@ -99,6 +103,7 @@ struct PlotState {
     // The limits are a view the user zoomed or panned to, not a scale of the data: curves are cut
     // at the frame, and grid lines fall on whole multiples of their step.
     bool zoomedView = false;
+    PlotStyle style = PlotStyle::Classic; // the look of every output
 
     // Data adjustments, applied when drawing and saving; never stored into dat.
     float x_offset = 0;       // added to every X value
