@@ -1,6 +1,4 @@
-#include "plot/view/TimeTicks.h"
-
-#include "plot/view/ZoomedGrid.h"
+#include "plot/time/TimeTicks.h"
 
 #include <algorithm>
 #include <chrono>
@@ -59,9 +57,21 @@ constexpr Candidate kFixedSteps[] = {
     {{TimeUnit::Month, 6}, 6 * kSecondsPerMonth},
 };
 
+// A tenth of the 1-2-5 value nearest `range` on the logarithm: the numeric grid's step for it.
+double numericStep(double range) {
+    if (!(range > 0) || !std::isfinite(range)) return 1;
+    const double power = std::pow(10.0, std::floor(std::log10(range)));
+    const double mantissa = range / power;
+    double nearest = 1;
+    for (const double candidate : {2.0, 5.0, 10.0})
+        if (std::fabs(std::log(mantissa / candidate)) < std::fabs(std::log(mantissa / nearest)))
+            nearest = candidate;
+    return nearest * power / 10;
+}
+
 // Years step by the numeric grid's 1-2-5 rule on the range in years, never below one year.
 Candidate yearStep(double rangeSeconds) {
-    const double years = std::max(1.0, zoomedGrid(0, rangeSeconds / kSecondsPerYear).step);
+    const double years = std::max(1.0, numericStep(rangeSeconds / kSecondsPerYear));
     const int count = static_cast<int>(std::min(years, 1.0e6));
     return {{TimeUnit::Year, count}, count * kSecondsPerYear};
 }
@@ -270,4 +280,32 @@ TimeTicks timeTicks(double lo, double hi, const TimeZone& zone) {
     if (showsOnlyTimes(result.step) && !ticks.empty())
         result.date = dateText(wallClock(ticks.front(), zone).date);
     return result;
+}
+
+std::string dateTimeText(double seconds, const TimeZone& zone) {
+    char text[64];
+    if (!std::isfinite(seconds) || std::fabs(seconds) > kLargestTimeSeconds) {
+        std::snprintf(text, sizeof text, "%g", seconds);
+        return text;
+    }
+    const auto utc = static_cast<int64_t>(std::llround(seconds * kMsPerSecond));
+    const auto [date, ms] = wallClock(utc, zone);
+    const int64_t whole = ms / kMsPerSecond;
+    std::string result = dateText(date);
+    std::snprintf(text, sizeof text, " %02d:%02d:%02d", static_cast<int>(whole / 3600),
+                  static_cast<int>(whole / 60 % 60), static_cast<int>(whole % 60));
+    result += text;
+    if (const int fraction = static_cast<int>(ms % kMsPerSecond); fraction != 0) {
+        std::snprintf(text, sizeof text, ".%03d", fraction);
+        std::string decimals = text;
+        while (decimals.back() == '0')
+            decimals.pop_back();
+        result += decimals;
+    }
+    const int64_t offset = offsetMsAt(zone, utc) / kMsPerSecond / 60;
+    if (offset == 0) return result + " UTC";
+    const int64_t magnitude = offset < 0 ? -offset : offset;
+    std::snprintf(text, sizeof text, " %c%02d:%02d", offset < 0 ? '-' : '+', static_cast<int>(magnitude / 60),
+                  static_cast<int>(magnitude % 60));
+    return result + text;
 }

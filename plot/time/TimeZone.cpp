@@ -1,4 +1,4 @@
-#include "plot/view/TimeZone.h"
+#include "plot/time/TimeZone.h"
 
 #include <charconv>
 #include <ctime>

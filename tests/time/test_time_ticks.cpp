@@ -2,7 +2,7 @@
 // clock, and labels as short as the step allows, in UTC, a fixed offset and Europe/Berlin with its
 // daylight saving changes. Times are written as the UTC date-times they stand for; their counts of
 // seconds since 1970 were worked out with an independent calendar.
-#include "plot/view/TimeTicks.h"
+#include "plot/time/TimeTicks.h"
 
 #include <QTest>
 
@@ -330,6 +330,41 @@ class TestTimeTicks : public QObject {
         QCOMPARE(zone.has_value(), valid);
         if (valid)
             QCOMPARE(zone->offsetAt(static_cast<std::int64_t>(k20261216)), std::int64_t{offsetSeconds});
+    }
+
+    void oneTimeWrittenWhole_data() {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a whole second") << k20261216_204105 << "utc"
+                                        << "2026-12-16 20:41:05 UTC";
+        QTest::newRow("a quarter second") << k20261216_204105 + 0.25 << "utc"
+                                          << "2026-12-16 20:41:05.25 UTC";
+        QTest::newRow("a millisecond") << k20261216_204105 + 0.001 << "utc"
+                                       << "2026-12-16 20:41:05.001 UTC";
+        QTest::newRow("ahead, past midnight") << k20261216 - 1 << "+05:30"
+                                              << "2026-12-16 05:29:59 +05:30";
+        QTest::newRow("behind, the day before") << k20261216 << "-03:00"
+                                                << "2026-12-15 21:00:00 -03:00";
+        QTest::newRow("the leap day") << 1709208000.0 << "utc"
+                                      << "2024-02-29 12:00:00 UTC";
+        QTest::newRow("before 1970") << -1.5 << "utc"
+                                     << "1969-12-31 23:59:58.5 UTC";
+        QTest::newRow("not a time") << 1.0e13 << "utc"
+                                    << "1e+13";
+    }
+    void oneTimeWrittenWhole() {
+        QFETCH(double, seconds);
+        QFETCH(QString, zone);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(dateTimeText(seconds, *TimeZone::parse(zone.toStdString()))), text);
+    }
+
+    void oneTimeInBerlinCarriesItsOffset() {
+        const ZoneOfTheMachine berlin("Europe/Berlin");
+        QCOMPARE(dateTimeText(k20261216_204105, TimeZone::local()), "2026-12-16 21:41:05 +01:00");
+        // 2026-06-30 12:00 UTC, summer time.
+        QCOMPARE(dateTimeText(1782820800, TimeZone::local()), "2026-06-30 14:00:00 +02:00");
     }
 
     void theMachinesZoneFollowsDaylightSaving() {

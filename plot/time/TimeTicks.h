@@ -15,9 +15,11 @@
 //
 // Edges: limits that are crossed, equal, not finite or further than kLargestTimeSeconds from 1970
 // give no ticks.
+//
+// A single time is written whole by dateTimeText: "2026-12-16 20:41:05.25 +01:00".
 #pragma once
 
-#include "plot/view/TimeZone.h"
+#include "plot/time/TimeZone.h"
 
 #include <string>
 #include <vector>
@@ -48,3 +50,8 @@ struct TimeTicks {
 TimeStep timeStepFor(double rangeSeconds);
 
 TimeTicks timeTicks(double lo, double hi, const TimeZone& zone);
+
+// The date and time on the zone's clock, to the millisecond (decimals only where they are not
+// zero), then the zone's offset at that time, or "UTC": "2026-12-16 20:41:05.25 UTC". A time that
+// is not finite or beyond kLargestTimeSeconds is written as the number it is.
+std::string dateTimeText(double seconds, const TimeZone& zone);
