@@ -57,4 +57,5 @@ struct Table {
         std::vector<ColumnFaults> faults; // per column, as TableColumn::faults up to there
     } resume;
     TableOptions options; // as the table was read with, for reading on
+    bool xIsTime = false; // some X value was an ISO 8601 date-time, read as seconds since 1970
 };

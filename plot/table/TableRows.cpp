@@ -28,6 +28,7 @@ struct Piece {
     RecordCount count;                // records and line ends in the piece
     std::vector<std::size_t> numbers; // per column
     std::vector<ColumnFaults> faults; // per column
+    bool xDateTimes = false;          // some X field was a date-time
 };
 
 Piece pieceOf(const char* begin, const char* end) {
@@ -164,8 +165,13 @@ class PieceReader {
   private:
     double value(std::string_view field, std::size_t column, std::size_t line) {
         double number = 0;
-        if (readDecimal(field, m_decimalComma, number) || (column == m_x && readDateTime(field, number))) {
+        if (readDecimal(field, m_decimalComma, number)) {
             ++m_piece.numbers[column];
+            return number;
+        }
+        if (column == m_x && readDateTime(field, number)) {
+            ++m_piece.numbers[column];
+            m_piece.xDateTimes = true;
             return number;
         }
         if (isMissingField(field)) return kMissing;
@@ -293,6 +299,8 @@ std::string readRows(Table& table, const char* begin, const char* end, const Rel
     std::vector<std::size_t> numbers = resume.numbers;
     std::vector<ColumnFaults> faults = resume.faults;
     addUp(numbers, faults, pieces.back());
+    for (const Piece& piece : pieces)
+        table.xIsTime |= piece.xDateTimes;
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
         table.columns[i].numbers = numbers[i];
         table.columns[i].faults = faults[i];

@@ -257,6 +257,37 @@ class TestTableReader : public QObject {
         QVERIFY(std::isnan(result.table.columns[2].values[0]));
     }
 
+    // The X column is a time axis when some of its values were date-times, read on or read whole.
+    void marksAnXColumnOfDateTimes_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("xColumn");
+        QTest::addColumn<bool>("xIsTime");
+        QTest::newRow("date-times") << QByteArray("t,v\n2026-12-16T20:41:07Z,1\n2026-12-16T20:41:08Z,2\n")
+                                    << QByteArray() << true;
+        QTest::newRow("numbers") << QByteArray("t,v\n1,1\n2,2\n") << QByteArray() << false;
+        QTest::newRow("a date-time after numbers")
+            << QByteArray("t,v\n1,1\n2026-12-16T20:41:08Z,2\n") << QByteArray() << true;
+        QTest::newRow("date-times in a column that is no X")
+            << QByteArray("t,v,w\n1,2026-12-16T20:41:07Z,1\n") << QByteArray() << false;
+        QTest::newRow("the X column chosen")
+            << QByteArray("v,t\n1,2026-12-16T20:41:07Z\n2,2026-12-17\n") << QByteArray("t") << true;
+    }
+    void marksAnXColumnOfDateTimes() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, xColumn);
+        QFETCH(bool, xIsTime);
+        TableOptions options;
+        options.xColumn = xColumn.toStdString();
+        QCOMPARE(readText(text.toStdString(), options).table.xIsTime, xIsTime);
+    }
+    void marksDateTimesReadOn() {
+        Table table = readText("t,v\n1,1\n").table;
+        QVERIFY(!table.xIsTime);
+        std::string refusal;
+        QCOMPARE(readTableGrowth("t,v\n1,1\n2026-12-16T20:41:08Z,2\n", table, refusal), GrowthRead::Read);
+        QVERIFY(table.xIsTime);
+    }
+
     void refuses_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArray>("xColumn");

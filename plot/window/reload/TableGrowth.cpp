@@ -38,7 +38,7 @@ Table copyWithRoom(const Table& table) {
     }
     return Table{std::move(columns), table.rows,     table.xColumn,   table.leftSets,  table.rightSets,
                  table.xCaption,     table.yCaption, table.y2Caption, table.delimiter, table.decimalSeparator,
-                 table.messages,     table.resume,   table.options};
+                 table.messages,     table.resume,   table.options,   table.xIsTime};
 }
 
 } // namespace
