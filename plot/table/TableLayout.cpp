@@ -46,10 +46,12 @@ int agreement(std::string_view text, char delimiter) {
     return best;
 }
 
-char chooseDelimiter(std::string_view text) {
+// A comma that separates decimals cannot also separate fields.
+char chooseDelimiter(std::string_view text, bool decimalComma) {
     char chosen = kNoDelimiter;
     int chosenAgreement = 0;
     for (char candidate : {'\t', ';', ',', '|'}) {
+        if (decimalComma && candidate == ',') continue;
         const int score = agreement(text, candidate);
         if (score > chosenAgreement) chosen = candidate, chosenAgreement = score;
     }
@@ -79,7 +81,7 @@ bool isHeaderField(const std::string& field, bool decimalComma) {
 
 TableLayout detectLayout(std::string_view text, std::optional<char> delimiter, bool decimalComma) {
     TableLayout layout;
-    layout.delimiter = delimiter ? *delimiter : chooseDelimiter(text);
+    layout.delimiter = delimiter ? *delimiter : chooseDelimiter(text, decimalComma);
     const Sample sample = sampleRecords(text, layout.delimiter);
     layout.decimalComma = decimalComma || chooseDecimalComma(sample, layout.delimiter);
     std::size_t columns = 0;

@@ -4,7 +4,7 @@
 // The delimiter is the one of tab, ';', ',' and '|' for which the most records share one field
 // count of at least 2, ties going to the earlier one, so a few short or long rows do not change
 // the choice; when none gives 2 fields, runs of spaces and tabs if they give 2 or more; otherwise
-// there is one column.
+// there is one column. With a decimal comma forced, the comma is no candidate.
 #pragma once
 
 #include <cstddef>
