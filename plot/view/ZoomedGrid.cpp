@@ -22,11 +22,13 @@ double ZoomedGrid::value(int k) const {
     return decimal((firstMultiple + k) * mantissa, power);
 }
 
-ZoomedGrid zoomedGrid(double lo, double hi) {
+ZoomedGrid zoomedGrid(double lo, double hi, SeriesPrecision precision) {
     if (!std::isfinite(lo) || !std::isfinite(hi) || !(hi > lo)) return {};
-    // The series value comes in single precision (0.2 as 0.200000003); its decimal digits are what
-    // the lines stand on.
-    const double series = closest125(static_cast<float>(hi - lo));
+    // The series value may come in single precision (0.2 as 0.200000003); its decimal digits are
+    // what the lines stand on.
+    const double series = precision == SeriesPrecision::Double
+                              ? closest125(hi - lo)
+                              : static_cast<double>(closest125(static_cast<float>(hi - lo)));
     const int exponent = static_cast<int>(std::floor(std::log10(series)));
     const int mantissa = static_cast<int>(std::lround(series / std::pow(10.0, exponent)));
     ZoomedGrid grid;

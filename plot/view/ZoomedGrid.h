@@ -7,6 +7,10 @@
 // The values are in axis units as the limits are: decibels on a decibel axis, data units on a
 // logarithmic one (its lines fall evenly in value, as in the autoscaled picture).
 //
+// The series value is found in the precision the plot keeps its scale in: single for a classic
+// file, as its autoscaled grid is; double for a table, whose ranges may lie beyond a float's (a
+// zoom deep into values near zero, or across the whole double range).
+//
 // Edges: limits that are crossed, equal or not finite, or a range the step cannot divide into at
 // most kMaxZoomedGridLines lines, give no lines. A line on a limit counts as inside.
 #pragma once
@@ -24,4 +28,6 @@ struct ZoomedGrid {
     double value(int k) const;
 };
 
-ZoomedGrid zoomedGrid(double lo, double hi);
+enum class SeriesPrecision { Single, Double };
+
+ZoomedGrid zoomedGrid(double lo, double hi, SeriesPrecision precision = SeriesPrecision::Single);

@@ -1,11 +1,36 @@
 // The grid of a zoomed range: a tenth of the 1-2-5 value nearest the range (the autoscaled grid's
 // rule, which gives 0.1 for a range of 1.4 and 0.2 for 1.5), lines on its whole multiples between
-// the limits, limits included.
+// the limits, limits included. A table's axis finds the series in double precision and its
+// zoomed picture is labelled with the multiples.
 #include "plot/view/ZoomedGrid.h"
+
+#include "platform/gpi/Recording.h"
+#include "plot/MessageSink.h"
+#include "plot/PlotState.h"
+#include "plot/render/autoscale.h"
+#include "plot/render/makemetafile.h"
+#include "plot/render/nice_numbers.h"
+#include "plot/table/TablePlot.h"
+#include "plot/table/TableReader.h"
 
 #include <QTest>
 
 #include <cmath>
+#include <string>
+
+namespace {
+
+// The X labels: a box width below the frame, where the Y labels reach a quarter box down.
+std::vector<double> xLabelsOf(const Recording& r) {
+    std::vector<double> labels;
+    for (const GpiOp& op : r.ops)
+        if (const auto* text = std::get_if<gpiop::CharStringAt>(&op);
+            text && text->at.y < PlotState::ptl.y - 4)
+            labels.push_back(std::stod(text->text));
+    return labels;
+}
+
+} // namespace
 
 class TestZoomedGrid : public QObject {
     Q_OBJECT
@@ -45,6 +70,43 @@ class TestZoomedGrid : public QObject {
             const double value = grid.value(k);
             QVERIFY(value >= lo - 1e-9 * step && value <= hi + 1e-9 * step);
             QCOMPARE(value / step, std::round(value / step));
+        }
+    }
+
+    // Just below the square root of ten: 2 by the double logarithm, 5 by the single one.
+    void aTableFindsTheSeriesInDoublePrecision() {
+        const double lo = 1.7e9;
+        const double hi = lo + 31.622773408889771;
+        QCOMPARE(zoomedGrid(lo, hi, SeriesPrecision::Double).step, 2.0);
+        QCOMPARE(zoomedGrid(lo, hi).step, 5.0);
+        QCOMPARE(zoomedGrid(lo, hi, SeriesPrecision::Double).step, closest125(hi - lo) / 10);
+    }
+
+    // Unix time in seconds, zoomed to 3.5 ms: lines every half millisecond, numbered with whole
+    // multiples of it.
+    void aZoomedTableAxisFarFromZeroIsNumberedOnWholeSteps() {
+        std::string text = "time,value\n";
+        for (int k = 0; k <= 10; ++k)
+            text += std::to_string(1700000000 + k) + "," + std::to_string(k % 3) + "\n";
+        PlotState state;
+        state.table = makeTablePlot(readTable(text, {}).table);
+        RecordingSink messages;
+        autoscale(state, messages);
+        const double lo = 1700000001.2341;
+        const double hi = lo + 0.0035;
+        const ZoomedGrid grid = zoomedGrid(lo, hi, SeriesPrecision::Double);
+        QCOMPARE(grid.step, 0.0005);
+        state.zoomedView = true;
+        state.xmin = lo;
+        state.xmax = hi;
+        state.xgrid = grid.step;
+
+        const std::vector<double> labels = xLabelsOf(makemetafile(state));
+        QCOMPARE(labels.size(), size_t(4)); // every other one of 7 lines
+        QCOMPARE(labels.front(), 1700000001.2345);
+        for (std::size_t k = 0; k < labels.size(); ++k) {
+            const double steps = (labels[k] - labels.front()) / grid.step;
+            QVERIFY2(std::fabs(steps - 2.0 * k) < 1e-3, qPrintable(QString::number(labels[k], 'f', 6)));
         }
     }
 

@@ -30,13 +30,14 @@ View viewOfPlot(const PlotState& s) {
 void showView(PlotState& s, const View& view) {
     // Stored as the plot stores its scale: a classic file's limits in single precision.
     const auto kept = [&s](double value) { return s.roundedScaleValue(value); };
+    const SeriesPrecision precision = s.exactScale() ? SeriesPrecision::Double : SeriesPrecision::Single;
     s.zoomedView = true;
     s.xmin = kept(view.x.lo);
     s.xmax = kept(view.x.hi);
-    s.xgrid = kept(zoomedGrid(view.x.lo, view.x.hi).step);
+    s.xgrid = kept(zoomedGrid(view.x.lo, view.x.hi, precision).step);
     s.ymin = kept(view.y1.lo);
     s.ymax = kept(view.y1.hi);
-    s.ygrid = kept(zoomedGrid(view.y1.lo, view.y1.hi).step);
+    s.ygrid = kept(zoomedGrid(view.y1.lo, view.y1.hi, precision).step);
     s.ymin1 = kept(view.y2.lo);
     s.ygrid1 = kept(s.ygrid * (view.y2.hi - view.y2.lo) / (view.y1.hi - view.y1.lo));
 }
