@@ -153,7 +153,10 @@ void drawSets(PlotState& state, RendererStatics& statics, HPS hps, Placer& place
 
 void drawCurves(PlotState& state, RendererStatics& statics, HPS hps) {
     if (state.table) {
-        if (!isPolar(state.ylog)) drawTableCurves(state, statics, hps);
+        if (isPolar(state.ylog))
+            drawTablePolarCurves(state, statics, hps);
+        else
+            drawTableCurves(state, statics, hps);
         return;
     }
     if (isPolar(state.ylog)) {

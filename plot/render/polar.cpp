@@ -101,26 +101,47 @@ double polarScale(const PlotState& state) {
     return pageScale(state, PlotState::ptl2.y * 0.5, state.ymin, state.ymax);
 }
 
+bool PolarPlacement::mappable() const {
+    return finiteValue(ymin) && finiteValue(scale) && scale != 0 && finiteValue(fullTurn) && fullTurn != 0;
+}
+
+double PolarPlacement::theta(double x) const {
+    return (x + xOffset) * 2 * kPi / fullTurn;
+}
+
+double PolarPlacement::radius(double y) const {
+    return (y - ymin + yOffset) * scale;
+}
+
+PagePoint PolarPlacement::at(double cos, double sin, double r) const {
+    if (form == IDM_POLAR_CW) return {centre.x + sin * r, centre.y + cos * r};
+    return {centre.x + cos * r, centre.y + sin * r};
+}
+
+PagePoint PolarPlacement::place(double x, double y) const {
+    if (std::isnan(x) || std::isnan(y)) return {std::numeric_limits<double>::quiet_NaN(), 0};
+    const double angle = theta(x);
+    return at(std::cos(angle), std::sin(angle), radius(y));
+}
+
+PolarPlacement polarPlacement(const PlotState& state, const RendererStatics& statics) {
+    return {state.ylog, statics.centre, state.x_offset,   state.x_full_polar,
+            state.ymin, state.y_offset, polarScale(state)};
+}
+
 PolarMapping::PolarMapping(const PlotState& state, RendererStatics& statics, double* placedScale)
-    : m_state(state), m_statics(statics), m_placedScale(placedScale), m_scale(polarScale(state)),
-      m_mappable(finiteValue(state.ymin) && finiteValue(m_scale) && m_scale != 0 &&
-                 finiteValue(state.x_full_polar) && state.x_full_polar != 0) {}
+    : m_statics(statics), m_placedScale(placedScale), m_placement(polarPlacement(state, statics)) {}
 
 PolarMapping::Angle PolarMapping::angle(float x) const {
-    const float theta =
-        static_cast<float>((static_cast<double>(x) + m_state.x_offset) * 2 * kPi / m_state.x_full_polar);
+    const float theta = static_cast<float>(m_placement.theta(x));
     return {theta, std::cos(static_cast<double>(theta)), std::sin(static_cast<double>(theta))};
 }
 
 POINTL PolarMapping::place(const Angle& angle, float y) {
     m_statics.tmp = angle.theta;
-    if (m_placedScale) *m_placedScale = m_scale;
-    const double r = (static_cast<double>(y) - m_state.ymin + m_state.y_offset) * m_scale;
-    if (m_state.ylog == IDM_POLAR_CW)
-        return {truncateToPage(m_statics.centre.x + angle.sin * r),
-                truncateToPage(m_statics.centre.y + angle.cos * r)};
-    return {truncateToPage(m_statics.centre.x + angle.cos * r),
-            truncateToPage(m_statics.centre.y + angle.sin * r)};
+    if (m_placedScale) *m_placedScale = m_placement.scale;
+    const PagePoint p = m_placement.at(angle.cos, angle.sin, m_placement.radius(y));
+    return {truncateToPage(p.x), truncateToPage(p.y)};
 }
 
 void drawPolarGrid(const PlotState& state, RendererStatics& statics, HPS hps) {

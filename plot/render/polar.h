@@ -4,14 +4,44 @@
 #pragma once
 
 #include "platform/gpi/Gpi.h"
+#include "platform/gpi/Series.h" // PagePoint
 #include "plot/PlotState.h"
 #include "plot/render/RendererStatics.h"
 
 // Page units per radius unit: 175 / (ymax - ymin), so that the full range reaches the page top.
 double polarScale(const PlotState& state);
 
-// The mapping of data points in the current polar form (counter-clockwise from the right, or
-// clockwise from the top), in two parts: the angle depends on X alone, the point on both.
+// The polar mapping of a picture as a value, so that it outlives the pass: what a classic set's
+// points and a table's go through alike. A table's points are placed with it in double precision
+// throughout, not rounded to whole page units.
+struct PolarPlacement {
+    int form = IDM_POLAR_CCW; // IDM_POLAR_CCW (0 right, counter-clockwise) or IDM_POLAR_CW (0 up, clockwise)
+    POINTL centre{};          // page units
+    double xOffset = 0;       // added to X before its angle is taken
+    double fullTurn = 360;    // X units of one turn
+    double ymin = 0;          // radius value at the centre
+    double yOffset = 0;       // added to Y
+    double scale = 0;         // page units per radius unit
+
+    // A finite, non-zero radius range and a finite, non-zero turn.
+    bool mappable() const;
+    // The angle of X in radians, counter-clockwise from the right.
+    double theta(double x) const;
+    // Page units from the centre for the radius value y.
+    double radius(double y) const;
+    // The page point at the angle with cosine `cos` and sine `sin` and `radius` from the centre, in
+    // the plot's form.
+    PagePoint at(double cos, double sin, double radius) const;
+    // A table's point, exactly; x of NaN when X or Y is missing.
+    PagePoint place(double x, double y) const;
+};
+
+// The placement of the current picture: the polar scale and the centre as the pass leaves them.
+PolarPlacement polarPlacement(const PlotState& state, const RendererStatics& statics);
+
+// The mapping of a classic set's points in the current polar form, in two parts: the angle depends
+// on X alone, the point on both. The angle is held in single precision and the point truncated to
+// whole page units.
 class PolarMapping {
   public:
     struct Angle {
@@ -24,8 +54,8 @@ class PolarMapping {
     // then uses); nullptr leaves it nowhere.
     PolarMapping(const PlotState& state, RendererStatics& statics, double* placedScale);
 
-    // Whether points can be placed: a finite, non-zero radius range and a finite, non-zero turn.
-    bool mappable() const { return m_mappable; }
+    // Whether points can be placed (see PolarPlacement::mappable).
+    bool mappable() const { return m_placement.mappable(); }
 
     // The angle of an X value, x_offset added: x_full_polar units make one turn.
     Angle angle(float x) const;
@@ -34,11 +64,9 @@ class PolarMapping {
     POINTL place(const Angle& angle, float y);
 
   private:
-    const PlotState& m_state;
     RendererStatics& m_statics;
     double* m_placedScale;
-    double m_scale;
-    bool m_mappable;
+    PolarPlacement m_placement;
 };
 
 // Concentric circles every ygrid from the centre (every fifth numbered with its radius value),

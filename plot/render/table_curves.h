@@ -1,6 +1,8 @@
 // The curve pass of a table: each set one curve drawn from its summary at the target's resolution
 // (see platform/gpi/Series.h), with the colour, line type, width and marker the set's place gives
-// it in the option codes' sequences, as a classic file's set of the same place gets.
+// it in the option codes' sequences, as a classic file's set of the same place gets. On a polar
+// plot the left-axis sets go through the classic sets' polar placement (see polar.h), in double
+// precision, and are drawn over the whole page as a classic set is.
 #pragma once
 
 #include "platform/gpi/Gpi.h"
@@ -27,3 +29,8 @@ TableAxes tableAxes(const PlotState& state, const RendererStatics& statics, cons
 
 // Reads state.table, the option codes and the scale values set on entry.
 void drawTableCurves(const PlotState& state, const RendererStatics& statics, HPS hps);
+
+// The same on a polar plot. As in the classic pass, yscale becomes the polar scale when a
+// left-axis point is drawn, and keeps the Cartesian one for the grid otherwise; right-axis sets
+// draw nothing but keep their places in the sequences.
+void drawTablePolarCurves(PlotState& state, const RendererStatics& statics, HPS hps);

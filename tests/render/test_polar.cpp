@@ -1,10 +1,16 @@
-// Polar plots: the mapping of both forms, and the circles, labels, radials, caption and title.
+// Polar plots: the mapping of both forms, and the circles, labels, radials, caption and title; a
+// table's sets placed as a classic set's points, in double precision.
+#include "plot/render/curves.h"
 #include "plot/render/makemetafile.h"
+#include "plot/table/TablePlot.h"
+#include "plot/table/TableReader.h"
 #include "render_fixture.h"
 
 #include <QTest>
 
+#include <cmath>
 #include <cstring>
+#include <string>
 
 using namespace render_test;
 
@@ -19,6 +25,25 @@ std::unique_ptr<PlotState> polarState(int form = IDM_POLAR_CCW) {
 
 std::vector<gpiop::CharStringAt> textsOf(const Recording& r) {
     return opsOf<gpiop::CharStringAt>(r);
+}
+
+// The polar state above drawing a table read from `text` instead of classic sets.
+std::unique_ptr<PlotState> polarTable(const std::string& text, int form = IDM_POLAR_CCW,
+                                      TableOptions options = {}) {
+    auto s = polarState(form);
+    s->table = makeTablePlot(readTable(text, options).table);
+    return s;
+}
+
+// The line of the only table set, asked for at a sixteenth of a page unit over the page.
+std::vector<PagePoint> tableLine(PlotState& s) {
+    const auto series = opsOf<gpiop::Series>(makemetafile(s));
+    if (series.size() != 1 || !series[0].source) return {};
+    return series[0].source->line(0, 500, 500 * 16);
+}
+
+bool near(const PagePoint& p, double x, double y) {
+    return std::fabs(p.x - x) < 1e-9 && std::fabs(p.y - y) < 1e-9;
 }
 
 } // namespace
@@ -164,6 +189,123 @@ class TestPolar : public QObject {
         addSet(*s, {0, 90}, {5, 5}, 1); // a right-axis set draws nothing in a polar plot
         const Recording r = makemetafile(*s);
         QVERIFY(opsOf<gpiop::PolyMarker>(r).empty());
+        const auto circles = opsOf<gpiop::PolyFillet>(r);
+        QCOMPARE(circles.size(), size_t(6));
+        for (int i = 0; i < 6; ++i)
+            QVERIFY((circles[i].points[0] == POINTL{225 + 60 * i, 200}));
+    }
+
+    // The points of the classic table above, where a table keeps its angle and page place in
+    // double precision: 90 degrees lands on the axis, not a unit beside it.
+    void tablePoints_data() {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<double>("fullTurn");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<double>("pageX");
+        QTest::addColumn<double>("pageY");
+        const int ccw = IDM_POLAR_CCW, cw = IDM_POLAR_CW;
+        const double diagonal = 175 * std::sqrt(0.5);
+        QTest::newRow("ccw 0 deg") << ccw << 360.0 << 0.0 << 5.0 << 312.5 << 200.0;
+        QTest::newRow("ccw 45 deg") << ccw << 360.0 << 45.0 << 10.0 << 225 + diagonal << 200 + diagonal;
+        QTest::newRow("ccw 90 deg") << ccw << 360.0 << 90.0 << 5.0 << 225.0 << 287.5;
+        QTest::newRow("cw 0 deg") << cw << 360.0 << 0.0 << 5.0 << 225.0 << 287.5;
+        QTest::newRow("cw 90 deg") << cw << 360.0 << 90.0 << 5.0 << 312.5 << 200.0;
+        QTest::newRow("cw 30 deg") << cw << 360.0 << 30.0 << 10.0 << 312.5 << 200 + 175 * std::sqrt(0.75);
+        QTest::newRow("at the minimum") << ccw << 360.0 << 123.0 << 0.0 << 225.0 << 200.0;
+        QTest::newRow("below the minimum, opposite side") << ccw << 360.0 << 0.0 << -5.0 << 137.5 << 200.0;
+        QTest::newRow("grads") << ccw << 400.0 << 100.0 << 5.0 << 225.0 << 287.5;
+    }
+    void tablePoints() {
+        QFETCH(int, form);
+        QFETCH(double, fullTurn);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(double, pageX);
+        QFETCH(double, pageY);
+        auto s = polarTable("a,r\n" + std::to_string(x) + "," + std::to_string(y) + "\n", form);
+        s->x_full_polar = static_cast<float>(fullTurn);
+        const std::vector<PagePoint> line = tableLine(*s);
+        QCOMPARE(line.size(), size_t(1));
+        QVERIFY2(std::fabs(line[0].x - pageX) < 1e-9 && std::fabs(line[0].y - pageY) < 1e-9,
+                 qPrintable(QString("%1, %2").arg(line[0].x).arg(line[0].y)));
+        QCOMPARE(s->yscale, 17.5);
+    }
+
+    // Left-axis sets take the attributes of their places and are cut by the page only; the
+    // right-axis set draws nothing and keeps its place.
+    void tableSetsAreCurvesOverThePage() {
+        TableOptions options;
+        options.rightAxis = {"c"};
+        auto s = polarTable("x,a,c,b\n0,1,2,3\n90,2,3,4\n", IDM_POLAR_CW, options);
+        s->markers_on = IDM_MARKERS_ON;
+        const auto series = opsOf<gpiop::Series>(makemetafile(*s));
+        QCOMPARE(series.size(), size_t(2));
+        const int places[] = {0, 2};
+        for (int k = 0; k < 2; ++k) {
+            QCOMPARE(series[k].attrs.color, curveColor(s->line_color, places[k]));
+            QCOMPARE(series[k].attrs.lineType, curveLineType(s->line_type, places[k]));
+            QCOMPARE(series[k].attrs.marker, curveMarker(places[k]));
+            QCOMPARE(series[k].clip, (RECTL{0, 0, 500, 375}));
+            QVERIFY(series[k].line);
+            QVERIFY(series[k].markers);
+            QCOMPARE(series[k].source->markers(0, 500, gpiop::Series::kMarkerLimit).size(), size_t(2));
+        }
+    }
+
+    void aMissingValueBreaksATableCurve() {
+        auto s = polarTable("a,r\n0,5\n90,5\n180,NA\n270,5\n,5\n0,10\n");
+        const std::vector<PagePoint> line = tableLine(*s);
+        // A missing Y, then a missing X: two breaks.
+        QCOMPARE(line.size(), size_t(6));
+        QVERIFY(near(line[0], 312.5, 200));
+        QVERIFY(near(line[1], 225, 287.5));
+        QVERIFY(std::isnan(line[2].x));
+        QVERIFY(near(line[3], 225, 112.5));
+        QVERIFY(std::isnan(line[4].x));
+        QVERIFY(near(line[5], 400, 200));
+    }
+
+    // Of many points in one cell of the resolution only the first and last are drawn; the line
+    // goes on from the last to the next cell.
+    void pointsInOneCellAreDrawnAsTheirFirstAndLast() {
+        std::string text = "a,r\n";
+        for (int k = 0; k < 1000; ++k)
+            text += "0," + std::to_string(5 + k * 1e-6) + "\n";
+        text += "90,5\n";
+        auto s = polarTable(text);
+        const std::vector<PagePoint> line = tableLine(*s);
+        QCOMPARE(line.size(), size_t(3));
+        QVERIFY(near(line[0], 312.5, 200));
+        QVERIFY(std::fabs(line[1].x - (312.5 + 999e-6 * 17.5)) < 1e-9);
+        QVERIFY(near(line[2], 225, 287.5));
+    }
+
+    void tableMarkersOnlyWhileFewEnough_data() {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("at the limit") << 2000 << 2000;
+        QTest::newRow("one more") << 2001 << 0;
+    }
+    void tableMarkersOnlyWhileFewEnough() {
+        QFETCH(int, points);
+        QFETCH(int, shown);
+        std::string text = "a,r\n";
+        for (int k = 0; k < points; ++k)
+            text += std::to_string(k) + ",5\n";
+        auto s = polarTable(text);
+        s->markers_on = IDM_MARKERS_ON;
+        const auto series = opsOf<gpiop::Series>(makemetafile(*s));
+        QCOMPARE(series.size(), size_t(1));
+        QCOMPARE(series[0].source->markers(0, 500, gpiop::Series::kMarkerLimit).size(), size_t(shown));
+    }
+
+    void aTableWithoutALeftPointKeepsTheCartesianScale() {
+        TableOptions options;
+        options.rightAxis = {"r"};
+        auto s = polarTable("a,r\n0,5\n90,5\n", IDM_POLAR_CCW, options);
+        const Recording r = makemetafile(*s);
+        QVERIFY(opsOf<gpiop::Series>(r).empty());
         const auto circles = opsOf<gpiop::PolyFillet>(r);
         QCOMPARE(circles.size(), size_t(6));
         for (int i = 0; i < 6; ++i)
