@@ -1,0 +1,40 @@
+// The grid's view of an axis, shared by the grid passes of both styles: the limits and step of
+// an axis, how many lines a pass draws, the value and label value of each line and where it
+// lands on the page. A zoomed linear axis puts its lines on whole multiples of the step.
+#pragma once
+
+#include "plot/PlotState.h"
+#include "plot/render/RendererStatics.h"
+#include "plot/render/tick_label.h"
+
+#include <cstdint>
+
+// One axis as the grid sees it.
+struct GridAxis {
+    const PlotState& state; // stores grid values as it stores its scale
+    double min;             // axis units
+    double max;             // axis units
+    double step;            // axis units between lines
+    bool logarithmic;       // lines after the first fall on whole steps, minimum must be positive
+    bool decibel;           // lines after the first fall on whole steps, labels get the suffix
+};
+
+GridAxis xGridAxis(const PlotState& state);
+GridAxis y1GridAxis(const PlotState& state);
+
+// Lines of a pass: floor((max - min) / step) + 1 with no tolerance, so a quotient that single
+// precision leaves just below a whole number loses its last line. 0 when the axis cannot be gridded.
+int gridLineCount(const GridAxis& axis);
+
+// Grid value of line k, held as the scale is (a classic file's in single precision).
+double gridValue(const GridAxis& axis, int k);
+
+// Digits of the axis's labels: a table's scale gets as many as its lines need to differ.
+LabelDigits digitsOf(const GridAxis& axis);
+
+// The value line k is numbered with; the line itself stays at the grid value.
+double labelValue(const GridAxis& axis, double value);
+
+// Page coordinates of an X or Y1 grid value.
+std::int32_t gridX(const PlotState& state, const RendererStatics& statics, double v);
+std::int32_t gridY(const PlotState& state, const RendererStatics& statics, double v);
