@@ -27,6 +27,19 @@ constexpr std::array<Rgb, 16> kPalette = {{
     {204, 204, 204}, // CLR_PALEGRAY
 }};
 
+// The clear style's set colours (Okabe and Ito's colour-blind-safe set), the darker ones first
+// and yellow, the faintest on white, last.
+constexpr std::array<Rgb, kClearPaletteSize> kClearPalette = {{
+    {0, 114, 178},   // blue
+    {213, 94, 0},    // vermillion
+    {0, 158, 115},   // bluish green
+    {204, 121, 167}, // reddish purple
+    {230, 159, 0},   // orange
+    {86, 180, 233},  // sky blue
+    {0, 0, 0},       // black
+    {240, 228, 66},  // yellow
+}};
+
 constexpr double kDot[] = {1, 3};
 constexpr double kShortDash[] = {4, 3};
 constexpr double kDashDot[] = {8, 3, 1, 3};
@@ -39,6 +52,9 @@ constexpr double kAlternate[] = {1, 1};
 } // namespace
 
 Rgb colorRgb(std::int32_t colorIndex) {
+    if ((colorIndex & 0x7F000000) == kRgbColor)
+        return {static_cast<std::uint8_t>(colorIndex >> 16), static_cast<std::uint8_t>(colorIndex >> 8),
+                static_cast<std::uint8_t>(colorIndex)};
     switch (colorIndex) {
     case CLR_WHITE:
         return {255, 255, 255};
@@ -50,6 +66,11 @@ Rgb colorRgb(std::int32_t colorIndex) {
             return kPalette[colorIndex];
         return kPalette[CLR_NEUTRAL];
     }
+}
+
+std::int32_t clearPaletteColor(int set) {
+    const Rgb c = kClearPalette[static_cast<std::size_t>(set < 0 ? 0 : set) % kClearPaletteSize];
+    return rgbColor(c.r, c.g, c.b);
 }
 
 std::span<const double> dashPattern(std::int32_t lineType) {

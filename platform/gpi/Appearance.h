@@ -14,8 +14,13 @@ struct Rgb {
 };
 
 // The colour of a colour index on a white page. CLR_DEFAULT and unknown indices are the neutral
-// colour (black); CLR_BACKGROUND is the page's white.
+// colour (black); CLR_BACKGROUND is the page's white. A colour given as RGB (rgbColor) is itself.
 Rgb colorRgb(std::int32_t colorIndex);
+
+// The colour of set `set` in the clear style, as an RGB colour for the recording: eight
+// colour-blind-safe colours, repeated from the ninth set on.
+inline constexpr int kClearPaletteSize = 8;
+std::int32_t clearPaletteColor(int set);
 
 // The dash pattern of a line type: alternating lengths drawn and skipped, in pixels of a normal-width
 // line (a thick line doubles them). Empty for a solid line, and for LINETYPE_INVISIBLE, which

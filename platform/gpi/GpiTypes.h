@@ -64,6 +64,13 @@ enum : std::int32_t {
     CLR_PALEGRAY = 15,
 };
 
+// A colour given as RGB instead of a palette index: kRgbColor | 0xRRGGBB. Only the clear style
+// draws in such colours; a classic picture holds indices alone.
+constexpr std::int32_t kRgbColor = 0x01000000;
+constexpr std::int32_t rgbColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return kRgbColor | (r << 16) | (g << 8) | b;
+}
+
 enum : std::int32_t {
     LINETYPE_DEFAULT = 0,
     LINETYPE_DOT = 1,
@@ -79,6 +86,7 @@ enum : std::int32_t {
 
 constexpr FIXED LINEWIDTH_NORMAL = MAKEFIXED(1, 0);
 constexpr FIXED LINEWIDTH_THICK = MAKEFIXED(2, 0);
+constexpr FIXED LINEWIDTH_CURVE = MAKEFIXED(1, 32768); // the clear style's curves, 1.5
 
 enum : std::int32_t {
     FM_DEFAULT = 0,

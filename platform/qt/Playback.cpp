@@ -26,9 +26,11 @@ class PageMap {
           m_logicalX(transform_x / kFixedOne), m_logicalY(transform_y / kFixedOne), m_height(targetHeight),
           m_ratio(ratio), m_pixelGrid(pixelGrid) {}
 
-    // Device width of a line `width` logical pixels wide: whole device pixels on a raster target.
+    // Device width of a line `width` logical pixels wide: whole device pixels on a raster target,
+    // unless the width is no whole number of pixels (a smoothed curve of 1.5).
     double lineWidth(double width) const {
-        return m_pixelGrid ? std::max(1.0, std::round(width * m_ratio)) : width * m_ratio;
+        const bool whole = width == std::round(width);
+        return m_pixelGrid && whole ? std::max(1.0, std::round(width * m_ratio)) : width * m_ratio;
     }
 
     // Where the vertices of a line `width` logical pixels wide go, worked out once for the line.
