@@ -2,6 +2,7 @@
 // (smoothed, as the window draws, and with hard edges), the SVG document, and the same on a log X
 // axis, where every point is looked at once. Goals: the playback well under 50 ms, so that the
 // window's picture does not wait on the number of points; the SVG under 50 ms and 2 MB.
+#include "RandomWalk.h"
 #include "platform/gpi/SvgWriter.h"
 #include "platform/qt/Playback.h"
 #include "plot/table/TableSeries.h"
@@ -12,43 +13,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <random>
-
 namespace {
 
 constexpr std::size_t kPoints = 10000000;
-constexpr double kStart = 1.7e9; // X in seconds, as Unix time, a millisecond apart
 
-// A random walk with single-sample spikes and a few gaps, summarised once.
 const std::shared_ptr<const TablePlot>& walk() {
-    static const std::shared_ptr<const TablePlot> plot = [] {
-        Table table;
-        table.rows = kPoints;
-        table.columns.resize(2);
-        std::vector<double>& x = table.columns[0].values;
-        std::vector<double>& y = table.columns[1].values;
-        x.reserve(kPoints);
-        y.reserve(kPoints);
-        std::mt19937_64 random(20261218);
-        double level = 0;
-        for (std::size_t i = 0; i < kPoints; ++i) {
-            level += random() % 2 ? 1.0 : -1.0;
-            const std::uint64_t r = random() % 100000;
-            x.push_back(kStart + static_cast<double>(i) * 0.001);
-            y.push_back(r == 0 ? std::nan("") : r < 3 ? level + 3000 : level);
-        }
-        table.xColumn = 0;
-        table.leftSets = {1};
-        return makeTablePlot(std::move(table));
-    }();
+    static const std::shared_ptr<const TablePlot> plot = randomWalk(kPoints);
     return plot;
 }
 
 // The set across a frame from page x 50 to 480 and y 40 to 340.
 Recording picture(bool logX) {
-    const AxisMapping x = logX ? AxisMapping{AxisMapping::Kind::Log, -kStart + 1, 0, 430.0 / 4, 50}
-                               : AxisMapping{AxisMapping::Kind::Linear, 0, kStart, 430.0 / 1e4, 50};
+    const AxisMapping x = logX ? AxisMapping{AxisMapping::Kind::Log, -kWalkStart + 1, 0, 430.0 / 4, 50}
+                               : AxisMapping{AxisMapping::Kind::Linear, 0, kWalkStart, 430.0 / 1e4, 50};
     const AxisMapping y{AxisMapping::Kind::Linear, 0, -6000, 300.0 / 12000, 40};
     Recording recording;
     GpiAttrs attrs;
