@@ -7,6 +7,7 @@
 #include "platform/gpi/GpiTypes.h"
 #include "plot/FileStamp.h"
 #include "plot/StartOptions.h"
+#include "plot/time/TimeZone.h"
 #include "resources/ResourceIds.h"
 
 #include <algorithm>
@@ -104,6 +105,11 @@ struct PlotState {
     // at the frame, and grid lines fall on whole multiples of their step.
     bool zoomedView = false;
     PlotStyle style = PlotStyle::Classic; // the look of every output
+    // X values are shown as date-times, seconds since 1970 UTC: asked for (View > Time Axis, the
+    // command line) or a table whose X column held date-times. Drawn so on a linear X axis only.
+    bool time_axis = false;
+    TimeZone time_zone = TimeZone::utc(); // the clock a time axis is labelled in
+    bool isTimeAxis() const { return time_axis && xlog == IDM_X_LINEAR && !isPolar(ylog); }
 
     // Data adjustments, applied when drawing and saving; never stored into dat.
     float x_offset = 0;       // added to every X value

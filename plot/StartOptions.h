@@ -4,6 +4,7 @@
 #pragma once
 
 #include "plot/ReadOptions.h"
+#include "plot/time/TimeZone.h"
 
 #include <limits>
 
@@ -14,7 +15,7 @@ struct AxisRange {
 };
 
 struct StartOptions {
-    int xlog = 0;          // IDM_X_LINEAR, IDM_X_LOG, IDM_X_DB; 0: as the option code left it
+    int xlog = 0;          // IDM_X_LINEAR, IDM_X_LOG, IDM_X_DB, IDM_TIME_AXIS (linear, as date-times)
     int ylog = 0;          // IDM_Y_LINEAR ... IDM_POLAR_CW; 0: as the option code left it
     int interpolation = 0; // IDM_INTERP_LINE ... IDM_INTERP_SPLINE, or IDM_LINE_NONE (markers only)
     bool markers = false;  // IDM_MARKERS_ON
@@ -25,8 +26,9 @@ struct StartOptions {
     bool watch = false;    // the window opens with Reload on Change on
     int bitmapWidth = 0;   // pels of a PNG or bitmap file the run writes; 0: one per page unit
     int bitmapHeight = 0;
-    ReadOptions read{};  // how the data file is read: as a table or classic
-    AxisRange xRange{};  // the first picture zoomed to these limits
-    AxisRange yRange{};  // left axis
-    AxisRange y2Range{}; // right axis
+    ReadOptions read{};                 // how the data file is read: as a table or classic
+    AxisRange xRange{};                 // the first picture zoomed to these limits
+    AxisRange yRange{};                 // left axis
+    AxisRange y2Range{};                // right axis
+    std::optional<TimeZone> timeZone{}; // the clock a time axis is labelled in; none: as it was
 };

@@ -3,6 +3,7 @@
 #include "app/cmdline/OptionTable.h"
 #include "app/cmdline/OptionValues.h"
 #include "app/cmdline/ReadOptionRows.h"
+#include "app/cmdline/TimeZoneRow.h"
 #include "app/cmdline/Version.h"
 #include "platform/files/PictureFormat.h"
 #include "resources/ResourceIds.h"
@@ -26,6 +27,10 @@ bool choice(std::string_view value, NamedOptions& options) {
     return parseChoice(value, choices, options.start.*field);
 }
 
+std::optional<TimeZone>& timeZoneOf(NamedOptions& options) {
+    return options.start.timeZone;
+}
+
 constexpr Row kPlotOptions[] = {
     {{"--output", "-o", "FILE", "write the picture to FILE (.svg, .pdf, .png or .bmp) and end"},
      [](std::string_view value, NamedOptions& options) {
@@ -33,7 +38,9 @@ constexpr Row kPlotOptions[] = {
          return pictureFormatOf(options.output) != PictureFormat::Other;
      },
      "the name must end in .svg, .pdf, .png or .bmp"},
-    {{"--x-axis", "", "linear|log|db", "kind of the X axis"}, choice<&StartOptions::xlog, kXAxisKinds>},
+    {{"--x-axis", "", "linear|log|db|time", "kind of the X axis; time: X as date-times, seconds since 1970"},
+     choice<&StartOptions::xlog, kXAxisKinds>},
+    kTimeZoneRow<NamedOptions, timeZoneOf>,
     {{"--y-axis", "", "linear|log|db|polar-ccw|polar-cw", "kind of the Y axis, or a polar plot"},
      choice<&StartOptions::ylog, kYAxisKinds>},
     {{"--polar-turn", "", "V", "X span of one full turn in a polar plot (default 360)"},

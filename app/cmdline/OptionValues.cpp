@@ -9,7 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-const Choice kXAxisKinds[3] = {{"linear", IDM_X_LINEAR}, {"log", IDM_X_LOG}, {"db", IDM_X_DB}};
+const Choice kXAxisKinds[4] = {
+    {"linear", IDM_X_LINEAR}, {"log", IDM_X_LOG}, {"db", IDM_X_DB}, {"time", IDM_TIME_AXIS}};
 const Choice kYAxisKinds[5] = {{"linear", IDM_Y_LINEAR},
                                {"log", IDM_Y_LOG},
                                {"db", IDM_Y_DB},
@@ -85,6 +86,13 @@ bool parsePictureSize(std::string_view text, int& width, int& height) {
     if (!side(text.substr(0, times), w) || !side(text.substr(times + 1), h)) return false;
     width = w;
     height = h;
+    return true;
+}
+
+bool parseTimeZone(std::string_view text, std::optional<TimeZone>& zone) {
+    const std::optional<TimeZone> parsed = TimeZone::parse(text);
+    if (!parsed) return false;
+    zone = parsed;
     return true;
 }
 

@@ -2,6 +2,9 @@
 // kinds and the other choices, and numbers.
 #pragma once
 
+#include "plot/time/TimeZone.h"
+
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -11,7 +14,7 @@ struct Choice {
     int code;
 };
 
-extern const Choice kXAxisKinds[3];     // linear, log, db
+extern const Choice kXAxisKinds[4];     // linear, log, db, time (linear, shown as date-times)
 extern const Choice kYAxisKinds[5];     // linear, log, db, polar-ccw, polar-cw
 extern const Choice kInterpolations[4]; // straight, smoothed, spline, none (markers only)
 extern const Choice kLineTypes[2];      // auto, solid
@@ -33,6 +36,9 @@ bool parseRange(std::string_view text, double& lo, double& hi);
 constexpr int kMaxPictureSide = 8000;
 bool parsePictureSize(std::string_view text, int& width, int& height);
 
-// The option's name of an axis kind ("linear", "log", "db", "polar-ccw", "polar-cw"); "unknown"
+// "utc", "local", "+HH:MM" or "-HH:MM": the clock a time axis is labelled in.
+bool parseTimeZone(std::string_view text, std::optional<TimeZone>& zone);
+
+// The option's name of an axis kind ("linear", "log", "db", "time", "polar-ccw", "polar-cw"); "unknown"
 // for a code that is none.
 const char* axisKindName(int code);

@@ -2,6 +2,7 @@
 
 #include "plot/render/grid_axis.h"
 #include "plot/render/tick_label.h"
+#include "plot/render/time_axis.h"
 
 #include <cmath>
 #include <cstring>
@@ -59,6 +60,7 @@ void drawY1Pass(const PlotState& state, RendererStatics& statics, HPS hps) {
 }
 
 void drawXPass(const PlotState& state, RendererStatics& statics, HPS hps) {
+    if (state.isTimeAxis()) return drawTimeXPass(state, statics, hps);
     const GridAxis axis = xGridAxis(state);
     const int lines = gridLineCount(axis);
     if (lines == 0) return;

@@ -27,7 +27,7 @@ const char* const kOptionNames[] = {
     "--y-offset",  "--y2-offset", "--x-modulus", "--y-modulus", "--interpolation", "--markers",
     "--line-type", "--colour",    "--width",     "--labels",    "--size",          "--watch",
     "--help",      "--version",   "--format",    "--delimiter", "--decimal-comma", "--x-column",
-    "--y2-column", "--x-range",   "--y-range",   "--y2-range"};
+    "--y2-column", "--x-range",   "--y-range",   "--y2-range",  "--time-zone"};
 
 } // namespace
 
@@ -80,6 +80,11 @@ void TestNamedOptions::eachOptionSetsItsValue() {
         {{"--x-axis", "linear"}, [](O o) { return o.start.xlog == IDM_X_LINEAR; }},
         {{"--x-axis", "log"}, [](O o) { return o.start.xlog == IDM_X_LOG; }},
         {{"--x-axis", "db"}, [](O o) { return o.start.xlog == IDM_X_DB; }},
+        {{"--x-axis", "time"}, [](O o) { return o.start.xlog == IDM_TIME_AXIS; }},
+        {{"--time-zone", "utc"}, [](O o) { return o.start.timeZone == TimeZone::utc(); }},
+        {{"--time-zone", "local"}, [](O o) { return o.start.timeZone == TimeZone::local(); }},
+        {{"--time-zone", "+05:30"}, [](O o) { return o.start.timeZone == TimeZone::fixed(330); }},
+        {{"--time-zone=-03:00"}, [](O o) { return o.start.timeZone == TimeZone::fixed(-180); }},
         {{"--y-axis", "linear"}, [](O o) { return o.start.ylog == IDM_Y_LINEAR; }},
         {{"--y-axis", "log"}, [](O o) { return o.start.ylog == IDM_Y_LOG; }},
         {{"--y-axis", "db"}, [](O o) { return o.start.ylog == IDM_Y_DB; }},
@@ -193,6 +198,12 @@ void TestNamedOptions::usageErrors_data() {
         << QStringList{"a.dat", "--markers=yes"} << "option --markers takes no value";
     QTest::newRow("bad axis kind") << QStringList{"a.dat", "--x-axis", "polar-cw"}
                                    << "invalid value 'polar-cw' for --x-axis";
+    QTest::newRow("a zone by its name") << QStringList{"a.dat", "--time-zone", "Europe/Berlin"}
+                                        << "invalid value 'Europe/Berlin' for --time-zone: utc, local, or an "
+                                           "offset from +14:00 to -14:00 written +HH:MM or -HH:MM";
+    QTest::newRow("an offset without minutes") << QStringList{"a.dat", "--time-zone", "+01"}
+                                               << "invalid value '+01' for --time-zone: utc, local, or an "
+                                                  "offset from +14:00 to -14:00 written +HH:MM or -HH:MM";
     QTest::newRow("bad choice") << QStringList{"a.dat", "--colour", "red"}
                                 << "invalid value 'red' for --colour";
     QTest::newRow("choice in another case")

@@ -263,7 +263,7 @@ class TestCheck : public QObject {
             "    \"x_full_polar\": 360,\n"
             "    \"x_plot_modulus\": 0,\n"
             "    \"y_plot_modulus\": 0,\n"
-            "    \"xlog\": \"linear\",\n"
+            "    \"xlog\": \"time\",\n"
             "    \"ylog\": \"linear\",\n"
             "    \"return_value\": 0\n"
             "  }\n"
@@ -302,6 +302,42 @@ class TestCheck : public QObject {
                 QString::fromLatin1(text, std::to_chars(text, text + sizeof text, value).ptr - text);
             QVERIFY2(QString::fromStdString(out).contains(QString("\"%1\": %2,").arg(name, shortest)), name);
         }
+    }
+
+    // The X kind reported: a table of date-times is a time axis, any X is one when asked for, and a
+    // logarithmic X is none.
+    void reportsTheTimeAxis_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("xlog");
+        const QByteArray dates = "t,v\n2026-12-16T20:41:07Z,1\n2026-12-16T20:41:09Z,2\n";
+        const QByteArray numbers = "t,v\n1,1\n2,2\n";
+        QTest::newRow("a table of date-times") << dates << ".csv" << QStringList{} << "time";
+        QTest::newRow("a table of numbers") << numbers << ".csv" << QStringList{} << "linear";
+        QTest::newRow("numbers as times") << numbers << ".csv" << QStringList{"--x-axis", "time"} << "time";
+        QTest::newRow("a classic file as times")
+            << QByteArray("1 1\n2 2\n***\n###\n") << ".dat"
+            << QStringList{"--x-axis", "time", "--time-zone", "local"} << "time";
+        QTest::newRow("date-times on a log axis")
+            << dates << ".csv" << QStringList{"--x-axis", "log"} << "log";
+    }
+    void reportsTheTimeAxis() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, extension);
+        QFETCH(QStringList, options);
+        QFETCH(QString, xlog);
+        const QByteArray path = writeFile(text, extension).toLocal8Bit();
+        std::vector<QByteArray> args{"orbinax-check", path};
+        for (const QString& option : options)
+            args.push_back(option.toLocal8Bit());
+        std::vector<const char*> argv;
+        for (const QByteArray& arg : args)
+            argv.push_back(arg.constData());
+        std::string out, error;
+        QCOMPARE(runOrbinaxCheck(int(argv.size()), argv.data(), out, error), int(kCheckAccepted));
+        const QJsonObject report = QJsonDocument::fromJson(QByteArray::fromStdString(out)).object();
+        QCOMPARE(at(report, "scale/xlog").toString(), xlog);
     }
 
     // Which files the checker reads as tables: by name, unless the format is given.
@@ -354,6 +390,8 @@ class TestCheck : public QObject {
             << QStringList{m_dir.filePath("none.csv")} << "No such file or directory";
         QTest::newRow("bad format") << QStringList{file, "--format", "csv"} << "invalid value 'csv'";
         QTest::newRow("bad delimiter") << QStringList{file, "--delimiter", "ab"} << "invalid value 'ab'";
+        QTest::newRow("bad time zone") << QStringList{file, "--time-zone", "CET"}
+                                       << "invalid value 'CET' for --time-zone: utc, local, or an offset";
     }
     void usageErrorsAndUnreadableFiles() {
         QFETCH(QStringList, args);

@@ -132,6 +132,8 @@ void TestClientWndProc::commandTable() {
         {IDM_VIEW_FORWARD, nullptr, 0, nullptr, 0, nullptr, false, true, true, nullptr},
         {IDM_VIEW_HOME, nullptr, 0, nullptr, 0, nullptr, true, true, true, nullptr},
         {IDM_FIT_Y, nullptr, 0, nullptr, 0, nullptr, false, true, true, nullptr, true},
+        // From the decibel X every row starts on, a time axis scales the linear one.
+        {IDM_TIME_AXIS, &S::xlog, 801, nullptr, 0, nullptr, false, true, true, nullptr, true},
     };
     // Each row is named after its menu text; every command of the menu has a row.
     const std::map<int, std::string> menu = menuCommands();

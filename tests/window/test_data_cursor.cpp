@@ -69,6 +69,8 @@ class TestDataCursor : public QObject {
     void tableSetsByName_data();
     void tableSetsByName();
     void tablePointAmongAMillion();
+    void timeAxisWritesXAsADateTime_data();
+    void timeAxisWritesXAsADateTime();
 };
 
 void TestDataCursor::nearestPointWithinReach() {
@@ -161,6 +163,49 @@ void TestDataCursor::texts() {
     QCOMPARE(dataCursorText({3, 1, false, 1e-7f, 12345678.0f}),
              std::string("Set 3\nX = 1e-07\nY2 = 1.23457e+07"));
     QCOMPARE(dataCursorText({1, 0, true, 45.0f, 0.8f}), std::string("Set 1\nAngle = 45\nRadius = 0.8"));
+    // On a time axis: 2026-12-16 20:41:05.25 UTC.
+    QCOMPARE(dataCursorText({1, 0, false, 1797453665.25, 2, "volts", TimeZone::utc()}),
+             std::string("volts\nX = 2026-12-16 20:41:05.25 UTC\nY1 = 2"));
+    QCOMPARE(dataCursorText({2, 1, false, 1797453665.0, 0.5, "", TimeZone::fixed(60)}),
+             std::string("Set 2\nX = 2026-12-16 21:41:05 +01:00\nY2 = 0.5"));
+}
+
+// On a time axis the point found carries the axis's clock, so its X reads as a date-time; on a
+// logarithmic X the same table's X is a number.
+void TestDataCursor::timeAxisWritesXAsADateTime_data() {
+    QTest::addColumn<bool>("logarithmicX");
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("UTC") << false << "utc"
+                         << "volts\nX = 2026-12-16 20:41:07.5 UTC\nY1 = 3";
+    QTest::newRow("a zone behind") << false << "-05:00"
+                                   << "volts\nX = 2026-12-16 15:41:07.5 -05:00\nY1 = 3";
+    QTest::newRow("a logarithmic X") << true << "utc"
+                                     << "volts\nX = 1797453667.5\nY1 = 3";
+}
+void TestDataCursor::timeAxisWritesXAsADateTime() {
+    QFETCH(bool, logarithmicX);
+    QFETCH(QString, zone);
+    QFETCH(QString, text);
+    const std::string source =
+        "time,volts\n2026-12-16T20:41:05Z,1\n2026-12-16T20:41:07.5Z,3\n2026-12-16T20:41:09Z,2\n";
+    auto s = tablePlot(source, 0, 1);
+    QVERIFY(s->table);
+    s->xmin = 1797453665; // a table's limits in double precision
+    s->xmax = 1797453669;
+    s->time_axis = s->table->table.xIsTime;
+    s->time_zone = *TimeZone::parse(zone.toStdString());
+    if (logarithmicX) s->xlog = IDM_X_LOG;
+    const double x = 1797453667.5;
+    QPointF at = tableClientPoint(*s, x, 3);
+    if (logarithmicX) {
+        const double pageX =
+            50 + (std::log10(x) - std::log10(s->xmin)) / (std::log10(s->xmax) - std::log10(s->xmin)) * 400;
+        at.setX(pageX * kClient.x);
+    }
+    const auto hit = pointAt(*s, at);
+    QVERIFY(hit);
+    QCOMPARE(QString::fromStdString(dataCursorText(*hit)), text);
 }
 
 // A table's point is named by its set's column, with its values exact; a missing value is no point,

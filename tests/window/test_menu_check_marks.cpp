@@ -51,6 +51,16 @@ void TestMenuCheckMarks::checkedItems_data() {
         s.line_vis = IDM_LINE_NONE;
         s.markers_on = IDM_MARKERS_ON;
     }) << std::vector<int>{210, 604, 304, 502, 601, 701, 801, 803};
+    QTest::newRow("a time axis") << Set([](PlotState& s) { s.time_axis = true; })
+                                 << std::vector<int>{210, 301, 305, 502, 601, 701, 801, 803, 1020};
+    QTest::newRow("a time axis is no logarithmic one") << Set([](PlotState& s) {
+        s.time_axis = true;
+        s.xlog = IDM_X_LOG;
+    }) << std::vector<int>{210, 301, 305, 502, 601, 701, 802, 803};
+    QTest::newRow("a time axis is no polar angle") << Set([](PlotState& s) {
+        s.time_axis = true;
+        s.ylog = IDM_POLAR_CCW;
+    }) << std::vector<int>{210, 301, 305, 502, 601, 701, 801, 810};
     QTest::newRow("polar: the polar form is the Y kind")
         << Set([](PlotState& s) { s.ylog = IDM_POLAR_CW; })
         << std::vector<int>{210, 301, 305, 502, 601, 701, 801, 811};
@@ -75,8 +85,8 @@ void TestMenuCheckMarks::checkedItems() {
 }
 
 void TestMenuCheckMarks::onlyOptionItemsAreCheckable() {
-    for (const int id : {210, 213, 301, 303, 604, 304, 305, 501, 502, 601, 603,
-                         701, 702, 801, 802, 805, 803, 804, 806, 810, 811, 1002})
+    for (const int id : {210, 213, 301, 303, 604, 304, 305, 501, 502, 601,  603, 701,
+                         702, 801, 802, 805, 803, 804, 806, 810, 811, 1002, 1020})
         QVERIFY2(isCheckableMenuItem(id), qPrintable(QString::number(id)));
     // Commands, not options: "Restore Line" is the way back from markers only.
     for (const int id : {0, 100, 201, 202, 203, 401, 402, 403, 404, 405, 406, 605, 950, 990, 1000, 1001})

@@ -42,6 +42,7 @@ class TestPlotStart : public QObject {
     void unscalableDataAsksForAnotherFile();
     void batchOutputs();
     void failedBatchSaveIsNoSuccess();
+    void batchTimeAxisIsTheLinearAxisAsked();
     void interpolationCarriesOverUnlessChosen();
 };
 
@@ -149,6 +150,18 @@ void TestPlotStart::failedBatchSaveIsNoSuccess() {
     outputs.saveSucceeds = false;
     RecordingSink messages;
     QCOMPARE(start(*state, outputs, messages).outcome, PlotStart::BatchFailed);
+}
+
+// A time axis is a linear X shown as date-times: a batch run that asks for it gets its picture.
+void TestPlotStart::batchTimeAxisIsTheLinearAxisAsked() {
+    auto state = smallPlot();
+    state->op_code = 110000;
+    state->output_name = "a.svg";
+    state->start_options.xlog = IDM_TIME_AXIS;
+    FakeBatchOutputs outputs;
+    RecordingSink messages;
+    QCOMPARE(start(*state, outputs, messages).outcome, PlotStart::BatchDone);
+    QVERIFY(state->isTimeAxis());
 }
 
 void TestPlotStart::interpolationCarriesOverUnlessChosen() {

@@ -184,6 +184,8 @@ void TestPlotWindow::opensWithTitleMenuIconAndSize() {
                                   "&Forward|1013|Alt+Right",
                                   "&Home|1014|Home",
                                   "&Fit Y to Visible X|1015",
+                                  "-",
+                                  "&Time Axis|1020",
                                   "}",
                                   "&About|100",
                                   "&Help|990|F1"};

@@ -82,6 +82,8 @@ void TestStartOptions::eachOptionActsAsItsMenuCommand_data() {
     row("x log", {.xlog = IDM_X_LOG}, {IDM_X_LOG});
     row("x dB", {.xlog = IDM_X_DB}, {IDM_X_DB});
     row("x linear", {.xlog = IDM_X_LINEAR}, {IDM_X_LINEAR});
+    row("time", {.xlog = IDM_TIME_AXIS}, {IDM_TIME_AXIS});
+    row("time from a log X", {.xlog = IDM_TIME_AXIS}, {IDM_X_LOG, IDM_TIME_AXIS});
     row("y log", {.ylog = IDM_Y_LOG}, {IDM_Y_LOG});
     row("y dB", {.ylog = IDM_Y_DB}, {IDM_Y_DB});
     row("x log and y dB", {.xlog = IDM_X_LOG, .ylog = IDM_Y_DB}, {IDM_X_LOG, IDM_Y_DB});
@@ -130,6 +132,7 @@ void TestStartOptions::eachOptionActsAsItsMenuCommand() {
                                  &PlotState::markers_on, &PlotState::line_vis, &PlotState::line_type,
                                  &PlotState::line_color, &PlotState::line_width, &PlotState::labl_cnvt})
         QCOMPARE(a.*code, b.*code);
+    QCOMPARE(a.isTimeAxis(), b.isTimeAxis());
     for (double PlotState::*limit : {&PlotState::xmin, &PlotState::xmax, &PlotState::ymin, &PlotState::ymax,
                                      &PlotState::xgrid, &PlotState::ygrid})
         QCOMPARE(a.*limit, b.*limit);

@@ -3,6 +3,7 @@
 #include "app/cmdline/OptionTable.h"
 #include "app/cmdline/OptionValues.h"
 #include "app/cmdline/ReadOptionRows.h"
+#include "app/cmdline/TimeZoneRow.h"
 
 #include <algorithm>
 #include <vector>
@@ -11,6 +12,10 @@ namespace {
 
 using Row = OptionRow<CheckOptions>;
 
+std::optional<TimeZone>& timeZoneOf(CheckOptions& options) {
+    return options.time_zone;
+}
+
 // The values that shape the scale take the program's option names.
 constexpr Row kCheckOptions[] = {
     {{"--points", "", "", "list the x, y and filter mark of every point"},
@@ -18,10 +23,11 @@ constexpr Row kCheckOptions[] = {
          options.points = true;
          return true;
      }},
-    {{"--x-axis", "", "linear|log|db", "kind of the X axis the scale is computed for"},
+    {{"--x-axis", "", "linear|log|db|time", "kind of the X axis the scale is computed for"},
      [](std::string_view value, CheckOptions& options) {
          return parseChoice(value, kXAxisKinds, options.xlog);
      }},
+    kTimeZoneRow<CheckOptions, timeZoneOf>,
     {{"--y-axis", "", "linear|log|db|polar-ccw|polar-cw", "kind of the Y axis, or a polar plot"},
      [](std::string_view value, CheckOptions& options) {
          return parseChoice(value, kYAxisKinds, options.ylog);

@@ -1,5 +1,5 @@
 // The command line of orbinax-check, rows of the program's option table:
-//   orbinax-check FILE [--points] [--x-axis linear|log|db]
+//   orbinax-check FILE [--points] [--x-axis linear|log|db|time] [--time-zone utc|local|+HH:MM]
 //                      [--y-axis linear|log|db|polar-ccw|polar-cw] [--polar-turn V]
 //                      [--x-offset V] [--y-offset V] [--y2-offset V] [--x-modulus V] [--y-modulus V]
 //                      [--format table|classic] [--delimiter tab|space|C] [--decimal-comma]
@@ -8,9 +8,11 @@
 #pragma once
 
 #include "plot/ReadOptions.h"
+#include "plot/time/TimeZone.h"
 #include "resources/ResourceIds.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 struct CheckOptions {
@@ -18,7 +20,7 @@ struct CheckOptions {
     Action action = Action::Check;
     std::string file;        // "-": standard input
     bool points = false;     // list every point's x, y and filter_flag
-    int xlog = IDM_X_LINEAR; // X axis kind for the scale
+    int xlog = IDM_X_LINEAR; // X axis kind for the scale; IDM_TIME_AXIS: linear, as date-times
     int ylog = IDM_Y_LINEAR; // Y axis kind for the scale
     float x_offset = 0;      // the offsets the scale is computed with
     float y_offset = 0;
@@ -26,7 +28,8 @@ struct CheckOptions {
     float x_full_polar = 360; // X span of one full turn in a polar plot
     float x_plot_modulus = 0; // the moduli of the grid labels
     float y_plot_modulus = 0;
-    ReadOptions read; // as a table or classic, and how a table is read
+    ReadOptions read;                  // as a table or classic, and how a table is read
+    std::optional<TimeZone> time_zone; // the clock of a time axis; none: UTC
 };
 
 // The synopsis, "usage: orbinax-check FILE [--points] ...", from the rows, broken into lines of

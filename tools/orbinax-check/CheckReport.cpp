@@ -126,7 +126,7 @@ void writeScale(JsonWriter& json, const PlotState& state) {
         json.value(value);
     }
     json.key("xlog");
-    json.value(axisKindName(state.xlog));
+    json.value(axisKindName(state.isTimeAxis() ? IDM_TIME_AXIS : state.xlog));
     json.key("ylog");
     json.value(axisKindName(state.ylog));
     json.key("return_value");
@@ -144,9 +144,11 @@ void prepareForScale(PlotState& state, const CheckOptions& options, int nsets, M
     state.x_plot_modulus = options.x_plot_modulus;
     state.y_plot_modulus = options.y_plot_modulus;
     PlotChoices axes;
-    axes.xlog = options.xlog;
+    axes.xlog = options.xlog == IDM_TIME_AXIS ? IDM_X_LINEAR : options.xlog;
     axes.ylog = options.ylog;
     preparePlot(state, nsets, axes, log);
+    if (options.xlog == IDM_TIME_AXIS) state.time_axis = true;
+    if (options.time_zone) state.time_zone = *options.time_zone;
 }
 
 // A table: how it was read, its messages and captions, its sets by name, and the scale the program

@@ -27,6 +27,15 @@ template <int PlotState::*field> void setOption(ClientWndProc& proc, int id) {
     proc.state.*field = id;
 }
 
+// A time axis is a linear one: from a logarithmic or decibel X it needs the linear scale.
+void toggleTimeAxis(ClientWndProc& proc, int) {
+    proc.state.time_axis = !proc.state.isTimeAxis();
+    if (!proc.state.time_axis || proc.state.xlog == IDM_X_LINEAR) return;
+    proc.state.xlog = IDM_X_LINEAR;
+    proc.view.dropHistory();
+    autoscale(proc.state, proc.messages);
+}
+
 void setPolar(ClientWndProc& proc, int id) {
     proc.state.xlog = IDM_X_LINEAR;
     proc.state.ylog = id;
@@ -102,6 +111,7 @@ const CommandRow kCommands[] = {
     // Home is the autoscaled picture without a history.
     {IDM_VIEW_HOME, [](ClientWndProc&, int) {}, kRescale},
     {IDM_FIT_Y, [](ClientWndProc& p, int) { p.view.fitYToVisibleX(); }, kRedraw},
+    {IDM_TIME_AXIS, toggleTimeAxis, kRedraw},
 };
 
 const CommandRow* findCommand(int id) {

@@ -7,6 +7,7 @@
 #include "plot/render/table_curves.h"
 #include "plot/table/TablePlot.h"
 #include "plot/table/TableSeries.h"
+#include "plot/time/TimeTicks.h"
 
 #include <charconv>
 #include <cmath>
@@ -144,14 +145,18 @@ std::optional<DataCursorPoint> nearestDrawnPoint(const PlotState& state, double 
         CartesianPlacer placer(state, *statics, scaleFactors(state));
         offerDrawnPoints(state, placer, false, nearest);
     }
-    return nearest.found();
+    std::optional<DataCursorPoint> found = nearest.found();
+    if (found && state.isTimeAxis()) found->time = state.time_zone;
+    return found;
 }
 
 std::string dataCursorText(const DataCursorPoint& point) {
+    const std::string time = point.time ? "X = " + dateTimeText(point.x, *point.time) : std::string();
     if (!point.name.empty())
-        return point.name + "\n" + exactly("X", point.x) + "\n" +
+        return point.name + "\n" + (point.time ? time : exactly("X", point.x)) + "\n" +
                exactly(point.axis == 0 ? "Y1" : "Y2", point.y);
     const std::string set = "Set " + std::to_string(point.set);
     if (point.polar) return set + "\n" + formatted("Angle", point.x) + "\n" + formatted("Radius", point.y);
-    return set + "\n" + formatted("X", point.x) + "\n" + formatted(point.axis == 0 ? "Y1" : "Y2", point.y);
+    return set + "\n" + (point.time ? time : formatted("X", point.x)) + "\n" +
+           formatted(point.axis == 0 ? "Y1" : "Y2", point.y);
 }

@@ -4,6 +4,8 @@
 //
 #pragma once
 
+#include "plot/time/TimeZone.h"
+
 #include <optional>
 #include <string>
 
@@ -16,6 +18,7 @@ struct DataCursorPoint {
     double x = 0;          // data units, x_offset added; in a polar plot the angle in the file's units
     double y = 0;          // data units, the axis's offset added; in a polar plot the radius
     std::string name = {}; // a table's set: its column's name; empty for a classic file's set
+    std::optional<TimeZone> time = {}; // on a time axis: the clock X is written in as a date-time
 };
 
 // Where the client shows the page: pixels per page unit across and up, and the client's height
@@ -35,5 +38,6 @@ std::optional<DataCursorPoint> nearestDrawnPoint(const PlotState& state, double 
 
 // "Set 2", "X = 3.5", "Y1 = 0.25" on three lines; polar: "Set 1", "Angle = 45", "Radius = 0.8".
 // A table's set is named by its column: "voltage", "X = 3.5", "Y1 = 0.25", each value in its
-// shortest form that reads back as the same double.
+// shortest form that reads back as the same double. On a time axis X is the date-time on the axis's
+// clock: "X = 2026-12-16 20:41:05.25 UTC".
 std::string dataCursorText(const DataCursorPoint& point);

@@ -19,6 +19,7 @@ MenuItemsInForce checkedMenuItems(const PlotState& state, bool reloadOnChange) {
     set(MenuGroup::Width, state.line_width);
     set(MenuGroup::XKind, state.xlog);
     set(MenuGroup::YKind, state.ylog);
+    set(MenuGroup::TimeAxis, state.isTimeAxis() ? IDM_TIME_AXIS : 0);
     set(MenuGroup::ReloadOnChange, reloadOnChange ? IDM_RELOAD_ON_CHANGE : 0);
     return checked;
 }

@@ -78,7 +78,9 @@ std::vector<MenuItem> buildPlotMenu() {
           {IDM_VIEW_BACK, "~Back", {}, MenuGroup::None, "Alt+Left"},
           {IDM_VIEW_FORWARD, "~Forward", {}, MenuGroup::None, "Alt+Right"},
           {IDM_VIEW_HOME, "~Home", {}, MenuGroup::None, "Home"},
-          {IDM_FIT_Y, "~Fit Y to Visible X", {}}}},
+          {IDM_FIT_Y, "~Fit Y to Visible X", {}},
+          separator,
+          {IDM_TIME_AXIS, "~Time Axis", {}, MenuGroup::TimeAxis}}},
         {IDM_ABOUT, "~About", {}},
         {IDM_HELP, "~Help", {}, MenuGroup::None, "F1"},
     };

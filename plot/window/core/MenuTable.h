@@ -16,7 +16,8 @@ enum class MenuGroup {
     Colour,
     Width,
     XKind,
-    YKind, // the polar forms included
+    YKind,    // the polar forms included
+    TimeAxis, // "Time Axis", checked while X is shown as date-times
     ReloadOnChange,
 };
 constexpr int kMenuGroupCount = int(MenuGroup::ReloadOnChange) + 1;

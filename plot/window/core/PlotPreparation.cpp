@@ -2,6 +2,7 @@
 
 #include "plot/PlotState.h"
 #include "plot/render/autoscale.h"
+#include "plot/table/TablePlot.h"
 #include "plot/window/core/ApplyStartOptions.h"
 #include "plot/window/core/OptionCode.h"
 
@@ -22,6 +23,7 @@ bool preparePlot(PlotState& state, int nsets, const PlotChoices& choices, Messag
     state.line_width = choices.line_width.value_or(state.line_width);
 
     state.labl_cnvt = IDM_LABEL_AUTO;
+    state.time_axis = state.table && state.table->table.xIsTime;
     applyStartOptions(state);
     autoscale(state, messages);
     if (state.return_value == 1) return false;

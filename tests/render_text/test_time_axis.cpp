@@ -1,0 +1,294 @@
+// The X grid of a time axis on the recording: lines at the calendar ticks, their labels centred
+// under them without overlapping, the date line, and labels that stay right from decades down to
+// milliseconds, over a leap day and both daylight saving changes of Europe/Berlin. Counts of seconds
+// since 1970 were worked out with an independent calendar; the zoom test reads every label back
+// through the C library's own calendar.
+#include "plot/render/grid.h"
+
+#include "RecordedOps.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr SIZEF kLabelBox{476625, 6 * 65536}; // the grid's label box, 400 * 65536 / 55 by 6.0
+constexpr double kBox = kLabelBox.cx / 65536.0;
+constexpr std::int32_t kLabelY = 43; // one box below the frame
+constexpr std::int32_t kDateY = 35;  // one line further down
+
+struct Drawn {
+    std::vector<std::int32_t> lines; // page x of each vertical line
+    std::vector<gpiop::CharStringAt> labels;
+    std::vector<gpiop::CharStringAt> dates;
+    double xscale = 0;
+};
+
+std::unique_ptr<PlotState> timePlot(double lo, double hi, TimeZone zone) {
+    auto ps = std::make_unique<PlotState>();
+    ps->xmin = lo, ps->xmax = hi, ps->xgrid = (hi - lo) / 5;
+    ps->ymin = 0, ps->ymax = 10, ps->ygrid = 2;
+    ps->time_axis = true;
+    ps->time_zone = zone;
+    // The scale factors the renderer sets on entry, in a table's double precision.
+    ps->xscale = PlotState::xwidth / (hi - lo);
+    ps->yscale = 300.0 / (ps->ymax - ps->ymin);
+    return ps;
+}
+
+Drawn draw(const PlotState& ps) {
+    static RendererStatics statics;
+    auto hps = GpiCreatePS({500, 375});
+    drawCartesianGrid(ps, statics, hps.get());
+    Drawn drawn;
+    drawn.xscale = ps.xscale;
+    const auto passes = recordedOps<gpiop::PolyLineDisjoint>(*hps);
+    if (passes.size() == 2)
+        for (std::size_t k = 0; k < passes[1].points.size(); k += 2)
+            drawn.lines.push_back(passes[1].points[k].x);
+    for (const auto& text : recordedTexts(*hps)) {
+        if (text.at.y == kLabelY) drawn.labels.push_back(text);
+        if (text.at.y == kDateY) drawn.dates.push_back(text);
+    }
+    return drawn;
+}
+
+QStringList textsOf(const std::vector<gpiop::CharStringAt>& texts) {
+    QStringList list;
+    for (const auto& text : texts)
+        list << QString::fromStdString(text.text);
+    return list;
+}
+
+// Where the grid centres a label: a quarter box per character left of its line.
+std::int32_t lineUnder(const gpiop::CharStringAt& label) {
+    return label.at.x + (static_cast<std::int32_t>(label.text.size() * 0.25 * kLabelBox.cx) >> 16);
+}
+
+// Switches the machine's zone for one test and back.
+class ZoneOfTheMachine {
+  public:
+    explicit ZoneOfTheMachine(const char* zone) {
+        if (const char* old = std::getenv("TZ")) m_old = old, m_hadOld = true;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ZoneOfTheMachine() {
+        if (m_hadOld)
+            setenv("TZ", m_old.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    ZoneOfTheMachine(const ZoneOfTheMachine&) = delete;
+    ZoneOfTheMachine& operator=(const ZoneOfTheMachine&) = delete;
+
+  private:
+    std::string m_old;
+    bool m_hadOld = false;
+};
+
+// The C library's wall clock of an instant, in the machine's zone or in UTC.
+std::tm wallClock(double seconds, bool local) {
+    const auto whole = static_cast<std::time_t>(std::floor(seconds));
+    std::tm fields{};
+    if (local)
+        localtime_r(&whole, &fields);
+    else
+        gmtime_r(&whole, &fields);
+    return fields;
+}
+
+long offsetAt(double seconds, bool local) {
+    return local ? wallClock(seconds, true).tm_gmtoff : 0;
+}
+
+// A label written the way its shape says, by the C library from the instant.
+std::string written(double seconds, const std::string& shape, bool local) {
+    const std::tm t = wallClock(seconds, local);
+    char text[64];
+    const std::size_t dot = shape.find('.');
+    if (dot != std::string::npos) {
+        const int decimals = static_cast<int>(shape.size() - dot - 1);
+        long fraction = std::lround((seconds - std::floor(seconds)) * 1000);
+        for (int i = decimals; i < 3; ++i)
+            fraction /= 10;
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d.%0*ld", t.tm_hour, t.tm_min, t.tm_sec, decimals,
+                      fraction);
+        return text;
+    }
+    const char* format = shape.size() == 8   ? "%H:%M:%S"
+                         : shape.size() == 4 ? "%Y"
+                         : shape[2] == ':'   ? "%H:%M"
+                         : shape[2] == '-'   ? "%m-%d"
+                                             : "%Y-%m";
+    std::strftime(text, sizeof text, format, &t);
+    return text;
+}
+
+// The instant near `near` whose wall clock the label shows, tried on the days, years and offsets
+// around it; none when no such instant lies within `reach` seconds.
+std::optional<double> instantOf(const std::string& label, double near, double reach, bool local) {
+    int a = 0, b = 0, c = 0;
+    double seconds = 0;
+    for (const long offset : {offsetAt(near - 7200, local), offsetAt(near + 7200, local)}) {
+        const std::tm around = wallClock(near + offset, false);
+        for (int shift = -1; shift <= 1; ++shift) {
+            std::tm wall{};
+            wall.tm_year = around.tm_year, wall.tm_mon = around.tm_mon, wall.tm_mday = around.tm_mday;
+            double fraction = 0;
+            if (label[2] == ':') {
+                wall.tm_mday += shift;
+                const int fields = std::sscanf(label.c_str(), "%d:%d:%lf", &a, &b, &seconds);
+                wall.tm_hour = a, wall.tm_min = b;
+                if (fields == 3) wall.tm_sec = static_cast<int>(seconds), fraction = seconds - wall.tm_sec;
+            } else if (label.size() == 5 && std::sscanf(label.c_str(), "%d-%d", &a, &b) == 2) {
+                wall.tm_year += shift, wall.tm_mon = a - 1, wall.tm_mday = b;
+            } else if (label.size() == 7 && std::sscanf(label.c_str(), "%d-%d", &a, &c) == 2) {
+                wall.tm_year = a - 1900, wall.tm_mon = c - 1, wall.tm_mday = 1;
+            } else if (label.size() == 4 && std::sscanf(label.c_str(), "%d", &a) == 1) {
+                wall.tm_year = a - 1900, wall.tm_mon = 0, wall.tm_mday = 1;
+            } else {
+                return std::nullopt;
+            }
+            const double instant = static_cast<double>(timegm(&wall)) + fraction - offset;
+            if (std::fabs(instant - near) <= reach && written(instant, label, local) == label) return instant;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+class TestTimeAxis : public QObject {
+    Q_OBJECT
+  private slots:
+    void ticksAndLabels_data() {
+        QTest::addColumn<double>("lo");
+        QTest::addColumn<double>("hi");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QString>("date");
+        // 2026-12-16 20:41:00 UTC for a minute: 5 s steps, every other one numbered.
+        QTest::newRow("seconds") << 1797453660.0 << 1797453720.0 << "utc" << 13
+                                 << QStringList{"20:41:00", "20:41:10", "20:41:20", "20:41:30",
+                                                "20:41:40", "20:41:50", "20:42:00"}
+                                 << "2026-12-16";
+        // 2026-12-16 20:00 UTC for six hours on a clock an hour ahead: half hours across midnight,
+        // the date of the first.
+        QTest::newRow("half hours across midnight")
+            << 1797451200.0 << 1797472800.0 << "+01:00" << 13
+            << QStringList{"21:00", "21:30", "22:00", "22:30", "23:00", "23:30", "00:00",
+                           "00:30", "01:00", "01:30", "02:00", "02:30", "03:00"}
+            << "2026-12-16";
+        // 2024-02-21 to 2024-03-06 UTC: days, every other one numbered, the leap day among them.
+        QTest::newRow("days over the leap day")
+            << 1708473600.0 << 1709683200.0 << "utc" << 15
+            << QStringList{"02-21", "02-23", "02-25", "02-27", "02-29", "03-02", "03-04", "03-06"} << "";
+        // 2000-01-01 to 2030-01-01 UTC: every second year.
+        QTest::newRow("years") << 946684800.0 << 1893456000.0 << "utc" << 16
+                               << QStringList{"2000", "2002", "2004", "2006", "2008", "2010", "2012", "2014",
+                                              "2016", "2018", "2020", "2022", "2024", "2026", "2028", "2030"}
+                               << "";
+    }
+    void ticksAndLabels() {
+        QFETCH(double, lo);
+        QFETCH(double, hi);
+        QFETCH(QString, zone);
+        QFETCH(int, lines);
+        QFETCH(QStringList, labels);
+        QFETCH(QString, date);
+        const auto ps = timePlot(lo, hi, *TimeZone::parse(zone.toStdString()));
+        const Drawn drawn = draw(*ps);
+        QCOMPARE(int(drawn.lines.size()), lines);
+        QCOMPARE(drawn.lines.front(), 50);
+        QCOMPARE(drawn.lines.back(), 450);
+        QCOMPARE(textsOf(drawn.labels), labels);
+        // Each label centred under a line, the first under the first.
+        for (const auto& label : drawn.labels)
+            QVERIFY2(std::count(drawn.lines.begin(), drawn.lines.end(), lineUnder(label)) == 1,
+                     label.text.c_str());
+        QCOMPARE(lineUnder(drawn.labels.front()), drawn.lines.front());
+        QCOMPARE(textsOf(drawn.dates), date.isEmpty() ? QStringList{} : QStringList{date});
+        if (!date.isEmpty()) QCOMPARE(lineUnder(drawn.dates.front()), drawn.lines.front());
+    }
+
+    void secondsAreEvenlySpaced() {
+        const Drawn drawn = draw(*timePlot(1797453660.0, 1797453720.0, TimeZone::utc()));
+        QCOMPARE(drawn.lines,
+                 (std::vector<std::int32_t>{50, 83, 116, 150, 183, 216, 250, 283, 316, 350, 383, 416, 450}));
+        QCOMPARE(drawn.labels.front().at, (POINTL{36, kLabelY})); // 8 characters: 14 units left
+    }
+
+    void noNumberingDrawsTheLinesAlone() {
+        auto ps = timePlot(1797453660.0, 1797453720.0, TimeZone::utc());
+        ps->labl_cnvt = IDM_LABEL_NONE;
+        const Drawn drawn = draw(*ps);
+        QCOMPARE(int(drawn.lines.size()), 13);
+        QVERIFY(drawn.labels.empty());
+        QVERIFY(drawn.dates.empty());
+    }
+
+    void onlyALinearXIsATimeAxis() {
+        auto ps = timePlot(1.0, 1000.0, TimeZone::utc());
+        ps->xlog = IDM_X_LOG;
+        ps->xgrid = 100;
+        for (const auto& label : draw(*ps).labels)
+            QVERIFY2(label.text.find(':') == std::string::npos, label.text.c_str());
+    }
+
+    // From 40 years down to 2 ms around a leap day in UTC and around both clock changes of Berlin:
+    // at every width the labels are numbered, clear of each other, and each is the wall clock of the
+    // instant at its line as the C library's calendar writes it; the date line is the first line's.
+    void zoomFromYearsToMilliseconds_data() {
+        QTest::addColumn<double>("centre");
+        QTest::addColumn<bool>("local");
+        QTest::newRow("leap day, UTC") << 1709208000.0 << false;         // 2024-02-29 12:00 UTC
+        QTest::newRow("spring forward, Berlin") << 1774746000.0 << true; // 2026-03-29 02:00 CET
+        QTest::newRow("fall back, Berlin") << 1792890000.0 << true;      // 2026-10-25 03:00 CEST
+    }
+    void zoomFromYearsToMilliseconds() {
+        QFETCH(double, centre);
+        QFETCH(bool, local);
+        const ZoneOfTheMachine berlin("Europe/Berlin");
+        const TimeZone zone = local ? TimeZone::local() : TimeZone::utc();
+        int levels = 0;
+        for (double width = 40 * 365.25 * 86400; width > 0.002; width /= 2.5, ++levels) {
+            // Off-centre, so that the limits fall on no whole unit.
+            const double lo = centre - width * 0.37;
+            const Drawn drawn = draw(*timePlot(lo, lo + width, zone));
+            const QByteArray level = QByteArray::number(width, 'g', 4) + " s";
+            QVERIFY2(drawn.labels.size() >= 3, level);
+            for (std::size_t k = 0; k < drawn.labels.size(); ++k) {
+                const gpiop::CharStringAt& label = drawn.labels[k];
+                const QByteArray where = level + ": " + QByteArray::fromStdString(label.text);
+                if (k > 0) {
+                    const gpiop::CharStringAt& before = drawn.labels[k - 1];
+                    QVERIFY2(label.at.x - before.at.x >= before.text.size() * 0.5 * kBox + kBox, where);
+                }
+                const double near = lo + (lineUnder(label) - 50) / drawn.xscale;
+                const auto instant = instantOf(label.text, near, 2 / drawn.xscale, local);
+                QVERIFY2(instant, where);
+                if (k == 0 && !drawn.dates.empty()) {
+                    char date[16];
+                    const std::tm t = wallClock(*instant, local);
+                    std::strftime(date, sizeof date, "%Y-%m-%d", &t);
+                    QCOMPARE(drawn.dates.front().text, std::string(date));
+                }
+            }
+            const bool times = drawn.labels.front().text[2] == ':';
+            QCOMPARE(drawn.dates.size(), std::size_t(times ? 1 : 0));
+        }
+        QVERIFY(levels > 25);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestTimeAxis)
+#include "test_time_axis.moc"
