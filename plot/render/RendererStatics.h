@@ -15,6 +15,7 @@ struct RendererStatics {
     char labstr[kLabelField] = {}; // text of the current tick label
     double log_xscale = 0;         // decades spanned by a logarithmic X axis (a scale value)
     double log_yscale = 0;         // decades spanned by a logarithmic Y1 axis (a scale value)
+    double rightLogScale = 0;      // decades spanned by a logarithmic Y2 axis (a scale value)
     int n_pts = 0;                 // points of the current set in ptarray
     int r_axis = 0;                // 1 if the last placed point lay on the Y2 axis
     int n_lines = 0;               // entries of the current grid pass

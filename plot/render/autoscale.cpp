@@ -3,6 +3,7 @@
 #include "plot/MessageSink.h"
 #include "plot/PlotState.h"
 #include "plot/render/nice_numbers.h"
+#include "plot/render/right_axis_sets.h"
 #include "plot/table/TablePlot.h"
 
 #include <algorithm>
@@ -211,6 +212,46 @@ void scaleDecibel(const Storage& store, double& lo, double& hi, double& grid, do
     scale = scaleFor(store, length, lo, hi);
 }
 
+// The extremes of the right-axis sets the axis's kind can show; sets it cannot show stay out of them.
+SetValueRange shownRightAxisRange(const PlotState& state, RightAxisKind kind) {
+    SetValueRange all;
+    const auto widen = [&all, kind](const SetValueRange& range) {
+        if (!range.any || !rightAxisShows(kind, range)) return;
+        all.lo = std::min(all.lo, range.lo);
+        all.hi = std::max(all.hi, range.hi);
+        all.any = true;
+    };
+    if (state.table) {
+        for (std::size_t j = 0; j < state.table->sets.size(); ++j)
+            if (state.table->sets[j].axis == 1) widen(tableSetRange(state, j));
+        return all;
+    }
+    for (int j = 0; j < std::clamp(state.nsets, 0, kSetSlots); ++j)
+        if (state.dat[j].y_axis_no == 1) widen(classicSetRange(state.dat[j], state.y_offset1));
+    return all;
+}
+
+// Beside a logarithmic or decibel left axis the clear style scales the right axis by the same rules
+// from the sets it can show, and the classic style has no right axis. Values all equal span one
+// decade from their value.
+void scaleRightAxisBesideLogOrDecibel(PlotState& state) {
+    const RightAxisKind kind = rightAxisKind(state);
+    const SetValueRange range = rightAxisHasOwnScale(state) && state.rt_axis != 0
+                                    ? shownRightAxisRange(state, kind)
+                                    : SetValueRange{};
+    if (!range.any) {
+        state.rt_axis = 0;
+        return;
+    }
+    const Storage store(state);
+    state.ymin1 = store(range.lo);
+    state.ymax1 = store(range.hi > range.lo ? range.hi : range.lo * 10.0);
+    if (kind == RightAxisKind::Log)
+        scaleLog(store, state.ymin1, state.ymax1, state.ygrid1, state.yscale1, kFrameHeight);
+    else
+        scaleDecibel(store, state.ymin1, state.ymax1, state.ygrid1, state.yscale1, kFrameHeight);
+}
+
 bool isLogOrDecibelX(int xlog) {
     return xlog == IDM_X_LOG || xlog == IDM_X_DB;
 }
@@ -251,12 +292,12 @@ void autoscale(PlotState& state, MessageSink& messages) {
         scaleLog(store, state.xmin, state.xmax, state.xgrid, state.xscale, PlotState::xwidth);
     if (state.ylog == IDM_Y_LOG) {
         scaleLog(store, state.ymin, state.ymax, state.ygrid, state.yscale, kFrameHeight);
-        state.rt_axis = 0;
+        scaleRightAxisBesideLogOrDecibel(state);
     }
     if (state.xlog == IDM_X_DB)
         scaleDecibel(store, state.xmin, state.xmax, state.xgrid, state.xscale, PlotState::xwidth);
     if (state.ylog == IDM_Y_DB) {
         scaleDecibel(store, state.ymin, state.ymax, state.ygrid, state.yscale, kFrameHeight);
-        state.rt_axis = 0;
+        scaleRightAxisBesideLogOrDecibel(state);
     }
 }

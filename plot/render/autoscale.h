@@ -2,6 +2,10 @@
 // X, the left axis (sets with y_axis_no 0) and the right axis (y_axis_no 1). Reads and writes the
 // scale state of the plot; its messages go to `messages`.
 //
+// Beside a logarithmic or decibel left axis the right axis is scaled only in the clear style: by the
+// rules of the left axis's kind, from the right-axis sets that kind can show (see right_axis_sets.h);
+// the classic style turns the right axis off there.
+//
 // Every value is rounded to single precision where it is stored and computed in double precision
 // between, so the limits come out as the data file's users know them (X data 1, 2, 3 give a lower
 // limit of 0.8, not 1).

@@ -1,6 +1,7 @@
 #include "plot/render/grid.h"
 
 #include "plot/render/grid_axis.h"
+#include "plot/render/right_axis_sets.h"
 #include "plot/render/tick_label.h"
 #include "plot/render/time_axis.h"
 
@@ -39,7 +40,7 @@ void drawY1Pass(const PlotState& state, RendererStatics& statics, HPS hps) {
         statics.pix_offs = wholeUnitsOf(label.size() * 0.5 + 0.3, statics.sizebox.cx);
         drawLabel(statics, hps, label, {PlotState::ptl.x - statics.pix_offs, y - baselineDrop});
 
-        if (state.rt_axis != 0) {
+        if (state.rt_axis != 0 && !rightAxisHasOwnScale(state)) {
             // The Y2 numbers stand at the Y1 lines; yscale1 places the Y2 data to match them. They
             // stay in double: near the float limit a float sum would print as "inf".
             // In a zoomed view the lines start at a whole step, so the Y2 value is the one that

@@ -39,7 +39,10 @@ ScaleFactors scaleFactors(const PlotState& state) {
     factors.xscale = pageScale(state, PlotState::xwidth, state.xmin, state.xmax);
     // One Y2 step covers the height of one Y1 step: the Y2 numbers stand at the Y1 grid lines. A Y2
     // step of 0 (set by hand) leaves the Y2 axis without a scale.
-    if (state.rt_axis != 0)
+    // A right axis of its own spans the frame's height between its limits.
+    if (state.rt_axis != 0 && rightAxisHasOwnScale(state))
+        factors.yscale1 = pageScale(state, kFrameHeight, state.ymin1, state.ymax1);
+    else if (state.rt_axis != 0)
         factors.yscale1 =
             state.ygrid1 == 0 ? 0.0 : state.roundedScaleValue(factors.yscale * state.ygrid / state.ygrid1);
     return factors;
@@ -61,17 +64,21 @@ void setMappingStatics(const PlotState& state, RendererStatics& statics) {
         statics.log_xscale = state.roundedScaleValue(log10Of(state.xmax) - log10Of(state.xmin));
     if (state.ylog == IDM_Y_LOG)
         statics.log_yscale = state.roundedScaleValue(log10Of(state.ymax) - log10Of(state.ymin));
+    if (rightAxisKind(state) == RightAxisKind::Log)
+        statics.rightLogScale = state.roundedScaleValue(log10Of(state.ymax1) - log10Of(state.ymin1));
 }
 
 CartesianMapping::CartesianMapping(const PlotState& state, const RendererStatics& statics,
                                    ScaleFactors factors)
     : m_state(state), m_statics(statics), m_factors(factors), m_logXmin(log10Of(state.xmin)),
-      m_logYmin(log10Of(state.ymin)),
+      m_logYmin(log10Of(state.ymin)), m_logY2min(log10Of(state.ymin1)), m_y2Kind(rightAxisKind(state)),
       m_xMappable(state.xlog == IDM_X_LOG ? logAxisMappable(state.xmin, state.xmax, statics.log_xscale)
                                           : scaledAxisMappable(state.xmin, factors.xscale)),
       m_y1Mappable(state.ylog == IDM_Y_LOG ? logAxisMappable(state.ymin, state.ymax, statics.log_yscale)
                                            : scaledAxisMappable(state.ymin, factors.yscale)),
-      m_y2Mappable(scaledAxisMappable(state.ymin1, factors.yscale1)) {}
+      m_y2Mappable(m_y2Kind == RightAxisKind::Log
+                       ? logAxisMappable(state.ymin1, state.ymax1, statics.rightLogScale)
+                       : scaledAxisMappable(state.ymin1, factors.yscale1)) {}
 
 std::int32_t CartesianMapping::x(float value) const {
     switch (m_state.xlog) {
@@ -110,7 +117,19 @@ std::int32_t CartesianMapping::y1(float value) const {
 }
 
 std::int32_t CartesianMapping::y2(float value) const {
-    return truncateToPage((static_cast<double>(value) - m_state.ymin1 + m_state.y_offset1) *
-                              m_factors.yscale1 +
-                          PlotState::ptl.y);
+    switch (m_y2Kind) {
+    case RightAxisKind::Log:
+        return truncateToPage((std::log10(static_cast<double>(value) + m_state.y_offset1) - m_logY2min) /
+                                  m_statics.rightLogScale * kFrameHeight +
+                              PlotState::ptl.y);
+    case RightAxisKind::Decibel:
+        return truncateToPage(
+            (10.0 * std::log10(static_cast<double>(value) + m_state.y_offset1) - m_state.ymin1) *
+                m_factors.yscale1 +
+            PlotState::ptl.y);
+    default:
+        return truncateToPage((static_cast<double>(value) - m_state.ymin1 + m_state.y_offset1) *
+                                  m_factors.yscale1 +
+                              PlotState::ptl.y);
+    }
 }

@@ -1,12 +1,14 @@
 // Where a data value lands on the page in a Cartesian plot: the scale factors the renderer sets on
-// entry, and the mapping of each axis kind (linear, logarithmic, decibel X and Y1; the always
-// linear Y2). Offsets are added to the data value before any conversion; every coordinate is
+// entry, and the mapping of each axis kind (linear, logarithmic, decibel X and Y1; Y2 linear along
+// the Y1 grid, or of its own logarithmic or decibel scale beside a Y1 axis of that kind, see
+// right_axis_sets.h). Offsets are added to the data value before any conversion; every coordinate is
 // truncated toward zero, and a value the axis cannot place (a non-positive value on a logarithmic
 // axis) is pinned by truncateToPage rather than converted undefined.
 #pragma once
 
 #include "plot/PlotState.h"
 #include "plot/render/RendererStatics.h"
+#include "plot/render/right_axis_sets.h"
 
 #include <cstdint>
 
@@ -29,7 +31,8 @@ struct ScaleFactors {
 // Without a Y2 axis, yscale1 is the one stored.
 ScaleFactors scaleFactors(const PlotState& state);
 
-// The polar centre and, for a logarithmic axis, the decades it spans (log_xscale, log_yscale).
+// The polar centre and, for a logarithmic axis, the decades it spans (log_xscale, log_yscale,
+// rightLogScale).
 void setMappingStatics(const PlotState& state, RendererStatics& statics);
 
 // Sets xscale, yscale, yscale1 (with a Y2 axis) as scaleFactors gives them, and the mapping statics.
@@ -59,6 +62,8 @@ class CartesianMapping {
     ScaleFactors m_factors;
     double m_logXmin;
     double m_logYmin;
+    double m_logY2min;
+    RightAxisKind m_y2Kind;
     bool m_xMappable;
     bool m_y1Mappable;
     bool m_y2Mappable;

@@ -8,6 +8,7 @@
 #include "plot/render/RendererStatics.h"
 #include "plot/render/mapping.h"
 #include "plot/render/polar.h"
+#include "plot/render/right_axis_sets.h"
 
 #include <algorithm>
 #include <bit>
@@ -40,10 +41,18 @@ template <typename Part> class XPartMemo {
 class CartesianPlacer {
   public:
     CartesianPlacer(const PlotState& state, const RendererStatics& statics, ScaleFactors factors)
-        : m_map(state, statics, factors), m_y2Allowed(state.ylog == IDM_Y_LINEAR) {}
+        : m_map(state, statics, factors), m_y2Kind(rightAxisKind(state)), m_y2Offset(state.y_offset1) {}
     bool y1Placeable() const { return m_map.xMappable() && m_map.y1Mappable(); }
-    // Y2 data are drawn only beside a linear Y1 axis.
-    bool y2Placeable() const { return m_y2Allowed && m_map.xMappable() && m_map.y2Mappable(); }
+    // Y2 data are drawn beside a linear Y1 axis, and on a right axis of their own beside a log or dB
+    // one in the clear style.
+    bool y2Placeable() const {
+        return m_y2Kind != RightAxisKind::None && m_map.xMappable() && m_map.y2Mappable();
+    }
+    // A right axis of its own shows only the sets it can place whole.
+    bool y2SetShown(const plotdata& set) const {
+        return m_y2Kind == RightAxisKind::Linear ||
+               rightAxisShows(m_y2Kind, classicSetRange(set, m_y2Offset));
+    }
     POINTL y1Point(int k, float x, float y) { return {pageX(k, x), m_map.y1(y)}; }
     POINTL y2Point(int k, float x, float y) { return {pageX(k, x), m_map.y2(y)}; }
 
@@ -53,7 +62,8 @@ class CartesianPlacer {
     }
     CartesianMapping m_map;
     XPartMemo<std::int32_t> m_xMemo;
-    bool m_y2Allowed;
+    RightAxisKind m_y2Kind;
+    float m_y2Offset;
 };
 
 // Only Y1 data have a place in a polar plot. Placing a point sets *placedScale and tmp (see polar.h).
@@ -63,6 +73,7 @@ class PolarPlacer {
         : m_map(state, statics, placedScale) {}
     bool y1Placeable() const { return m_map.mappable(); }
     bool y2Placeable() const { return false; }
+    bool y2SetShown(const plotdata&) const { return false; }
     POINTL y1Point(int k, float x, float y) {
         return m_map.place(m_angleMemo.get(k, x, [this](float v) { return m_map.angle(v); }), y);
     }
@@ -83,11 +94,13 @@ inline int drawnSetCount(const PlotState& state) {
 template <typename Placer, typename Visit>
 void forEachDrawnPoint(const plotdata& set, Placer& placer, Visit&& visit) {
     const int points = std::clamp(set.npoints, 0, kPointSlots);
+    const bool left = set.y_axis_no == 0 && placer.y1Placeable();
+    const bool right = set.y_axis_no == 1 && placer.y2Placeable() && placer.y2SetShown(set);
     for (int k = 0; k < points; ++k) {
         if (set.filter_flag[k] != 0) continue;
-        if (set.y_axis_no == 0 && placer.y1Placeable())
+        if (left)
             visit(k, 0, placer.y1Point(k, set.x[k], set.y[k]));
-        else if (set.y_axis_no == 1 && placer.y2Placeable())
+        else if (right)
             visit(k, 1, placer.y2Point(k, set.x[k], set.y[k]));
     }
 }

@@ -4,8 +4,10 @@
 #include "plot/render/curves.h"
 #include "plot/render/frame.h"
 #include "plot/render/grid.h"
+#include "plot/render/left_out_note.h"
 #include "plot/render/mapping.h"
 #include "plot/render/polar.h"
+#include "plot/render/right_axis.h"
 
 #include <cstring>
 
@@ -47,8 +49,10 @@ void replotdata(PlotState& state, HPS hps) {
         drawPolarGrid(state, statics, hps);
     } else {
         drawCartesianGrid(state, statics, hps);
+        drawOwnRightAxis(state, statics, hps);
         drawFrame(hps);
         drawCaptions(state, statics, hps);
+        drawLeftOutNote(state, statics, hps);
     }
     drawAnnotations(state, statics, hps);
 }

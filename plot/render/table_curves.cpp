@@ -2,6 +2,7 @@
 
 #include "plot/render/curves.h"
 #include "plot/render/polar.h"
+#include "plot/render/right_axis_sets.h"
 #include "plot/table/TablePlot.h"
 
 #include <cmath>
@@ -42,9 +43,27 @@ AxisMapping y1Mapping(const PlotState& state, const RendererStatics& statics, co
     }
 }
 
-AxisMapping y2Mapping(const PlotState& state, const ScaleFactors& factors) {
-    return {AxisMapping::Kind::Linear, state.y_offset1, state.ymin1, factors.yscale1,
-            static_cast<double>(PlotState::ptl.y)};
+AxisMapping y2Mapping(const PlotState& state, const RendererStatics& statics, const ScaleFactors& factors) {
+    switch (rightAxisKind(state)) {
+    case RightAxisKind::Log:
+        return {AxisMapping::Kind::Log, state.y_offset1, std::log10(state.ymin1),
+                kFrameHeight / statics.rightLogScale, static_cast<double>(PlotState::ptl.y)};
+    case RightAxisKind::Decibel:
+        return {AxisMapping::Kind::Decibel, state.y_offset1, state.ymin1, factors.yscale1,
+                static_cast<double>(PlotState::ptl.y)};
+    default:
+        return {AxisMapping::Kind::Linear, state.y_offset1, state.ymin1, factors.yscale1,
+                static_cast<double>(PlotState::ptl.y)};
+    }
+}
+
+// The right-axis sets the axis's kind leaves out, by set.
+std::vector<bool> leftOutSets(const PlotState& state) {
+    std::vector<bool> leftOut(state.table->sets.size(), false);
+    if (!rightAxisHasOwnScale(state)) return leftOut;
+    for (std::size_t j : rightSetsLeftOut(state))
+        leftOut[j] = true;
+    return leftOut;
 }
 
 // A left-axis set of a table on a polar plot. Page x does not follow the rows there, so no summary
@@ -134,10 +153,12 @@ void setCurveAttributes(const PlotState& state, HPS hps, int place, bool right) 
 
 TableAxes tableAxes(const PlotState& state, const RendererStatics& statics, const ScaleFactors& factors) {
     const CartesianMapping map(state, statics, factors);
-    return {xMapping(state, statics, factors), y1Mapping(state, statics, factors), y2Mapping(state, factors),
+    return {xMapping(state, statics, factors),
+            y1Mapping(state, statics, factors),
+            y2Mapping(state, statics, factors),
             map.xMappable() && map.y1Mappable(),
-            // Right-axis sets are drawn only beside a linear left axis, as a classic file's are.
-            state.ylog == IDM_Y_LINEAR && map.xMappable() && map.y2Mappable()};
+            rightAxisKind(state) != RightAxisKind::None && map.xMappable() && map.y2Mappable(),
+            leftOutSets(state)};
 }
 
 void drawTableCurves(const PlotState& state, const RendererStatics& statics, HPS hps) {
@@ -147,7 +168,7 @@ void drawTableCurves(const PlotState& state, const RendererStatics& statics, HPS
     const auto& sets = state.table->sets;
     for (std::size_t j = 0; j < sets.size(); ++j) {
         const bool right = sets[j].axis == 1;
-        if (!axes.placeable(sets[j].axis)) continue;
+        if (!axes.drawn(j, sets[j].axis)) continue;
         setCurveAttributes(state, hps, static_cast<int>(j), right);
         // Right-axis sets always show their markers, whatever the marker option.
         const bool markers = state.markers_on == IDM_MARKERS_ON || right;

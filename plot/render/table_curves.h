@@ -11,18 +11,26 @@
 #include "plot/render/mapping.h"
 #include "plot/table/TableSeries.h"
 
-// Where a table's values land on the page with the scale factors `factors`, and which of its axes
-// can place them: sets of an axis that cannot, and right-axis sets beside a left axis that is not
-// linear, are left out. The curve pass and the data cursor place points alike through this.
+#include <vector>
+
+// Where a table's values land on the page with the scale factors `factors`, and which of its sets
+// are drawn: sets of an axis that cannot place values are left out, and so are the right-axis sets
+// that the right axis's kind leaves out (see right_axis_sets.h). The curve pass and the data cursor
+// place points alike through this.
 struct TableAxes {
     AxisMapping x;
     AxisMapping y1;
     AxisMapping y2;
     bool y1Placeable = false;
     bool y2Placeable = false;
+    std::vector<bool> leftOut; // by set: a right-axis set its axis's kind cannot show
 
     const AxisMapping& y(int axis) const { return axis == 1 ? y2 : y1; }
     bool placeable(int axis) const { return axis == 1 ? y2Placeable : y1Placeable; }
+    // Whether set `index`, on `axis`, is drawn.
+    bool drawn(std::size_t index, int axis) const {
+        return placeable(axis) && !(index < leftOut.size() && leftOut[index]);
+    }
 };
 
 TableAxes tableAxes(const PlotState& state, const RendererStatics& statics, const ScaleFactors& factors);

@@ -46,6 +46,12 @@ MinMaxPyramid::MinMaxPyramid(std::span<const double> x, std::span<const double> 
     }
 }
 
+std::pair<double, double> MinMaxPyramid::yRange() const {
+    if (m_levels.back().empty()) return {kInfinity, -kInfinity};
+    const Block& top = m_levels.back().front();
+    return {top.yMin, top.yMax};
+}
+
 bool MinMaxPyramid::isPoint(std::size_t i) const {
     return !std::isnan(xAt(i)) && !std::isnan(m_y[i]);
 }

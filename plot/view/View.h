@@ -33,7 +33,7 @@ struct ViewAxis {
 struct View {
     ViewAxis x;  // horizontal axis
     ViewAxis y1; // left vertical axis
-    ViewAxis y2; // right vertical axis; always linear
+    ViewAxis y2; // right vertical axis; linear, or logarithmic or decibel with limits of its own
 
     bool operator==(const View&) const = default;
 };

@@ -109,6 +109,12 @@ class TestCheck : public QObject {
             << QVariantMap{{"scale/x_full_polar", 6.25f},
                            {"scale/x_plot_modulus", 360},
                            {"scale/y_plot_modulus", 0.5f}};
+        QTest::newRow("right-axis sets a logarithmic axis leaves out are noted")
+            << kSample << QStringList{"--y-axis", "log"} << 0
+            << QVariantMap{
+                   {"notes", QVariantList{"Set 2 (right) left out: the classic style draws right-axis sets "
+                                          "only beside a linear Y axis"}},
+                   {"scale/rt_axis", 0}};
         QTest::newRow("polar axis kind")
             << kSample << QStringList{"--y-axis", "polar-cw"} << 0 << QVariantMap{{"scale/ylog", "polar-cw"}};
         QTest::newRow("data that cannot be scaled")
@@ -238,6 +244,7 @@ class TestCheck : public QObject {
             "    {\"title\": \"Error In Data Set\", \"text\": \"Column \\\"volts\\\": 1 fields are not "
             "numbers, the first on line 4: \\\"abc\\\"\", \"line\": null}\n"
             "  ],\n"
+            "  \"notes\": [],\n"
             "  \"nsets\": 2,\n"
             "  \"labels\": [\"time\", \"\", \"\", \"\"],\n"
             "  \"sets\": [\n"

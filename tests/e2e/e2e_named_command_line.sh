@@ -93,7 +93,8 @@ equivalent "moduli" "$voltage" "--x-modulus 4 --y-modulus 1" "110000 360 0 0 4 1
 run "$bode" -o "$work/linear.svg"
 run "$bode" --x-axis log --y-axis db -o "$work/logdb.svg"
 check "log/dB run exits with 0" test "$status" -eq 0
-check "log/dB run says nothing" test ! -s "$work/err"
+check "log/dB run says only which right-axis set it left out" test "$(cat "$work/err")" = \
+  "ORBINAX/2: Set 2 (right) left out: the classic style draws right-axis sets only beside a linear Y axis"
 check "a linear X axis has an even grid" even < <(grid_columns "$work/linear.svg")
 check "a logarithmic X axis has the logarithmic grid" uneven < <(grid_columns "$work/logdb.svg")
 check "the logarithmic grid has lines within a decade" test "$(grid_columns "$work/logdb.svg" | wc -l)" -ge 6

@@ -41,12 +41,16 @@ void writeMessages(JsonWriter& json, const std::vector<RecordingSink::Message>& 
     json.endArray();
 }
 
-// What the program says on standard error beside the reader's boxes: a file that holds no data set.
-void writeNotes(JsonWriter& json, const CheckOptions& options, const ReadResult& result) {
+// What the program says on standard error beside the reader's boxes: a file that holds no data set,
+// and the right-axis sets the picture leaves out.
+void writeNotes(JsonWriter& json, const CheckOptions& options, const ReadResult& result,
+                const PlotState& state) {
     json.key("notes");
     json.beginArray();
-    if (result.accepted && result.nsets == 0)
+    if (result.accepted && result.nsets == 0 && !state.table)
         json.value(noDataSetMessage(isStandardInputName(options.file) ? "standard input" : options.file));
+    if (result.accepted && state.return_value == 0)
+        if (const std::string leftOut = leftOutSetsMessage(state); !leftOut.empty()) json.value(leftOut);
     json.endArray();
 }
 
@@ -173,6 +177,7 @@ int checkTable(const CheckOptions& options, std::string& out, std::string& error
     json.value("table");
     if (plot) writeTableLayout(json, plot->table);
     writeMessages(json, log.messages);
+    writeNotes(json, options, result, *state);
     json.key("nsets");
     json.value(static_cast<std::uint64_t>(plot ? plot->sets.size() : 0));
     writeTexts(json, "labels", state->label, 4);
@@ -206,7 +211,7 @@ int checkDataFile(const CheckOptions& options, std::string& out, std::string& er
     json.key("format");
     json.value("classic");
     writeMessages(json, log.messages);
-    writeNotes(json, options, result);
+    writeNotes(json, options, result, *state);
     json.key("nsets");
     json.value(result.nsets);
     writeTexts(json, "labels", state->label, 4);

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+struct PlotState;
+
 // A batch clipboard output on a machine without a display.
 inline constexpr const char* kNoClipboardMessage =
     "No display is reachable: there is no clipboard to copy the picture to";
@@ -16,3 +18,8 @@ std::string shortBitmapNameMessage(const std::string& outputName);
 // and pass for a success. `file` is the name as the user gave it, or "standard input". The hint
 // names the separator that most often leaves every row without a number the reader takes.
 std::string noDataSetMessage(std::string_view file);
+
+// The right-axis sets the picture leaves out beside a logarithmic or decibel left axis, every one
+// named, and why (see plot/render/right_axis_sets.h); empty when none is. The classic picture drops
+// them without a mark, so a batch run says it here.
+std::string leftOutSetsMessage(const PlotState& state);

@@ -96,7 +96,7 @@ void offerTablePoints(const PlotState& state, const RendererStatics& statics, co
     const std::size_t first = firstXAtLeast(xs, rows, xFrom);
     for (std::size_t j = 0; j < plot.sets.size(); ++j) {
         const TableSet& set = plot.sets[j];
-        if (!axes.placeable(set.axis)) continue;
+        if (!axes.drawn(j, set.axis)) continue;
         const AxisMapping& yMap = axes.y(set.axis);
         const std::span<const double> ys = plot.y(set);
         for (std::size_t i = first; i < rows; ++i) {

@@ -32,7 +32,10 @@ PlotStartResult startPlot(PlotState& state, int nset, const char* xlab, const ch
     PlotStartResult result{PlotStart::OpenWindow, makemetafile(state)};
     if (state.action_code != 1) return result;
 
-    // Nobody watches a batch run: what cannot be made is said on standard error and the run fails.
+    // Nobody watches a batch run: what the picture leaves out is said on standard error, and what
+    // cannot be made is said there too and fails the run.
+    if (const std::string leftOut = leftOutSetsMessage(state); !leftOut.empty())
+        std::fprintf(stderr, "ORBINAX/2: %s\n", leftOut.c_str());
     const bool clipboard = !(state.Copy_Meta || state.Copy_Bitmap) || outputs.hasClipboard();
     if (!clipboard) std::fprintf(stderr, "ORBINAX/2: %s\n", kNoClipboardMessage);
     if (state.Copy_Meta && clipboard) outputs.CopyMetafile(result.hmf);

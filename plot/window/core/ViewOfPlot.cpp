@@ -1,6 +1,7 @@
 #include "plot/window/core/ViewOfPlot.h"
 
 #include "plot/PlotState.h"
+#include "plot/render/right_axis_sets.h"
 #include "plot/view/ZoomedGrid.h"
 
 namespace {
@@ -22,9 +23,9 @@ AxisScale yScaleOf(int ylog) {
 View viewOfPlot(const PlotState& s) {
     const double y1Span = static_cast<double>(s.ymax) - s.ymin;
     const double y2Span = s.ygrid != 0 ? y1Span * s.ygrid1 / s.ygrid : y1Span;
-    return {{s.xmin, s.xmax, xScaleOf(s.xlog)},
-            {s.ymin, s.ymax, yScaleOf(s.ylog)},
-            {s.ymin1, s.ymin1 + y2Span, AxisScale::Linear}};
+    const ViewAxis y2 = rightAxisHasOwnScale(s) ? ViewAxis{s.ymin1, s.ymax1, yScaleOf(s.ylog)}
+                                                : ViewAxis{s.ymin1, s.ymin1 + y2Span, AxisScale::Linear};
+    return {{s.xmin, s.xmax, xScaleOf(s.xlog)}, {s.ymin, s.ymax, yScaleOf(s.ylog)}, y2};
 }
 
 void showView(PlotState& s, const View& view) {
@@ -39,5 +40,10 @@ void showView(PlotState& s, const View& view) {
     s.ymax = kept(view.y1.hi);
     s.ygrid = kept(zoomedGrid(view.y1.lo, view.y1.hi, precision).step);
     s.ymin1 = kept(view.y2.lo);
+    if (rightAxisHasOwnScale(s)) {
+        s.ymax1 = kept(view.y2.hi);
+        s.ygrid1 = kept(zoomedGrid(view.y2.lo, view.y2.hi).step);
+        return;
+    }
     s.ygrid1 = kept(s.ygrid * (view.y2.hi - view.y2.lo) / (view.y1.hi - view.y1.lo));
 }

@@ -1,0 +1,16 @@
+// The note under the frame that names the right-axis sets the picture leaves out, in the clear
+// style, so that a set is never dropped without a word: "Set 3 (right) not shown: values <= 0 on a
+// logarithmic axis". The classic picture has no note (its batch run says it on standard error).
+// Nothing is drawn when no set is left out.
+#pragma once
+
+#include "platform/gpi/Gpi.h"
+#include "plot/PlotState.h"
+#include "plot/render/RendererStatics.h"
+
+// Names at most this many sets; the rest are counted ("and 4 more").
+inline constexpr std::size_t kNoteNames = 4;
+
+// Draws in the colour in force (the captions' black), in the tick numbers' box, along the foot of
+// the page, ending at the frame's right edge. Writes sizebox and ptltxt.
+void drawLeftOutNote(const PlotState& state, RendererStatics& statics, HPS hps);

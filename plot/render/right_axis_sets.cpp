@@ -1,0 +1,113 @@
+#include "plot/render/right_axis_sets.h"
+
+#include "plot/PlotState.h"
+#include "plot/table/TablePlot.h"
+
+#include <algorithm>
+#include <cfloat>
+
+RightAxisKind rightAxisKind(const PlotState& state) {
+    if (state.ylog == IDM_Y_LINEAR) return RightAxisKind::Linear;
+    if (state.style != PlotStyle::Clear) return RightAxisKind::None;
+    if (state.ylog == IDM_Y_LOG) return RightAxisKind::Log;
+    if (state.ylog == IDM_Y_DB) return RightAxisKind::Decibel;
+    return RightAxisKind::None;
+}
+
+bool rightAxisHasOwnScale(const PlotState& state) {
+    const RightAxisKind kind = rightAxisKind(state);
+    return kind == RightAxisKind::Log || kind == RightAxisKind::Decibel;
+}
+
+SetValueRange classicSetRange(const plotdata& set, float offset) {
+    SetValueRange range;
+    const int points = std::clamp(set.npoints, 0, kPointSlots);
+    for (int i = 0; i < points; ++i) {
+        if (set.filter_flag[i] != 0) continue;
+        const double value = std::clamp(set.y[i] + offset, -FLT_MAX, FLT_MAX);
+        range.lo = std::min(range.lo, value);
+        range.hi = std::max(range.hi, value);
+        range.any = true;
+    }
+    return range;
+}
+
+SetValueRange tableSetRange(const PlotState& state, std::size_t index) {
+    const TableSet& set = state.table->sets[index];
+    const auto [lo, hi] = set.summary->yRange();
+    if (!(lo <= hi)) return {};
+    const double offset = set.axis == 0 ? state.y_offset : state.y_offset1;
+    return {lo + offset, hi + offset, true};
+}
+
+bool rightAxisShows(RightAxisKind kind, const SetValueRange& range) {
+    switch (kind) {
+    case RightAxisKind::Linear:
+        return true;
+    case RightAxisKind::Log:
+    case RightAxisKind::Decibel:
+        return range.lo > 0;
+    case RightAxisKind::None:
+        break;
+    }
+    return false;
+}
+
+namespace {
+
+// Log and dB left axes only: a polar plot never had a right axis to leave sets out of.
+bool leavesSetsOut(const PlotState& state) {
+    return state.ylog == IDM_Y_LOG || state.ylog == IDM_Y_DB;
+}
+
+std::string setName(const PlotState& state, std::size_t index) {
+    if (state.table) return state.table->name(state.table->sets[index]);
+    return "Set " + std::to_string(index + 1);
+}
+
+std::string reason(const PlotState& state) {
+    switch (rightAxisKind(state)) {
+    case RightAxisKind::Log:
+        return "not shown: values <= 0 on a logarithmic axis";
+    case RightAxisKind::Decibel:
+        return "not shown: values <= 0 on a decibel axis";
+    default:
+        return "left out: the classic style draws right-axis sets only beside a linear Y axis";
+    }
+}
+
+} // namespace
+
+std::vector<std::size_t> rightSetsLeftOut(const PlotState& state) {
+    std::vector<std::size_t> out;
+    if (!leavesSetsOut(state)) return out;
+    const RightAxisKind kind = rightAxisKind(state);
+    if (state.table) {
+        const auto& sets = state.table->sets;
+        for (std::size_t j = 0; j < sets.size(); ++j) {
+            if (sets[j].axis != 1) continue;
+            const SetValueRange range = tableSetRange(state, j);
+            if (range.any && !rightAxisShows(kind, range)) out.push_back(j);
+        }
+        return out;
+    }
+    for (int j = 0; j < std::clamp(state.nsets, 0, kSetSlots); ++j) {
+        if (state.dat[j].y_axis_no != 1) continue;
+        const SetValueRange range = classicSetRange(state.dat[j], state.y_offset1);
+        if (range.any && !rightAxisShows(kind, range)) out.push_back(static_cast<std::size_t>(j));
+    }
+    return out;
+}
+
+std::string leftOutSetsText(const PlotState& state, const std::vector<std::size_t>& sets,
+                            std::size_t namesShown) {
+    if (sets.empty()) return {};
+    const std::size_t named = std::min(sets.size(), std::max<std::size_t>(namesShown, 1));
+    std::string text;
+    for (std::size_t k = 0; k < named; ++k) {
+        if (k > 0) text += ", ";
+        text += setName(state, sets[k]);
+    }
+    if (named < sets.size()) text += " and " + std::to_string(sets.size() - named) + " more";
+    return text + " (right) " + reason(state);
+}

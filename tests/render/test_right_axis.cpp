@@ -1,0 +1,243 @@
+// The right axis beside a logarithmic or decibel left axis: in the clear style its sets are drawn
+// against a scale of its own with its own numbers, and a set that scale cannot show is named in a
+// note under the frame; in the classic style every right-axis set is left out there, as before.
+#include "plot/MessageSink.h"
+#include "plot/PlotState.h"
+#include "plot/render/autoscale.h"
+#include "plot/render/curves.h"
+#include "plot/render/makemetafile.h"
+#include "plot/render/right_axis_sets.h"
+#include "plot/table/TablePlot.h"
+#include "plot/table/TableReader.h"
+#include "render_fixture.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace render_test;
+
+Q_DECLARE_METATYPE(PlotStyle)
+
+namespace {
+
+// X 1, 2, 3 for every set; the left axis 1, 10, 100; the right-axis sets as given.
+std::unique_ptr<PlotState> classicState(const std::vector<std::vector<float>>& right) {
+    auto state = std::make_unique<PlotState>();
+    addSet(*state, {1, 2, 3}, {1, 10, 100});
+    for (const std::vector<float>& values : right)
+        addSet(*state, {1, 2, 3}, values, 1);
+    return state;
+}
+
+// The same as a table: columns "left" and "r1", "r2", ... on the right axis.
+std::unique_ptr<PlotState> tableState(const std::vector<std::vector<float>>& right) {
+    std::string text = "x,left";
+    TableOptions options;
+    for (std::size_t j = 0; j < right.size(); ++j) {
+        options.rightAxis.push_back(std::string("r").append(std::to_string(j + 1)));
+        text.append(",").append(options.rightAxis.back());
+    }
+    const double left[] = {1, 10, 100};
+    for (int i = 0; i < 3; ++i) {
+        text.append("\n").append(std::to_string(i + 1)).append(",").append(std::to_string(left[i]));
+        for (const std::vector<float>& values : right)
+            text.append(",").append(std::to_string(values[i]));
+    }
+    auto state = std::make_unique<PlotState>();
+    state->table = makeTablePlot(std::move(readTable(text + "\n", options).table));
+    return state;
+}
+
+std::unique_ptr<PlotState> scaledState(bool table, int ylog, PlotStyle style,
+                                       const std::vector<std::vector<float>>& right) {
+    auto state = table ? tableState(right) : classicState(right);
+    state->ylog = ylog;
+    state->style = style;
+    RecordingSink sink;
+    autoscale(*state, sink);
+    return state;
+}
+
+// Page heights of the markers of the right-axis sets, in drawing order.
+std::vector<double> rightAxisPointHeights(const Recording& picture) {
+    std::vector<double> heights;
+    for (const auto& op : opsOf<gpiop::PolyMarker>(picture))
+        if (op.attrs.marker == kRightAxisMarker)
+            for (const POINTL& point : op.points)
+                heights.push_back(point.y);
+    for (const auto& op : opsOf<gpiop::Series>(picture))
+        if (op.attrs.marker == kRightAxisMarker)
+            for (const PagePoint& point : op.source->markers(0, 500, 100))
+                heights.push_back(point.y);
+    return heights;
+}
+
+// A text and the height of its baseline.
+using Numbers = std::vector<std::pair<std::string, std::int32_t>>;
+
+// The right axis's own numbers: texts that start half a label box right of the frame.
+constexpr std::int32_t kRightNumbersX = 453;
+Numbers rightAxisNumbers(const Recording& picture) {
+    Numbers numbers;
+    for (const auto& op : opsOf<gpiop::CharStringAt>(picture))
+        if (op.at.x == kRightNumbersX) numbers.emplace_back(op.text, op.at.y);
+    return numbers;
+}
+
+// Texts that start below the X numbers: the X caption and the note.
+std::vector<std::string> textsUnderTheFrame(const Recording& picture) {
+    std::vector<std::string> texts;
+    for (const auto& op : opsOf<gpiop::CharStringAt>(picture))
+        if (op.at.y < 10 && !op.text.empty()) texts.push_back(op.text);
+    return texts;
+}
+
+} // namespace
+
+class TestRightAxis : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // Right values 1, 10, 100. Logarithmic: limits 1 and 100 (the 1-2-5 value below the minimum,
+    // the maximum up to a whole step of 10), two decades over the frame's 300 units. Decibel: 0 to
+    // 20 dB, 15 units per dB, numbered every 2 dB (a tenth of the 1-2-5 value of the range).
+    void drawsTheRightAxisAgainstItsOwnScale_data() {
+        QTest::addColumn<bool>("table");
+        QTest::addColumn<int>("ylog");
+        QTest::addColumn<double>("ymin1");
+        QTest::addColumn<double>("ymax1");
+        QTest::addColumn<Numbers>("numbers");
+
+        const Numbers decades{{"1", 49}, {"10", 199}, {"100", 349}};
+        Numbers decibels;
+        for (int k = 0; k <= 10; ++k)
+            decibels.emplace_back(std::to_string(2 * k), 50 + 30 * k - 1);
+        QTest::newRow("classic file, logarithmic") << false << int(IDM_Y_LOG) << 1.0 << 100.0 << decades;
+        QTest::newRow("classic file, decibel") << false << int(IDM_Y_DB) << 0.0 << 20.0 << decibels;
+        QTest::newRow("table, logarithmic") << true << int(IDM_Y_LOG) << 1.0 << 100.0 << decades;
+        QTest::newRow("table, decibel") << true << int(IDM_Y_DB) << 0.0 << 20.0 << decibels;
+    }
+
+    void drawsTheRightAxisAgainstItsOwnScale() {
+        QFETCH(bool, table);
+        QFETCH(int, ylog);
+        QFETCH(double, ymin1);
+        QFETCH(double, ymax1);
+        QFETCH(Numbers, numbers);
+        auto state = scaledState(table, ylog, PlotStyle::Clear, {{1, 10, 100}});
+        QCOMPARE(state->rt_axis, 1);
+        QCOMPARE(state->ymin1, ymin1);
+        QCOMPARE(state->ymax1, ymax1);
+
+        const Recording picture = makemetafile(*state);
+        const std::vector<double> heights = rightAxisPointHeights(picture);
+        const std::vector<double> expected{50, 200, 350};
+        QCOMPARE(heights.size(), expected.size());
+        for (std::size_t k = 0; k < expected.size(); ++k)
+            QVERIFY2(std::fabs(heights[k] - expected[k]) < 1e-6, qPrintable(QString::number(heights[k])));
+        QCOMPARE(rightAxisNumbers(picture), numbers);
+        QVERIFY(textsUnderTheFrame(picture).empty());
+    }
+
+    // A right-axis set with a value of 0 or below stays out of the picture and of the right axis's
+    // limits, and the note names it; when it is the only one the right axis is off.
+    void namesTheSetsItCannotShow_data() {
+        QTest::addColumn<bool>("table");
+        QTest::addColumn<int>("ylog");
+        QTest::addColumn<std::vector<std::vector<float>>>("right");
+        QTest::addColumn<int>("rt_axis");
+        QTest::addColumn<std::string>("note");
+
+        const std::vector<std::vector<float>> oneNegative{{2, 4, 8}, {-1, 2, 3}};
+        QTest::newRow("classic file, logarithmic")
+            << false << int(IDM_Y_LOG) << oneNegative << 1
+            << std::string("Set 3 (right) not shown: values <= 0 on a logarithmic axis");
+        QTest::newRow("table, decibel") << true << int(IDM_Y_DB) << oneNegative << 1
+                                        << std::string("r2 (right) not shown: values <= 0 on a decibel axis");
+        QTest::newRow("a zero is not shown either")
+            << true << int(IDM_Y_LOG) << std::vector<std::vector<float>>{{0, 1, 2}} << 0
+            << std::string("r1 (right) not shown: values <= 0 on a logarithmic axis");
+        QTest::newRow("past four sets the rest are counted")
+            << false << int(IDM_Y_LOG) << std::vector<std::vector<float>>(6, {-1, 1, 1}) << 0
+            << std::string("Set 2, Set 3, Set 4, Set 5 and 2 more (right) not shown: values <= 0 on a "
+                           "logarithmic axis");
+    }
+
+    void namesTheSetsItCannotShow() {
+        QFETCH(bool, table);
+        QFETCH(int, ylog);
+        QFETCH(std::vector<std::vector<float>>, right);
+        QFETCH(int, rt_axis);
+        QFETCH(std::string, note);
+        auto state = scaledState(table, ylog, PlotStyle::Clear, right);
+        QCOMPARE(state->rt_axis, rt_axis);
+        const Recording picture = makemetafile(*state);
+        QCOMPARE(textsUnderTheFrame(picture), std::vector<std::string>{note});
+        if (rt_axis == 0) {
+            QVERIFY(rightAxisPointHeights(picture).empty());
+            QVERIFY(rightAxisNumbers(picture).empty());
+            return;
+        }
+        // Only the set of 2, 4, 8 is drawn, and it alone sets the limits: 2 up to a whole step of 1.
+        QCOMPARE(rightAxisPointHeights(picture).size(), std::size_t(3));
+        QCOMPARE(state->ymin1, ylog == IDM_Y_LOG ? 2.0 : 10 * std::log10(2.0)); // the table's in double
+        QCOMPARE(state->ymax1, ylog == IDM_Y_LOG ? 8.0 : 9.5);
+    }
+
+    // The classic style keeps its rule: beside a logarithmic or decibel left axis the right axis is
+    // off and its sets are dropped from the picture with no note; what was left out is still known,
+    // for the batch run's standard error and the checker.
+    void theClassicStyleLeavesEveryRightAxisSetOut_data() {
+        QTest::addColumn<bool>("table");
+        QTest::addColumn<int>("ylog");
+        QTest::addColumn<std::string>("leftOut");
+        const auto leftOut = [](const char* names) {
+            return std::string(names).append(
+                " (right) left out: the classic style draws right-axis sets only beside a linear Y axis");
+        };
+        QTest::newRow("classic file, logarithmic") << false << int(IDM_Y_LOG) << leftOut("Set 2, Set 3");
+        QTest::newRow("classic file, decibel") << false << int(IDM_Y_DB) << leftOut("Set 2, Set 3");
+        QTest::newRow("table, logarithmic") << true << int(IDM_Y_LOG) << leftOut("r1, r2");
+    }
+
+    void theClassicStyleLeavesEveryRightAxisSetOut() {
+        QFETCH(bool, table);
+        QFETCH(int, ylog);
+        QFETCH(std::string, leftOut);
+        auto state = scaledState(table, ylog, PlotStyle::Classic, {{1, 10, 100}, {-1, 2, 3}});
+        QCOMPARE(state->rt_axis, 0);
+        const Recording picture = makemetafile(*state);
+        QVERIFY(rightAxisPointHeights(picture).empty());
+        QVERIFY(rightAxisNumbers(picture).empty());
+        QVERIFY(textsUnderTheFrame(picture).empty());
+        QCOMPARE(leftOutSetsText(*state, rightSetsLeftOut(*state)), leftOut);
+    }
+
+    // Nothing is left out beside a linear left axis, nor a set with no point to draw.
+    void leavesNothingOutWhereThereIsNothingToShow_data() {
+        QTest::addColumn<int>("ylog");
+        QTest::addColumn<PlotStyle>("style");
+        QTest::addColumn<bool>("filtered");
+        QTest::newRow("linear, classic") << int(IDM_Y_LINEAR) << PlotStyle::Classic << false;
+        QTest::newRow("linear, clear") << int(IDM_Y_LINEAR) << PlotStyle::Clear << false;
+        QTest::newRow("logarithmic, every point filtered") << int(IDM_Y_LOG) << PlotStyle::Clear << true;
+    }
+
+    void leavesNothingOutWhereThereIsNothingToShow() {
+        QFETCH(int, ylog);
+        QFETCH(PlotStyle, style);
+        QFETCH(bool, filtered);
+        auto state = classicState({{-1, 2, 3}});
+        state->ylog = ylog;
+        state->style = style;
+        for (int k = 0; k < 3; ++k)
+            state->dat[1].filter_flag[k] = filtered ? 1 : 0;
+        QVERIFY(rightSetsLeftOut(*state).empty());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestRightAxis)
+#include "test_right_axis.moc"
