@@ -1,6 +1,7 @@
 #include "plot/window/ViewClientMouse.h"
 
 #include "plot/PlotState.h"
+#include "plot/view/RectangleZoom.h"
 #include "plot/window/core/ClientWndProc.h"
 
 #include <QMouseEvent>
@@ -103,6 +104,7 @@ void ViewClientMouse::wheel(QWheelEvent& event) {
 }
 
 std::optional<FeedbackFigure> ViewClientMouse::feedback() const {
-    if (!m_bandFrom) return std::nullopt;
+    // A click shows nothing, as it zooms to nothing.
+    if (!m_bandFrom || !isDrag(m_bandTo.x - m_bandFrom->x, m_bandTo.y - m_bandFrom->y)) return std::nullopt;
     return FeedbackFigure{FeedbackFigure::Kind::Outline, *m_bandFrom, m_bandTo};
 }

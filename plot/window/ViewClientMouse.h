@@ -28,7 +28,7 @@ class ViewClientMouse {
     void release(const QMouseEvent& event, POINTL pointer);
     void wheel(QWheelEvent& event);
 
-    // The rubber band while a zoom rectangle is dragged.
+    // The rubber band while a zoom rectangle is dragged, once the drag is long enough to zoom.
     std::optional<FeedbackFigure> feedback() const;
 
   private:

@@ -1,17 +1,21 @@
 // Zoom and pan in the real plot window on the offscreen platform: the wheel, the zoom rectangle
 // with its inverted outline, panning with the middle button and button 2, the keys of the View
-// menu and the arrows, and the mouse's back and forward buttons.
+// menu and the arrows, the mouse's back and forward buttons, and limits typed into Modify Plot
+// Values.
+#include "ModalAnswer.h"
 #include "WindowFakes.h"
 
 #include "plot/reader/DataSource.h"
 #include "plot/render/makemetafile.h"
 #include "plot/view/View.h"
+#include "plot/window/ModifyDialog.h"
 #include "plot/window/PlotClient.h"
 #include "plot/window/PlotWindow.h"
 #include "plot/window/core/ClientWndProc.h"
 #include "plot/window/reload/WindowSession.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QWheelEvent>
@@ -134,11 +138,57 @@ class TestViewWindow : public QObject {
         QTRY_COMPARE(w.client.grab().toImage().pixelColor(edge), w.client.frame().pixelColor(edge));
     }
 
+    // Less than 4 pixels either way is a click: no outline while held, no zoom on release.
     void aClickIsNoZoom() {
         ZoomWindow w;
         const Limits start = Limits::of(*w.state);
-        w.drag(Qt::LeftButton, w.at(150, 110), w.at(150, 110) + QPoint(3, -3));
+        const QPoint from = w.at(150, 110);
+        const QPoint to = from + QPoint(3, -3);
+        w.mouse(QEvent::MouseButtonPress, Qt::LeftButton, from);
+        w.mouse(QEvent::MouseMove, Qt::LeftButton, to);
+        const QImage shown = w.client.grab().toImage();
+        for (const QPoint& p : {from, to, QPoint(from.x(), to.y()), QPoint(to.x(), from.y())})
+            QCOMPARE(shown.pixelColor(p), w.client.frame().pixelColor(p));
+        w.mouse(QEvent::MouseButtonRelease, Qt::LeftButton, to);
         QCOMPARE(Limits::of(*w.state), start);
+    }
+
+    // 4 pixels across and less up: X zooms to the drag, Y keeps its limits.
+    void aDragOfFourPixelsZoomsItsLongSide() {
+        ZoomWindow w;
+        const Limits start = Limits::of(*w.state);
+        w.drag(Qt::LeftButton, w.at(150, 110), w.at(150, 110) + QPoint(4, 2));
+        const Limits zoomed = Limits::of(*w.state);
+        QVERIFY(zoomed.xSpan() < start.xSpan() / 50);
+        QCOMPARE(zoomed.ymin, start.ymin);
+        QCOMPARE(zoomed.ymax, start.ymax);
+    }
+
+    // The dialog shows the zoomed limits; limits typed there are a step of the history.
+    void modifyPlotValuesShowsTheViewAndItsLimitsAreAStep() {
+        ZoomWindow w;
+        const Limits start = Limits::of(*w.state);
+        QTest::keyClick(&w.window, Qt::Key_Plus);
+        const Limits zoomed = Limits::of(*w.state);
+        QString shownXMin;
+        QVERIFY(answerModal<ModifyDialog>([&] { findAction(w.window, IDM_MODIFY)->trigger(); },
+                                          [&](ModifyDialog& dialog) {
+                                              shownXMin = dialog.field(5)->text();
+                                              dialog.field(5)->setText("2");
+                                              dialog.accept();
+                                          }));
+        QCOMPARE(shownXMin, QString::asprintf("%g", zoomed.xmin));
+        QCOMPARE(w.state->xmin, 2.0);
+        QCOMPARE(w.state->xmax, zoomed.xmax);
+        QAction* back = findAction(w.window, IDM_VIEW_BACK);
+        back->trigger();
+        QCOMPARE(Limits::of(*w.state), zoomed);
+        back->trigger();
+        QCOMPARE(Limits::of(*w.state), start);
+        QAction* forward = findAction(w.window, IDM_VIEW_FORWARD);
+        forward->trigger();
+        forward->trigger();
+        QCOMPARE(w.state->xmin, 2.0);
     }
 
     void aButtonOneDragOnAnAnnotationBoxIsNoZoom() {
