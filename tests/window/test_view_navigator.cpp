@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 // A plot of X 0..10 and Y1 0..10 with grid steps of 1, and a Y2 axis 0..250 (50 per Y1 step of 2).
@@ -142,6 +144,32 @@ class TestViewNavigator : public QObject {
         view.zoomTo({{90, 80}, {130, 300}, 40, 220});
         QVERIFY(view.fitYToVisibleX());
         QCOMPARE(Limits::of(*state), (Limits{1, 2, 2, 6}));
+    }
+
+    // Beside a logarithmic left axis the clear style's right axis has limits of its own: it zooms
+    // in the logarithm of its values, and a fit leaves out the sets it does not draw.
+    void aRightAxisOfItsOwnZoomsInItsKind() {
+        auto state = tenByTen(true);
+        state->style = PlotStyle::Clear;
+        state->ylog = IDM_Y_LOG;
+        state->ymin = 1;
+        state->ymax = 100;
+        state->ymin1 = 1;
+        state->ymax1 = 1000;
+        state->dat[1].y_axis_no = 1; // 3, 6, 9, 12: drawn
+        state->dat[2] = state->dat[1];
+        state->dat[2].y[0] = -1; // left out, and 1000 would widen the fit
+        state->dat[2].y[1] = 1000;
+        state->nsets = 3;
+        ViewNavigator view(*state);
+        QCOMPARE(view.shownView().y2, (ViewAxis{1, 1000, AxisScale::Log}));
+        view.zoomStep(true);
+        // Three decades around their middle, 10^1.5, shrunk by 1.25 to 2.4; in single precision.
+        QCOMPARE(float(state->ymin1), float(std::pow(10.0, 0.3)));
+        QCOMPARE(float(state->ymax1), float(std::pow(10.0, 2.7)));
+        QVERIFY(view.fitYToVisibleX());
+        QCOMPARE(state->ymin1, 3.0);
+        QCOMPARE(state->ymax1, 12.0);
     }
 
     void limitsTypedInWhileZoomedAreAStep() {

@@ -3,6 +3,7 @@
 #include "plot/window/core/ViewOfPlot.h"
 
 #include "plot/PlotState.h"
+#include "plot/render/right_axis_sets.h"
 #include "plot/table/TablePlot.h"
 #include "plot/view/FitY.h"
 
@@ -15,12 +16,19 @@ constexpr PagePoint kFrameCentre{(PlotState::ptl.x + PlotState::ptl2.x) / 2.0,
                                  (PlotState::ptl.y + PlotState::ptl2.y) / 2.0};
 constexpr double kFrameWidth = PlotState::ptl2.x - PlotState::ptl.x;
 
+// Whether set `index` is one of the right-axis sets the picture leaves out, which no fit follows.
+bool leftOut(const std::vector<std::size_t>& leftOutSets, std::size_t index) {
+    return std::find(leftOutSets.begin(), leftOutSets.end(), index) != leftOutSets.end();
+}
+
 // The Y values of the classic sets whose X lies in view, for each vertical axis.
 void widenWithClassicSets(const PlotState& state, const ValueRange& visibleX, ValueRange& y1,
                           ValueRange& y2) {
+    const std::vector<std::size_t> notDrawn = rightSetsLeftOut(state);
     for (int j = 0; j < std::clamp(state.nsets, 0, kSetSlots); ++j) {
         const plotdata& set = state.dat[j];
-        if (set.y_axis_no != 0 && set.y_axis_no != 1) continue;
+        if ((set.y_axis_no != 0 && set.y_axis_no != 1) || leftOut(notDrawn, static_cast<std::size_t>(j)))
+            continue;
         const auto n = static_cast<std::size_t>(std::clamp(set.npoints, 0, kPointSlots));
         const SetPoints points{{set.x, n},
                                {set.y, n},
@@ -35,8 +43,10 @@ void widenWithClassicSets(const PlotState& state, const ValueRange& visibleX, Va
 void widenWithTableSets(const PlotState& state, const ValueRange& visibleX, ValueRange& y1, ValueRange& y2) {
     if (!state.table) return;
     const std::span<const double> xs = state.table->x();
-    for (const TableSet& set : state.table->sets) {
-        if (set.axis != 0 && set.axis != 1) continue;
+    const std::vector<std::size_t> notDrawn = rightSetsLeftOut(state);
+    for (std::size_t j = 0; j < state.table->sets.size(); ++j) {
+        const TableSet& set = state.table->sets[j];
+        if ((set.axis != 0 && set.axis != 1) || leftOut(notDrawn, j)) continue;
         const std::span<const double> ys = state.table->y(set);
         const double yOffset = set.axis == 0 ? state.y_offset : state.y_offset1;
         ValueRange& range = set.axis == 0 ? y1 : y2;
