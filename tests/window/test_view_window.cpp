@@ -282,6 +282,33 @@ class TestViewWindow : public QObject {
         QVERIFY(!w.window.proc().view.isZoomed());
     }
 
+    // Time Axis is checked while on; on a linear X it keeps the zoomed view and draws its X anew,
+    // and from a logarithmic X it goes back to the linear scale.
+    void theTimeAxisItemKeepsTheViewOfALinearX() {
+        ZoomWindow w;
+        QAction* time = findAction(w.window, IDM_TIME_AXIS);
+        QVERIFY(time->isCheckable());
+        QVERIFY(!time->isChecked());
+        QTest::keyClick(&w.window, Qt::Key_Plus);
+        const Limits zoomed = Limits::of(*w.state);
+        const QImage before = w.client.frame();
+        time->trigger();
+        QVERIFY(time->isChecked());
+        QVERIFY(w.state->isTimeAxis());
+        QCOMPARE(Limits::of(*w.state), zoomed);
+        QVERIFY(w.window.proc().view.canGoBack());
+        QTRY_VERIFY(w.client.frame() != before);
+        time->trigger();
+        QVERIFY(!time->isChecked());
+        QVERIFY(!w.state->isTimeAxis());
+
+        findAction(w.window, IDM_X_LOG)->trigger();
+        time->trigger();
+        QCOMPARE(w.state->xlog, int(IDM_X_LINEAR));
+        QVERIFY(time->isChecked());
+        QVERIFY(findAction(w.window, IDM_X_LINEAR)->isChecked());
+    }
+
     void aZoomPaintsANewPicture() {
         ZoomWindow w;
         const QImage before = w.client.frame();
