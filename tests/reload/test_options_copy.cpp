@@ -63,6 +63,11 @@ void TestOptionsCopy::readsAsThePlotInForce_data() {
         s.ygrid1 = 4;
         s.ymax1 = 7;
     });
+    // The clear style scales it beside a logarithmic one, on its own logarithmic scale.
+    QTest::newRow("right axis of its own beside a log axis") << Setting([](PlotState& s) {
+        s.ylog = IDM_Y_LOG;
+        s.style = PlotStyle::Clear;
+    });
     QTest::newRow("log axis refused for values not positive") << Setting([](PlotState& s) {
         s.ylog = IDM_Y_LOG;
         s.y_offset = -3;
@@ -89,8 +94,10 @@ void TestOptionsCopy::readsAsThePlotInForce() {
         return;
     }
     QVERIFY(ScaleLimits::of(*copied.state) == ScaleLimits::of(*expected.state));
+    QCOMPARE(expected.state->style, inForce->style); // scaled in the style in force
     QCOMPARE(copied.state->ymax1, expected.state->ymax1);
     QCOMPARE(copied.state->rt_axis, expected.state->rt_axis);
+    QCOMPARE(copied.state->yscale1, expected.state->yscale1);
     QCOMPARE(copied.state->n_y1_grid, expected.state->n_y1_grid);
     QCOMPARE(copied.state->x_offset, expected.state->x_offset);
     QCOMPARE(copied.state->y_offset1, expected.state->y_offset1);

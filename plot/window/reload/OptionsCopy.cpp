@@ -14,6 +14,7 @@ std::unique_ptr<PlotState> optionsCopyOf(const PlotState& state) {
     o.markers_on = state.markers_on;
     o.line_vis = state.line_vis;
     o.labl_cnvt = state.labl_cnvt;
+    o.style = state.style;
 
     o.xmin = state.xmin;
     o.xmax = state.xmax;

@@ -57,6 +57,7 @@ FreshPlot scaleFreshPlot(std::unique_ptr<PlotState> fresh, bool accepted, int ns
         fresh->nsets = nsets;
         fresh->xlog = options.xlog;
         fresh->ylog = options.ylog;
+        fresh->style = options.style; // the right axis beside a log or dB one is scaled by the style
         fresh->x_offset = options.x_offset;
         fresh->y_offset = options.y_offset;
         fresh->y_offset1 = options.y_offset1;
