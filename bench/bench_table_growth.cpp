@@ -1,7 +1,8 @@
 // How long a logger's table that grew by a few rows takes from the append to the window's new
 // picture: a large CSV (10 million rows of X and two sets by default) is plotted, rows are appended
 // and the window reloads it, as Reload on Change does once the file has settled; the time is taken
-// until the client has painted the reloaded frame. Also times reading on alone, off the window.
+// until the client has painted the reloaded frame. Also times reading on alone, off the window, and
+// painting the same picture again alone.
 // Prints the smallest, median and largest time. Goal: 50 ms from append to picture on 10 million
 // rows (Reload on Change waits for the file to stay unchanged first, which this leaves out).
 //
@@ -160,6 +161,16 @@ int main(int argc, char** argv) {
         }
         toPicture.push_back(static_cast<double>(clock.nsecsElapsed()) / 1.0e6);
     }
+    // The part of it that is drawing alone: the same picture painted again, nothing read.
+    std::vector<double> repaint;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        window.client().invalidate();
+        QCoreApplication::sendPostedEvents(&window.client(), QEvent::MetaCall);
+        window.client().repaint();
+        repaint.push_back(static_cast<double>(clock.nsecsElapsed()) / 1.0e6);
+    }
     if (state->table->table.rows != static_cast<std::size_t>(written)) {
         std::fprintf(stderr, "the window shows %zu rows of %ld\n", state->table->table.rows, written);
         return 1;
@@ -167,5 +178,6 @@ int main(int argc, char** argv) {
     std::printf("%ld rows, %ld appended per round\n", total, kAppended);
     print("reading on alone", readOn);
     print("append to picture", toPicture);
+    print("of it, painting alone", repaint);
     return 0;
 }

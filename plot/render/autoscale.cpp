@@ -128,26 +128,23 @@ void findExtremes(PlotState& state) {
 }
 
 // The same over a table's sets, in double precision: a point counts when both its values are
-// numbers.
+// numbers. Each set's summary holds its extremes; an offset moves them as it moves every value, and
+// rounding keeps the order, so they are the extremes of the values with the offset added.
 void findTableExtremes(PlotState& state) {
     const TablePlot& table = *state.table;
-    const std::span<const double> xs = table.x();
     double x[2] = {1.0e300, -1.0e300}, y[2][2] = {{1.0e300, -1.0e300}, {1.0e300, -1.0e300}};
     bool used[2] = {false, false};
     for (const TableSet& set : table.sets) {
-        const std::span<const double> ys = table.y(set);
+        const std::optional<MinMaxPyramid::Extremes> extremes = set.summary->extremes();
+        if (!extremes) continue;
         const double yOffset = set.axis == 0 ? state.y_offset : state.y_offset1;
         const double xOffset = state.x_offset;
         double* yAxis = y[set.axis];
-        for (std::size_t i = 0; i < ys.size(); ++i) {
-            const double xv = xs.empty() ? static_cast<double>(i) : xs[i];
-            if (std::isnan(xv) || std::isnan(ys[i])) continue;
-            x[0] = std::min(x[0], xv + xOffset);
-            x[1] = std::max(x[1], xv + xOffset);
-            yAxis[0] = std::min(yAxis[0], ys[i] + yOffset);
-            yAxis[1] = std::max(yAxis[1], ys[i] + yOffset);
-            used[set.axis] = true;
-        }
+        x[0] = std::min(x[0], extremes->xMin + xOffset);
+        x[1] = std::max(x[1], extremes->xMax + xOffset);
+        yAxis[0] = std::min(yAxis[0], extremes->yMin + yOffset);
+        yAxis[1] = std::max(yAxis[1], extremes->yMax + yOffset);
+        used[set.axis] = true;
     }
     // The start values of the scale where an axis got no point, as the classic scan leaves them.
     const auto orStart = [](bool any, double value, double start) { return any ? value : start; };

@@ -17,33 +17,60 @@ int PixelColumns::columnOf(double x) const {
 }
 
 MinMaxPyramid::MinMaxPyramid(std::span<const double> x, std::span<const double> y) : m_x(x), m_y(y) {
-    std::vector<Block> level((y.size() + kLeafPoints - 1) / kLeafPoints);
-    for (std::size_t b = 0; b < level.size(); ++b) {
-        Block block{-kInfinity, kInfinity, -kInfinity, false};
-        const std::size_t end = std::min(y.size(), (b + 1) * kLeafPoints);
+    build(0);
+}
+
+MinMaxPyramid::MinMaxPyramid(const MinMaxPyramid& before, std::size_t unchanged, std::span<const double> x,
+                             std::span<const double> y)
+    : m_x(x), m_y(y), m_levels(before.m_levels) {
+    build(std::min(unchanged, before.m_y.size()) / kLeafPoints);
+}
+
+// Builds the blocks from leaf `firstLeaf` on, and those above them; the blocks before stay.
+void MinMaxPyramid::build(std::size_t firstLeaf) {
+    const std::size_t leaves = (m_y.size() + kLeafPoints - 1) / kLeafPoints;
+    if (m_levels.empty()) m_levels.emplace_back();
+    std::vector<Block>& level = m_levels[0];
+    level.resize(leaves);
+    for (std::size_t b = firstLeaf; b < leaves; ++b) {
+        Block block{kInfinity, -kInfinity, kInfinity, -kInfinity, false};
+        const std::size_t end = std::min(m_y.size(), (b + 1) * kLeafPoints);
         for (std::size_t i = b * kLeafPoints; i < end; ++i) {
             if (!isPoint(i)) {
                 block.gap = true;
                 continue;
             }
+            block.xMin = std::min(block.xMin, xAt(i));
             block.xMax = std::max(block.xMax, xAt(i));
-            block.yMin = std::min(block.yMin, y[i]);
-            block.yMax = std::max(block.yMax, y[i]);
+            block.yMin = std::min(block.yMin, m_y[i]);
+            block.yMax = std::max(block.yMax, m_y[i]);
         }
         level[b] = block;
     }
-    m_levels.push_back(std::move(level));
-    while (m_levels.back().size() > 1) {
-        const std::vector<Block>& below = m_levels.back();
-        std::vector<Block> above((below.size() + 1) / 2);
-        for (std::size_t b = 0; b < above.size(); ++b) {
+    std::size_t first = firstLeaf;
+    std::size_t depth = 0;
+    for (; m_levels[depth].size() > 1; ++depth) {
+        if (depth + 1 == m_levels.size()) m_levels.emplace_back();
+        const std::vector<Block>& below = m_levels[depth];
+        std::vector<Block>& above = m_levels[depth + 1];
+        above.resize((below.size() + 1) / 2);
+        first /= 2;
+        for (std::size_t b = first; b < above.size(); ++b) {
             const Block& left = below[2 * b];
             const Block& right = 2 * b + 1 < below.size() ? below[2 * b + 1] : left;
-            above[b] = Block{std::max(left.xMax, right.xMax), std::min(left.yMin, right.yMin),
-                             std::max(left.yMax, right.yMax), left.gap || right.gap};
+            above[b] = Block{std::min(left.xMin, right.xMin), std::max(left.xMax, right.xMax),
+                             std::min(left.yMin, right.yMin), std::max(left.yMax, right.yMax),
+                             left.gap || right.gap};
         }
-        m_levels.push_back(std::move(above));
     }
+    m_levels.resize(depth + 1);
+}
+
+std::optional<MinMaxPyramid::Extremes> MinMaxPyramid::extremes() const {
+    if (m_levels.back().empty()) return std::nullopt;
+    const Block& all = m_levels.back().front();
+    if (!(all.yMin <= all.yMax)) return std::nullopt;
+    return Extremes{all.xMin, all.xMax, all.yMin, all.yMax};
 }
 
 std::pair<double, double> MinMaxPyramid::yRange() const {

@@ -5,12 +5,15 @@
 // shows, and a missing value (NaN in X or Y) still breaks the line.
 //
 // The summary is a pyramid of blocks: 64 points per block at the bottom, two blocks per block above,
-// each holding its largest X, its smallest and largest Y and whether it has a gap. Building it reads
-// every point once; a column then costs a few walks down the pyramid, whatever the series' size.
+// each holding its smallest and largest X and Y and whether it has a gap. Building it reads every
+// point once; a column then costs a few walks down the pyramid, whatever the series' size, and the
+// extremes of the whole series are its top block. A series that grew at its end is summarised anew
+// from its old summary: only the blocks from the first changed point on are built again.
 #pragma once
 
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -35,6 +38,16 @@ class MinMaxPyramid {
     // over the points that have both values. An empty `x` means X is the point's index.
     MinMaxPyramid(std::span<const double> x, std::span<const double> y);
 
+    // The summary of `x` and `y`, whose points before `unchanged` are those `before` summarised.
+    MinMaxPyramid(const MinMaxPyramid& before, std::size_t unchanged, std::span<const double> x,
+                  std::span<const double> y);
+
+    // The smallest and largest X and Y of the points that have both values; none when no point has.
+    struct Extremes {
+        double xMin, xMax, yMin, yMax;
+    };
+    std::optional<Extremes> extremes() const;
+
     // The points to draw for `columns`, as indices into the series in increasing order, with kGap
     // where the line breaks. The last point before the range and the first after it are included
     // when a line joins them to the range. Empty for no columns or an empty or unbounded range.
@@ -45,12 +58,14 @@ class MinMaxPyramid {
 
   private:
     struct Block {
-        double xMax; // largest X of the block's points with both values; -inf when none
+        double xMin; // smallest X of the block's points with both values; +inf when none
+        double xMax; // largest X of those points; -inf when none
         double yMin; // smallest Y of those points; +inf when none
         double yMax; // largest Y of those points; -inf when none
         bool gap;    // some point of the block lacks a value
     };
 
+    void build(std::size_t firstLeaf);
     double xAt(std::size_t i) const { return m_x.empty() ? static_cast<double>(i) : m_x[i]; }
     bool isPoint(std::size_t i) const;
     template <typename BlockTest, typename PointTest>

@@ -34,7 +34,9 @@ struct TableOptions {
 
 struct Table {
     std::vector<TableColumn> columns;   // in file order
-    std::size_t rows = 0;               // data rows; every column holds this many values
+    std::size_t rows = 0;               // data rows; every column holds this many values, less firstRow
+    std::size_t firstRow = 0;           // the row of each column's first value: 0 but in the new
+                                        // rows of a grown file (see readTableFileGrowth)
     std::optional<std::size_t> xColumn; // the X column; none when X is the row number from 0
     std::vector<std::size_t> leftSets;  // columns drawn on the left axis, in file order
     std::vector<std::size_t> rightSets; // columns drawn on the right axis, in file order

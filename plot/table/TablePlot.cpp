@@ -1,34 +1,84 @@
 #include "plot/table/TablePlot.h"
 
+#include "plot/table/TableRows.h"
+
 #include <algorithm>
+#include <new>
 #include <thread>
+
+namespace {
+
+// Runs `work(i)` for every i below `count`, shared out over the cores.
+template <typename Work> void onEveryCore(std::size_t count, Work work) {
+    const std::size_t workers = std::clamp<std::size_t>(usableCores(), 1, std::max<std::size_t>(count, 1));
+    std::vector<std::jthread> threads;
+    for (std::size_t w = 0; w < workers; ++w)
+        threads.emplace_back([&work, w, workers, count] {
+            for (std::size_t i = w; i < count; i += workers)
+                work(i);
+        });
+}
+
+// The plot's sets in file order, each on the axis the reading chose for it, without summaries.
+void addSets(TablePlot& plot) {
+    const Table& t = plot.table;
+    for (std::size_t column = 0; column < t.columns.size(); ++column) {
+        const bool left = std::ranges::find(t.leftSets, column) != t.leftSets.end();
+        const bool right = std::ranges::find(t.rightSets, column) != t.rightSets.end();
+        if (left || right) plot.sets.push_back(TableSet{column, right ? 1 : 0, nullptr});
+    }
+}
+
+} // namespace
+
+std::span<const double> TablePlot::values(std::size_t column) const {
+    return {stores[column]->data(), table.rows};
+}
 
 std::span<const double> TablePlot::x() const {
     if (!table.xColumn) return {};
-    return table.columns[*table.xColumn].values;
+    return values(*table.xColumn);
 }
 
 std::shared_ptr<const TablePlot> makeTablePlot(Table table) {
     auto plot = std::make_shared<TablePlot>();
-    plot->table = std::move(table);
-    const Table& t = plot->table;
-    // Sets in file order, each on the axis the reading chose for it.
-    for (std::size_t column = 0; column < t.columns.size(); ++column) {
-        const bool left = std::ranges::find(t.leftSets, column) != t.leftSets.end();
-        const bool right = std::ranges::find(t.rightSets, column) != t.rightSets.end();
-        if (left || right) plot->sets.push_back(TableSet{column, right ? 1 : 0, nullptr});
+    for (TableColumn& column : table.columns) {
+        column.values.resize(table.rows);
+        plot->stores.push_back(std::make_shared<ColumnStore>(std::move(column.values)));
+        column.values = {};
     }
-    // Each summary reads its column once; the sets are shared out over the cores.
-    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
-                                                        std::max<std::size_t>(plot->sets.size(), 1));
-    std::vector<std::jthread> threads;
-    for (std::size_t w = 0; w < workers; ++w)
-        threads.emplace_back([&plot, w, workers] {
-            for (std::size_t i = w; i < plot->sets.size(); i += workers) {
-                TableSet& set = plot->sets[i];
-                set.summary = std::make_unique<MinMaxPyramid>(plot->x(), plot->y(set));
-            }
-        });
-    threads.clear();
+    plot->table = std::move(table);
+    addSets(*plot);
+    // Each summary reads its column once.
+    onEveryCore(plot->sets.size(), [&plot](std::size_t i) {
+        TableSet& set = plot->sets[i];
+        set.summary = std::make_unique<MinMaxPyramid>(plot->x(), plot->y(set));
+    });
     return plot;
+}
+
+std::shared_ptr<const TablePlot> grownTablePlot(const TablePlot& plot, Table grown) {
+    auto next = std::make_shared<TablePlot>();
+    const std::size_t at = grown.firstRow;
+    try {
+        for (std::size_t i = 0; i < grown.columns.size(); ++i) {
+            std::vector<double>& added = grown.columns[i].values;
+            next->stores.push_back(appendedStore(plot.stores[i], at, added));
+            added = {};
+        }
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    grown.firstRow = 0;
+    next->table = std::move(grown);
+    addSets(*next);
+    // The summaries of the sets the plot had are built on from theirs: only the new rows are read.
+    onEveryCore(next->sets.size(), [&plot, &next, at](std::size_t i) {
+        TableSet& set = next->sets[i];
+        const auto before = std::ranges::find(plot.sets, set.column, &TableSet::column);
+        set.summary = before != plot.sets.end()
+                          ? std::make_unique<MinMaxPyramid>(*before->summary, at, next->x(), next->y(set))
+                          : std::make_unique<MinMaxPyramid>(next->x(), next->y(set));
+    });
+    return next;
 }

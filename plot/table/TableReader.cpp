@@ -52,6 +52,28 @@ GrowthRead readGrowth(std::string_view text, Table& table, std::string& refusal)
     return GrowthRead::Read;
 }
 
+// The bytes of the file at `path` from those kept before the resume point of `table` on; false when
+// the file is gone or shorter than where the table ended.
+bool readAppended(const std::string& path, const Table& table, std::string& text) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat status {};
+    const std::uint64_t from = table.resume.offset - table.resume.lastBytes.size();
+    bool whole = fstat(fd, &status) == 0 && static_cast<std::uint64_t>(status.st_size) >= table.resume.offset;
+    if (whole) {
+        text.resize(static_cast<std::size_t>(status.st_size - from));
+        std::size_t got = 0;
+        while (got < text.size()) {
+            const ssize_t n = pread(fd, text.data() + got, text.size() - got, static_cast<off_t>(from + got));
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        whole = got == text.size();
+    }
+    close(fd);
+    return whole;
+}
+
 } // namespace
 
 TableReadResult readTable(std::string_view bytes, const TableOptions& options) {
@@ -76,23 +98,25 @@ GrowthRead readTableGrowth(std::string_view bytes, Table& table, std::string& re
 }
 
 GrowthRead readTableFileGrowth(const std::string& path, Table& table, std::string& refusal) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return GrowthRead::NotGrowth;
-    struct stat status {};
-    const std::uint64_t from = table.resume.offset - table.resume.lastBytes.size();
     std::string text;
-    bool whole = fstat(fd, &status) == 0 && static_cast<std::uint64_t>(status.st_size) >= table.resume.offset;
-    if (whole) {
-        text.resize(static_cast<std::size_t>(status.st_size - from));
-        std::size_t got = 0;
-        while (got < text.size()) {
-            const ssize_t n = pread(fd, text.data() + got, text.size() - got, static_cast<off_t>(from + got));
-            if (n <= 0) break;
-            got += static_cast<std::size_t>(n);
-        }
-        whole = got == text.size();
-    }
-    close(fd);
-    if (!whole) return GrowthRead::NotGrowth;
+    if (!readAppended(path, table, text)) return GrowthRead::NotGrowth;
     return readGrowth(text, table, refusal);
+}
+
+GrowthRead readTableFileGrowth(const std::string& path, const Table& table, Table& grown,
+                               std::string& refusal) {
+    std::string text;
+    if (!readAppended(path, table, text)) return GrowthRead::NotGrowth;
+    grown = Table{};
+    for (const TableColumn& column : table.columns)
+        grown.columns.push_back(TableColumn{column.name, {}, column.numbers, column.faults});
+    grown.rows = table.rows;
+    grown.firstRow = table.resume.rows;
+    grown.xColumn = table.xColumn;
+    grown.delimiter = table.delimiter;
+    grown.decimalSeparator = table.decimalSeparator;
+    grown.resume = table.resume;
+    grown.options = table.options;
+    grown.xIsTime = table.xIsTime;
+    return readGrowth(text, grown, refusal);
 }

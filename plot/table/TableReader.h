@@ -35,3 +35,8 @@ GrowthRead readTableGrowth(std::string_view bytes, Table& table, std::string& re
 
 // The same for a file on disk, which reads only the new bytes.
 GrowthRead readTableFileGrowth(const std::string& path, Table& table, std::string& refusal);
+
+// The same, leaving `table` as it is: `grown` becomes the table read on, whose columns hold only the
+// values from its firstRow (the row the read on starts at) on, to be put after the rows before.
+GrowthRead readTableFileGrowth(const std::string& path, const Table& table, Table& grown,
+                               std::string& refusal);

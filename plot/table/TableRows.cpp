@@ -9,6 +9,7 @@
 #include <fstream>
 #include <limits>
 #include <new>
+#include <sched.h>
 #include <sys/mman.h>
 #include <thread>
 #include <unistd.h>
@@ -123,8 +124,9 @@ std::vector<Piece> cutOutsideQuotes(const char* begin, const char* end, std::siz
 class PieceReader {
   public:
     PieceReader(Table& table, Piece& piece, const ReleaseText& release)
-        : m_piece(piece), m_release(release), m_x(table.xColumn.value_or(std::size_t(-1))),
-          m_decimalComma(table.decimalSeparator == ','), m_separator(table.decimalSeparator) {
+        : m_piece(piece), m_release(release), m_firstRow(table.firstRow),
+          m_x(table.xColumn.value_or(std::size_t(-1))), m_decimalComma(table.decimalSeparator == ','),
+          m_separator(table.decimalSeparator) {
         for (TableColumn& column : table.columns)
             m_columns.push_back(column.values.data());
         piece.numbers.assign(m_columns.size(), 0);
@@ -134,7 +136,7 @@ class PieceReader {
     void read(char delimiter) {
         RecordScanner scanner(m_piece.begin, m_piece.end, delimiter);
         const char* released = m_piece.begin;
-        std::size_t row = m_piece.firstRow;
+        std::size_t row = m_piece.firstRow - m_firstRow; // in the columns' values
         std::string_view field;
         // The count found as many records; the bound only guards the values against a mismatch.
         for (std::size_t records = 0; records < m_piece.count.records && scanner.nextRecord();
@@ -185,6 +187,7 @@ class PieceReader {
 
     Piece& m_piece;
     const ReleaseText& m_release;
+    std::size_t m_firstRow;
     std::vector<double*> m_columns;
     std::size_t m_x;
     bool m_decimalComma;
@@ -216,24 +219,24 @@ std::string grow(Table& table, std::size_t kept, std::size_t rows) {
                                 std::to_string(columns) + " columns, which take " +
                                 megabytes(rows * columns * sizeof(double)) + ".";
     if (needed > limit) return refusal;
+    const std::size_t keptValues = kept - table.firstRow;
+    const std::size_t values = rows - table.firstRow;
     try {
         for (TableColumn& column : table.columns) {
-            if (column.values.capacity() < rows) {
-                // A table that grows again and again (a log being written) grows in steps, not by
-                // a copy of every column per new row.
+            if (column.values.capacity() < values) {
                 std::vector<double> larger;
-                larger.reserve(kept > 0 ? rows + rows / 4 : rows);
+                larger.reserve(withRoom(values));
                 adviseLargePages(larger);
                 larger.assign(column.values.begin(),
-                              column.values.begin() + std::min(kept, column.values.size()));
+                              column.values.begin() + std::min(keptValues, column.values.size()));
                 column.values.swap(larger);
             }
-            column.values.resize(kept);
-            column.values.resize(rows);
+            column.values.resize(keptValues);
+            column.values.resize(values);
         }
     } catch (const std::bad_alloc&) {
         for (TableColumn& column : table.columns)
-            column.values.resize(std::min(kept, column.values.size()));
+            column.values.resize(std::min(keptValues, column.values.size()));
         table.rows = kept;
         return refusal;
     }
@@ -243,11 +246,21 @@ std::string grow(Table& table, std::size_t kept, std::size_t rows) {
 
 } // namespace
 
+std::size_t withRoom(std::size_t rows) {
+    return rows + rows / 4 + 4096;
+}
+
 void adviseLargePages(std::vector<double>& values) {
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto first = (reinterpret_cast<std::uintptr_t>(values.data()) + page - 1) / page * page;
     const auto last = reinterpret_cast<std::uintptr_t>(values.data() + values.capacity()) / page * page;
     if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
+std::size_t usableCores() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 std::uint64_t availableMemory() {
@@ -271,8 +284,7 @@ std::string readRows(Table& table, const char* begin, const char* end, const Rel
                 break;
             }
     }
-    const std::size_t cores =
-        std::max(1u, table.options.threads ? table.options.threads : std::thread::hardware_concurrency());
+    const std::size_t cores = table.options.threads ? table.options.threads : usableCores();
     const std::size_t parts = std::clamp<std::size_t>((tail - begin) / kPieceBytes, 1, cores);
     std::vector<Piece> pieces = cutAtLines(begin, tail, parts, release);
     if (std::any_of(pieces.begin(), pieces.end(), [](const Piece& piece) { return piece.count.quotes > 0; }))

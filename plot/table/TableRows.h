@@ -19,8 +19,16 @@ using ReleaseText = std::function<void(const char* from, const char* to)>;
 // (not enough memory) and leaves the table as it was, or an empty text.
 std::string readRows(Table& table, const char* begin, const char* end, const ReleaseText& release);
 
+// The cores this process may run on (a process held to some cores by its affinity gets as many).
+std::size_t usableCores();
+
 // Bytes of memory free for new values: the system's available memory.
 std::uint64_t availableMemory();
+
+// The values to reserve for a column of `rows` rows, so that a table that grows again and again (a
+// log being written) grows in steps, not by a copy of every column per new row; the room is only
+// address space until it is used.
+std::size_t withRoom(std::size_t rows);
 
 // Millions of values are written far faster into large pages: the first touch of each costs one
 // fault instead of 512. Advises that for the memory `values` has reserved.

@@ -170,6 +170,57 @@ class TestMinMaxPyramid : public QObject {
         const std::vector<std::size_t> expected{1, MinMaxPyramid::kGap, 4, 5};
         QCOMPARE(MinMaxPyramid({}, gaps).decimate(PixelColumns{0, 7, 7}), expected);
     }
+
+    // A series that grew is summarised on from its old summary as a summary built anew would be,
+    // whether the old points end inside a block or on its border, and whether the last old point
+    // changed (a line finished after it was read).
+    void growsAsIfBuiltAnew_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("unchanged");
+        QTest::addColumn<int>("after");
+        QTest::newRow("a few points") << 100000 << 100000 << 100010;
+        QTest::newRow("from a block border") << 64 * 1024 << 64 * 1024 << 200000;
+        QTest::newRow("last point read again") << 100001 << 100000 << 300000;
+        QTest::newRow("from one point") << 1 << 1 << 5000;
+        QTest::newRow("from none") << 0 << 0 << 70;
+    }
+    void growsAsIfBuiltAnew() {
+        QFETCH(int, before);
+        QFETCH(int, unchanged);
+        QFETCH(int, after);
+        static const Series series = randomWalk(300000);
+        const std::span<const double> x(series.x), y(series.y);
+        std::vector<double> oldY(series.y.begin(), series.y.begin() + before);
+        if (before > unchanged) oldY.back() = 1e6; // what the last line held before it was finished
+        const MinMaxPyramid old(x.first(before), oldY);
+        const MinMaxPyramid grown(old, unchanged, x.first(after), y.first(after));
+        const MinMaxPyramid anew(x.first(after), y.first(after));
+        const auto grownExtremes = grown.extremes();
+        const auto anewExtremes = anew.extremes();
+        QVERIFY(grownExtremes && anewExtremes);
+        QCOMPARE(grownExtremes->xMin, anewExtremes->xMin);
+        QCOMPARE(grownExtremes->xMax, anewExtremes->xMax);
+        QCOMPARE(grownExtremes->yMin, anewExtremes->yMin);
+        QCOMPARE(grownExtremes->yMax, anewExtremes->yMax);
+        for (const PixelColumns columns :
+             {PixelColumns{1.7e9, 1.7e9 + 300.0, 997}, PixelColumns{1.7e9, 1.7e9 + 0.07, 5}})
+            QCOMPARE(grown.decimate(columns), anew.decimate(columns));
+    }
+
+    // The extremes count only points with both values.
+    void findsTheExtremesOfThePoints() {
+        const std::vector<double> x{kNaN, 2, 3, 4, 5};
+        const std::vector<double> y{-9, 1, kNaN, -2, 7};
+        const auto extremes = MinMaxPyramid(x, y).extremes();
+        QVERIFY(extremes);
+        QCOMPARE(extremes->xMin, 2.0);
+        QCOMPARE(extremes->xMax, 5.0);
+        QCOMPARE(extremes->yMin, -2.0);
+        QCOMPARE(extremes->yMax, 7.0);
+        const std::vector<double> missing{kNaN, kNaN};
+        QVERIFY(!MinMaxPyramid({}, missing).extremes());
+        QVERIFY(!MinMaxPyramid({}, std::vector<double>{}).extremes());
+    }
 };
 
 QTEST_APPLESS_MAIN(TestMinMaxPyramid)

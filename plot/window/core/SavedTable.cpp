@@ -74,7 +74,7 @@ std::string savedTableText(const TablePlot& plot, const TableOffsets& offsets) {
     for (std::size_t row = 0; row < table.rows; ++row) {
         for (std::size_t k = 0; k < columns.size(); ++k) {
             if (k > 0) out += delimiter;
-            const double value = table.columns[columns[k].column].values[row];
+            const double value = plot.values(columns[k].column)[row];
             appendNumber(out, value + columns[k].offset, table.decimalSeparator);
         }
         out += '\n';

@@ -1,8 +1,8 @@
 // Reading on a table file that only grew at its end, as a logger's file does: only the new rows are
-// read, and the sets' summaries are built anew, so a reload on change of a large table takes time
-// in proportion to what was appended plus one pass over the values, not a whole read of the file.
-// The plot in force is shared and may be drawn while this runs, so the table is copied once with
-// room to grow, never changed in place.
+// read, put after the rows of the plot in force in the columns it shares with it, and the sets'
+// summaries are built on from its, so a reload on change of a large table takes time in proportion
+// to what was appended, not to the table. The plot in force may be drawn while this runs: what it
+// shows is never written.
 #pragma once
 
 #include "plot/window/reload/PlotReload.h"
