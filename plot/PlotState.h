@@ -12,9 +12,11 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct TablePlot;
 
@@ -110,6 +112,11 @@ struct PlotState {
     bool time_axis = false;
     TimeZone time_zone = TimeZone::utc(); // the clock a time axis is labelled in
     bool isTimeAxis() const { return time_axis && xlog == IDM_X_LINEAR && !isPolar(ylog); }
+    // The legend, and the sets a click on its entries took out of the picture (by the set's place:
+    // its index in dat, or among the table's sets). The scale still holds every set.
+    LegendChoice legend = LegendChoice::ByStyle;
+    std::vector<bool> hiddenSets; // true: not drawn; a place past the end is shown
+    bool isSetHidden(std::size_t place) const { return place < hiddenSets.size() && hiddenSets[place]; }
 
     // Data adjustments, applied when drawing and saving; never stored into dat.
     float x_offset = 0;       // added to every X value

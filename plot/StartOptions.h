@@ -14,6 +14,10 @@ struct AxisRange {
     double hi = std::numeric_limits<double>::quiet_NaN(); // NaN: the automatic scale's
 };
 
+// Whether the plot shows its legend: as its style has it (the clear style's shows it for two sets or
+// more, the classic style's never), or as the View menu or the command line asked.
+enum class LegendChoice { ByStyle, Shown, Hidden };
+
 struct StartOptions {
     int xlog = 0;          // IDM_X_LINEAR, IDM_X_LOG, IDM_X_DB, IDM_TIME_AXIS (linear, as date-times)
     int ylog = 0;          // IDM_Y_LINEAR ... IDM_POLAR_CW; 0: as the option code left it
@@ -24,7 +28,8 @@ struct StartOptions {
     int line_width = 0;    // IDM_WIDTH_THICK, IDM_WIDTH_THIN
     int labl_cnvt = 0;     // IDM_LABEL_AUTO ... IDM_LABEL_NONE
     bool watch = false;    // the window opens with Reload on Change on
-    int bitmapWidth = 0;   // pels of a PNG or bitmap file the run writes; 0: one per page unit
+    LegendChoice legend = LegendChoice::ByStyle; // --legend, --no-legend
+    int bitmapWidth = 0; // pels of a PNG or bitmap file the run writes; 0: one per page unit
     int bitmapHeight = 0;
     ReadOptions read{};                 // how the data file is read: as a table or classic
     AxisRange xRange{};                 // the first picture zoomed to these limits

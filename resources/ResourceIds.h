@@ -60,6 +60,12 @@ enum : int {
     IDM_TIME_AXIS = 1020, // X values shown as date-times; also the X kind "time" of the command line
 };
 
+// The legend, and the sets a click on it hid.
+enum : int {
+    IDM_LEGEND = 1030,
+    IDM_SHOW_ALL_SETS = 1031,
+};
+
 enum : int {
     IDD_ABOUT = 10000,
     IDD_ANNOTATE = 11000,

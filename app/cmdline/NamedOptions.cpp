@@ -1,5 +1,6 @@
 #include "app/cmdline/NamedOptions.h"
 
+#include "app/cmdline/LegendOptionRows.h"
 #include "app/cmdline/OptionTable.h"
 #include "app/cmdline/OptionValues.h"
 #include "app/cmdline/ReadOptionRows.h"
@@ -93,9 +94,13 @@ ReadOptions& readOptions(NamedOptions& options) {
     return options.start.read;
 }
 
+LegendChoice& legendChoice(NamedOptions& options) {
+    return options.start.legend;
+}
+
 // The program's own rows, without --help and --version.
 std::vector<Row> ownOptions() {
-    return withReadRows<NamedOptions, readOptions>(kPlotOptions);
+    return withReadRows<NamedOptions, readOptions>(withLegendRows<NamedOptions, legendChoice>(kPlotOptions));
 }
 
 std::vector<Row> allOptions() {

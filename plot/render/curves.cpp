@@ -134,6 +134,8 @@ void drawSets(PlotState& state, RendererStatics& statics, HPS hps, Placer& place
         GpiSetLineWidth(hps, curveLineWidth(state.line_width));
         GpiSetMarker(hps, curveMarker(j));
         placePoints(statics, hps, state.dat[j], placer);
+        // A hidden set is placed all the same: placing a polar set gives the grid its scale.
+        if (state.isSetHidden(static_cast<std::size_t>(j))) continue;
         if (state.zoomedView) {
             GpiSetLineType(hps, curveLineType(state.line_type, j));
             drawClipped(state, statics, hps, state.markers_on == IDM_MARKERS_ON || statics.r_axis == 1);

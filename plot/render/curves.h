@@ -1,7 +1,7 @@
 // The curve pass: every data set in index order with its colour, line width, marker and line type,
 // its points mapped to the page (Cartesian or polar), markers first, then the joining line in the
-// chosen interpolation. Sets that draw nothing still take their place in the colour, line type
-// and marker sequences.
+// chosen interpolation. Sets that draw nothing, or are hidden, still take their place in the colour,
+// line type and marker sequences.
 #pragma once
 
 #include "platform/gpi/Gpi.h"

@@ -5,6 +5,7 @@
 #include "plot/render/frame.h"
 #include "plot/render/grid.h"
 #include "plot/render/left_out_note.h"
+#include "plot/render/legend.h"
 #include "plot/render/mapping.h"
 #include "plot/render/polar.h"
 #include "plot/render/right_axis.h"
@@ -55,4 +56,5 @@ void replotdata(PlotState& state, HPS hps) {
         drawLeftOutNote(state, statics, hps);
     }
     drawAnnotations(state, statics, hps);
+    drawLegend(state, legendLayout(state), hps);
 }

@@ -3,7 +3,8 @@
 //
 // Drawing order: text and marker set-up, scale factors, curves, grid attributes, then either the
 // polar grid with its caption and title, or the Cartesian grid, the frame and the captions; the
-// annotations last. Later steps draw over earlier ones.
+// annotations, and the legend last. Later steps draw over earlier ones. Sets hidden through the
+// legend are left out of the curves.
 //
 // Values typed by hand reach the renderer unchecked. Where they leave an axis without a scale (equal
 // limits, a non-positive logarithmic minimum, values that are not finite) the curves of that axis

@@ -1,6 +1,8 @@
 // The plot client's mouse: Qt's mouse events in, the annotation mouse handling in between, the
 // pointer shape, the editor, the new recording and the inverted feedback out. Where the annotation
-// mouse does nothing, the view's gestures (zoom and pan) take over.
+// mouse does nothing, the view's gestures (zoom and pan) take over. A button 1 click on a legend
+// entry, while no annotation box is selected and none is under the pointer, belongs to the legend
+// alone: neither the boxes nor the zoom rectangle see it.
 #include "plot/PlotState.h"
 #include "plot/window/FeedbackOverlay.h"
 #include "plot/window/ViewClientMouse.h"
@@ -37,6 +39,7 @@ class AnnotationClientMouse final : public ClientMouse, private AnnotationMouseH
         case QEvent::MouseButtonPress: {
             const bool overBox = factors.transform_x != 0 && factors.transform_y != 0 &&
                                  m_mouse.findBox(pixelsToPage(pointer, factors)) >= 0;
+            if (legendClick(button, pointer, factors, overBox)) break;
             if (button) m_mouse.buttonDown(*button, pointer, factors);
             m_view.press(event, pointer, m_mouse.idle(), overBox);
             break;
@@ -45,10 +48,15 @@ class AnnotationClientMouse final : public ClientMouse, private AnnotationMouseH
             if (button) m_mouse.buttonUp(*button, pointer, factors);
             m_view.release(event, pointer);
             break;
-        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonDblClick: {
+            // The second press of a quick second click on a legend entry is a click of its own.
+            const bool overBox = factors.transform_x != 0 && factors.transform_y != 0 &&
+                                 m_mouse.findBox(pixelsToPage(pointer, factors)) >= 0;
+            if (legendClick(button, pointer, factors, overBox)) break;
             // The second press of a button-2 double click goes unhandled.
             if (button == MouseButton::One) m_mouse.doubleClick(pointer, factors);
             break;
+        }
         case QEvent::MouseMove:
             // The default handling of a pointer move shows the arrow.
             if (m_mouse.mouseMove(pointer, factors)) setPointer(PointerShape::Arrow);
@@ -73,6 +81,13 @@ class AnnotationClientMouse final : public ClientMouse, private AnnotationMouseH
     }
 
   private:
+    bool legendClick(std::optional<MouseButton> button, POINTL pointer, const ScaleFactors& factors,
+                     bool overBox) {
+        if (button != MouseButton::One || overBox || !m_mouse.idle()) return false;
+        if (factors.transform_x == 0 || factors.transform_y == 0) return false;
+        return m_proc.clickLegend(pixelsToPage(pointer, factors));
+    }
+
     void setPointer(PointerShape shape) override {
         m_client.setCursor(shape == PointerShape::Move ? Qt::SizeAllCursor : Qt::ArrowCursor);
     }

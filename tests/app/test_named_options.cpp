@@ -27,7 +27,8 @@ const char* const kOptionNames[] = {
     "--y-offset",  "--y2-offset", "--x-modulus", "--y-modulus", "--interpolation", "--markers",
     "--line-type", "--colour",    "--width",     "--labels",    "--size",          "--watch",
     "--help",      "--version",   "--format",    "--delimiter", "--decimal-comma", "--x-column",
-    "--y2-column", "--x-range",   "--y-range",   "--y2-range",  "--time-zone"};
+    "--y2-column", "--x-range",   "--y-range",   "--y2-range",  "--time-zone",     "--legend",
+    "--no-legend"};
 
 } // namespace
 
@@ -112,6 +113,9 @@ void TestNamedOptions::eachOptionSetsItsValue() {
         {{"--labels", "fixed"}, [](O o) { return o.start.labl_cnvt == IDM_LABEL_FIXED; }},
         {{"--labels", "none"}, [](O o) { return o.start.labl_cnvt == IDM_LABEL_NONE; }},
         {{"--watch"}, [](O o) { return o.start.watch; }},
+        {{"--legend"}, [](O o) { return o.start.legend == LegendChoice::Shown; }},
+        {{"--no-legend"}, [](O o) { return o.start.legend == LegendChoice::Hidden; }},
+        {{"--no-legend", "--legend"}, [](O o) { return o.start.legend == LegendChoice::Shown; }},
         {{"--size", "1000x750"},
          [](O o) { return o.start.bitmapWidth == 1000 && o.start.bitmapHeight == 750; }},
         {{"--size=1x8000"}, [](O o) { return o.start.bitmapWidth == 1 && o.start.bitmapHeight == 8000; }},
@@ -160,6 +164,7 @@ void TestNamedOptions::eachOptionSetsItsValue() {
                  options.start.line_color + options.start.line_width + options.start.labl_cnvt,
              0);
     QVERIFY(!options.start.markers && !options.start.watch);
+    QVERIFY(options.start.legend == LegendChoice::ByStyle);
     // The format follows the file's name, and a table's layout is found from the file.
     QVERIFY(options.start.read.format == DataFormat::ByName);
     QVERIFY(!options.start.read.table.delimiter && !options.start.read.table.decimalComma);

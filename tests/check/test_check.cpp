@@ -115,6 +115,16 @@ class TestCheck : public QObject {
                    {"notes", QVariantList{"Set 2 (right) left out: the classic style draws right-axis sets "
                                           "only beside a linear Y axis"}},
                    {"scale/rt_axis", 0}};
+        QTest::newRow("a classic file has no legend unless asked")
+            << kSample << QStringList{} << 0 << QVariantMap{{"legend", QVariant()}};
+        QTest::newRow("the legend asked for, the right-axis set by its caption")
+            << kSample << QStringList{"--legend"} << 0
+            << QVariantMap{{"legend/corner", "upper right"},
+                           {"legend/entries/0", "Set 1"},
+                           {"legend/entries/1", "Current (right)"},
+                           {"legend/more", 0}};
+        QTest::newRow("the last legend option wins")
+            << kSample << QStringList{"--legend", "--no-legend"} << 0 << QVariantMap{{"legend", QVariant()}};
         QTest::newRow("polar axis kind")
             << kSample << QStringList{"--y-axis", "polar-cw"} << 0 << QVariantMap{{"scale/ylog", "polar-cw"}};
         QTest::newRow("data that cannot be scaled")
@@ -273,7 +283,8 @@ class TestCheck : public QObject {
             "    \"xlog\": \"time\",\n"
             "    \"ylog\": \"linear\",\n"
             "    \"return_value\": 0\n"
-            "  }\n"
+            "  },\n"
+            "  \"legend\": null\n"
             "}\n";
         QCOMPARE(QString::fromStdString(out), QString::fromLatin1(expected));
     }

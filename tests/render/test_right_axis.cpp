@@ -56,6 +56,8 @@ std::unique_ptr<PlotState> scaledState(bool table, int ylog, PlotStyle style,
     auto state = table ? tableState(right) : classicState(right);
     state->ylog = ylog;
     state->style = style;
+    // The legend's samples carry the right-axis marker too; these pictures are about the axis.
+    state->legend = LegendChoice::Hidden;
     RecordingSink sink;
     autoscale(*state, sink);
     return state;

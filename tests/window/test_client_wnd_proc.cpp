@@ -4,6 +4,7 @@
 #include "WindowFakes.h"
 
 #include "platform/win/WinServices.h"
+#include "plot/render/legend.h"
 #include "plot/render/makemetafile.h"
 #include "plot/window/core/MenuTable.h"
 
@@ -69,7 +70,20 @@ class TestClientWndProc : public QObject {
     void failedPlaybackIsReportedOnEveryPaint();
     void pendingOutputsLeaveWithThePaint();
     void bitmapFileRequestLeavesWithThePaint();
+    void legendClickHidesAndShowsItsSet();
+    void legendClickElsewhereDoesNothing();
+    void showAllSetsAndHomeShowEverySet();
+    void legendCommandTurnsOverWhatIsShown();
 };
+
+namespace {
+
+POINTL centreOfEntry(const PlotState& state, std::size_t entry) {
+    const RECTL& area = legendLayout(state).entries.at(entry).area;
+    return {(area.xLeft + area.xRight) / 2, (area.yBottom + area.yTop) / 2};
+}
+
+} // namespace
 
 // Every row of the command table: its own effect, then rescale, re-record and repaint.
 void TestClientWndProc::commandTable() {
@@ -134,6 +148,8 @@ void TestClientWndProc::commandTable() {
         {IDM_FIT_Y, nullptr, 0, nullptr, 0, nullptr, false, true, true, nullptr, true},
         // From the decibel X every row starts on, a time axis scales the linear one.
         {IDM_TIME_AXIS, &S::xlog, 801, nullptr, 0, nullptr, false, true, true, nullptr, true},
+        {IDM_LEGEND, nullptr, 0, nullptr, 0, nullptr, false, true, true, nullptr},
+        {IDM_SHOW_ALL_SETS, nullptr, 0, nullptr, 0, nullptr, false, true, true, nullptr},
     };
     // Each row is named after its menu text; every command of the menu has a row.
     const std::map<int, std::string> menu = menuCommands();
@@ -331,6 +347,82 @@ void TestClientWndProc::bitmapFileRequestLeavesWithThePaint() {
     QCOMPARE(f.state->Save_Bitmap, 0u);
     QCOMPARE(surface.plays, 1);
     QCOMPARE(surface.fills.size(), size_t(1));
+}
+
+// A click on an entry hides its set at the same scale, a second shows it again.
+void TestClientWndProc::legendClickHidesAndShowsItsSet() {
+    Fixture f;
+    f.state->legend = LegendChoice::Shown;
+    f.proc.rerecord();
+    const Recording shown = f.proc.hmf;
+    // Data a new scale would follow: the click must not scale.
+    const double ymax = f.state->ymax;
+    f.state->dat[1].y[3] = 1000;
+
+    QVERIFY(f.proc.clickLegend(centreOfEntry(*f.state, 1)));
+    QVERIFY(f.state->isSetHidden(1) && !f.state->isSetHidden(0));
+    QCOMPARE(f.state->ymax, ymax);
+    QCOMPARE(f.proc.recording_count, 2L);
+    QCOMPARE(f.host.invalidations, 1);
+    QVERIFY(!(f.proc.hmf == shown));
+    QVERIFY(legendLayout(*f.state).entries[1].hidden);
+
+    QVERIFY(f.proc.clickLegend(centreOfEntry(*f.state, 1)));
+    QVERIFY(!f.state->isSetHidden(1));
+    QCOMPARE(f.state->ymax, ymax);
+    QCOMPARE(f.host.invalidations, 2);
+}
+
+void TestClientWndProc::legendClickElsewhereDoesNothing() {
+    Fixture f;
+    f.state->legend = LegendChoice::Shown;
+    const POINTL onEntry = centreOfEntry(*f.state, 0);
+    const RECTL box = legendLayout(*f.state).box;
+    // Outside the box, and on the box's frame above the first entry.
+    for (const POINTL page : {POINTL{box.xLeft - 2, onEntry.y}, POINTL{onEntry.x, box.yTop}, POINTL{250, 60}})
+        QVERIFY(!f.proc.clickLegend(page));
+    // Where the entry was, once the legend is turned off.
+    f.state->legend = LegendChoice::Hidden;
+    QVERIFY(!f.proc.clickLegend(onEntry));
+    QVERIFY(f.state->hiddenSets.empty() || !f.state->isSetHidden(0));
+    QCOMPARE(f.proc.recording_count, 0L);
+    QCOMPARE(f.host.invalidations, 0);
+}
+
+void TestClientWndProc::showAllSetsAndHomeShowEverySet() {
+    Fixture f;
+    f.state->legend = LegendChoice::Shown;
+    const double ymax = f.state->ymax;
+    f.state->dat[1].y[3] = 1000;
+    QVERIFY(f.proc.clickLegend(centreOfEntry(*f.state, 0)));
+    QVERIFY(f.proc.clickLegend(centreOfEntry(*f.state, 1)));
+    f.proc.onCommand(IDM_SHOW_ALL_SETS);
+    QVERIFY(!f.state->isSetHidden(0) && !f.state->isSetHidden(1));
+    QCOMPARE(f.state->ymax, ymax); // the scale stays
+
+    QVERIFY(f.proc.clickLegend(centreOfEntry(*f.state, 1)));
+    f.proc.onCommand(IDM_VIEW_HOME);
+    QVERIFY(!f.state->isSetHidden(1));
+    QVERIFY(f.state->ymax >= 1000); // Home scales anew, with every set
+}
+
+// The Legend command turns the legend off where it is shown, by the style or by a choice, and on
+// where it is not.
+void TestClientWndProc::legendCommandTurnsOverWhatIsShown() {
+    Fixture f;
+    QVERIFY(!legendShown(*f.state)); // the classic style has none
+    f.proc.onCommand(IDM_LEGEND);
+    QCOMPARE(f.state->legend, LegendChoice::Shown);
+    QVERIFY(legendLayout(*f.state).shown());
+    f.proc.onCommand(IDM_LEGEND);
+    QCOMPARE(f.state->legend, LegendChoice::Hidden);
+
+    Fixture clear;
+    clear.state->style = PlotStyle::Clear;
+    QVERIFY(legendShown(*clear.state));
+    clear.proc.onCommand(IDM_LEGEND);
+    QCOMPARE(clear.state->legend, LegendChoice::Hidden);
+    QVERIFY(!legendShown(*clear.state));
 }
 
 QTEST_APPLESS_MAIN(TestClientWndProc)

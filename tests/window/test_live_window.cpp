@@ -220,9 +220,9 @@ void TestLiveWindow::viewMenuBetweenPlotAndAbout() {
                                "&Help"}));
     QMenu* view = w.window->menuBar()->actions().at(5)->menu();
     QVERIFY(view);
-    // Reload, Reload on Change, then the zoom and history items after a separator, and Time Axis
-    // after another.
-    QCOMPARE(view->actions().size(), 11);
+    // Reload, Reload on Change, then the zoom and history items after a separator, Time Axis after
+    // another, and the legend's after a third.
+    QCOMPARE(view->actions().size(), 14);
     QVERIFY(view->actions().at(2)->isSeparator());
     QCOMPARE(view->actions().at(0)->text(), QStringLiteral("&Reload"));
     QCOMPARE(view->actions().at(0)->data().toInt(), int(IDM_RELOAD));

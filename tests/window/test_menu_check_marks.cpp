@@ -1,6 +1,6 @@
 // The menu's check marks from the plot state: one item in force per group of the menu table,
 // markers only standing for the interpolation while the lines are hidden, Reload on Change while
-// it is on.
+// it is on, the legend while it is shown.
 #include "plot/PlotState.h"
 #include "plot/window/core/MenuCheckMarks.h"
 
@@ -61,6 +61,18 @@ void TestMenuCheckMarks::checkedItems_data() {
         s.time_axis = true;
         s.ylog = IDM_POLAR_CCW;
     }) << std::vector<int>{210, 301, 305, 502, 601, 701, 801, 810};
+    // Legend: marked while it is shown, whether the user or the style chose it.
+    QTest::newRow("legend asked for") << Set([](PlotState& s) { s.legend = LegendChoice::Shown; })
+                                      << std::vector<int>{210, 301, 305, 502, 601, 701, 801, 803, 1030};
+    QTest::newRow("clear style, two sets") << Set([](PlotState& s) {
+        s.style = PlotStyle::Clear;
+        s.nsets = 2;
+    }) << std::vector<int>{210, 301, 305, 502, 601, 701, 801, 803, 1030};
+    QTest::newRow("clear style, legend turned off") << Set([](PlotState& s) {
+        s.style = PlotStyle::Clear;
+        s.nsets = 2;
+        s.legend = LegendChoice::Hidden;
+    }) << std::vector<int>{210, 301, 305, 502, 601, 701, 801, 803};
     QTest::newRow("polar: the polar form is the Y kind")
         << Set([](PlotState& s) { s.ylog = IDM_POLAR_CW; })
         << std::vector<int>{210, 301, 305, 502, 601, 701, 801, 811};
@@ -85,11 +97,12 @@ void TestMenuCheckMarks::checkedItems() {
 }
 
 void TestMenuCheckMarks::onlyOptionItemsAreCheckable() {
-    for (const int id : {210, 213, 301, 303, 604, 304, 305, 501, 502, 601,  603, 701,
-                         702, 801, 802, 805, 803, 804, 806, 810, 811, 1002, 1020})
+    for (const int id : {210, 213, 301, 303, 604, 304, 305, 501, 502, 601,  603,  701,
+                         702, 801, 802, 805, 803, 804, 806, 810, 811, 1002, 1020, 1030})
         QVERIFY2(isCheckableMenuItem(id), qPrintable(QString::number(id)));
     // Commands, not options: "Restore Line" is the way back from markers only.
-    for (const int id : {0, 100, 201, 202, 203, 401, 402, 403, 404, 405, 406, 605, 950, 990, 1000, 1001})
+    for (const int id :
+         {0, 100, 201, 202, 203, 401, 402, 403, 404, 405, 406, 605, 950, 990, 1000, 1001, 1031})
         QVERIFY2(!isCheckableMenuItem(id), qPrintable(QString::number(id)));
 }
 

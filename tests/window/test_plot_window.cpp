@@ -186,6 +186,9 @@ void TestPlotWindow::opensWithTitleMenuIconAndSize() {
                                   "&Fit Y to Visible X|1015",
                                   "-",
                                   "&Time Axis|1020",
+                                  "-",
+                                  "&Legend|1030|Ctrl+L",
+                                  "Show &All Sets|1031",
                                   "}",
                                   "&About|100",
                                   "&Help|990|F1"};
@@ -232,6 +235,7 @@ void TestPlotWindow::shortcutsRunTheirCommands_data() {
     QTest::newRow("Ctrl+S: save metafile") << QKeySequence(QStringLiteral("Ctrl+S")) << int(IDM_SAVE_META);
     QTest::newRow("Ctrl+C: copy bitmap") << QKeySequence(QStringLiteral("Ctrl+C")) << int(IDM_COPY_BITMAP);
     QTest::newRow("Ctrl+Q: exit") << QKeySequence(QStringLiteral("Ctrl+Q")) << int(IDM_EXIT);
+    QTest::newRow("Ctrl+L: legend") << QKeySequence(QStringLiteral("Ctrl+L")) << int(IDM_LEGEND);
 }
 
 void TestPlotWindow::shortcutsRunTheirCommands() {

@@ -1,5 +1,6 @@
 #include "tools/orbinax-check/CheckOptions.h"
 
+#include "app/cmdline/LegendOptionRows.h"
 #include "app/cmdline/OptionTable.h"
 #include "app/cmdline/OptionValues.h"
 #include "app/cmdline/ReadOptionRows.h"
@@ -51,9 +52,13 @@ ReadOptions& readOptions(CheckOptions& options) {
     return options.read;
 }
 
+LegendChoice& legendChoice(CheckOptions& options) {
+    return options.legend;
+}
+
 // The checker's own rows, without --help and --version.
 std::vector<Row> ownOptions() {
-    return withReadRows<CheckOptions, readOptions>(kCheckOptions);
+    return withReadRows<CheckOptions, readOptions>(withLegendRows<CheckOptions, legendChoice>(kCheckOptions));
 }
 
 std::vector<Row> allOptions() {

@@ -2,12 +2,14 @@
 //   orbinax-check FILE [--points] [--x-axis linear|log|db|time] [--time-zone utc|local|+HH:MM]
 //                      [--y-axis linear|log|db|polar-ccw|polar-cw] [--polar-turn V]
 //                      [--x-offset V] [--y-offset V] [--y2-offset V] [--x-modulus V] [--y-modulus V]
+//                      [--legend] [--no-legend]
 //                      [--format table|classic] [--delimiter tab|space|C] [--decimal-comma]
 //                      [--x-column NAME|N] [--y2-column NAME|N]...
 //   orbinax-check --help | --version
 #pragma once
 
 #include "plot/ReadOptions.h"
+#include "plot/StartOptions.h"
 #include "plot/time/TimeZone.h"
 #include "resources/ResourceIds.h"
 
@@ -28,8 +30,9 @@ struct CheckOptions {
     float x_full_polar = 360; // X span of one full turn in a polar plot
     float x_plot_modulus = 0; // the moduli of the grid labels
     float y_plot_modulus = 0;
-    ReadOptions read;                  // as a table or classic, and how a table is read
-    std::optional<TimeZone> time_zone; // the clock of a time axis; none: UTC
+    LegendChoice legend = LegendChoice::ByStyle; // the legend the report lists
+    ReadOptions read;                            // as a table or classic, and how a table is read
+    std::optional<TimeZone> time_zone;           // the clock of a time axis; none: UTC
 };
 
 // The synopsis, "usage: orbinax-check FILE [--points] ...", from the rows, broken into lines of

@@ -7,6 +7,7 @@
 #include "plot/reader/DataReader.h"
 #include "plot/reader/DataSource.h"
 #include "plot/reader/StandardInput.h"
+#include "plot/render/legend.h"
 #include "plot/table/TablePlot.h"
 #include "plot/window/core/BatchMessages.h"
 #include "plot/window/core/PlotPreparation.h"
@@ -138,6 +139,41 @@ void writeScale(JsonWriter& json, const PlotState& state) {
     json.endObject();
 }
 
+const char* cornerName(LegendCorner corner) {
+    switch (corner) {
+    case LegendCorner::UpperLeft:
+        return "upper left";
+    case LegendCorner::LowerRight:
+        return "lower right";
+    case LegendCorner::LowerLeft:
+        return "lower left";
+    case LegendCorner::UpperRight:
+        break;
+    }
+    return "upper right";
+}
+
+// The legend the picture would show, or null for none.
+void writeLegend(JsonWriter& json, const PlotState& state) {
+    json.key("legend");
+    const LegendLayout legend = legendLayout(state);
+    if (!legend.shown()) {
+        json.null();
+        return;
+    }
+    json.beginObject();
+    json.key("corner");
+    json.value(cornerName(legend.corner));
+    json.key("entries");
+    json.beginArray();
+    for (const LegendEntry& entry : legend.entries)
+        json.value(entry.name);
+    json.endArray();
+    json.key("more");
+    json.value(legend.more);
+    json.endObject();
+}
+
 // The scale the program would draw with: the options' offsets, moduli and axis kinds, then the
 // preparation every plot goes through.
 void prepareForScale(PlotState& state, const CheckOptions& options, int nsets, MessageSink& log) {
@@ -147,6 +183,7 @@ void prepareForScale(PlotState& state, const CheckOptions& options, int nsets, M
     state.x_full_polar = options.x_full_polar;
     state.x_plot_modulus = options.x_plot_modulus;
     state.y_plot_modulus = options.y_plot_modulus;
+    state.start_options.legend = options.legend;
     PlotChoices axes;
     axes.xlog = options.xlog == IDM_TIME_AXIS ? IDM_X_LINEAR : options.xlog;
     axes.ylog = options.ylog;
@@ -182,7 +219,10 @@ int checkTable(const CheckOptions& options, std::string& out, std::string& error
     json.value(static_cast<std::uint64_t>(plot ? plot->sets.size() : 0));
     writeTexts(json, "labels", state->label, 4);
     if (plot) writeTableSets(json, *plot, options.points);
-    if (result.accepted) writeScale(json, *state);
+    if (result.accepted) {
+        writeScale(json, *state);
+        writeLegend(json, *state);
+    }
     json.endObject();
     out = json.text();
     return result.accepted ? kCheckAccepted : kCheckRejected;
@@ -217,7 +257,10 @@ int checkDataFile(const CheckOptions& options, std::string& out, std::string& er
     writeTexts(json, "labels", state->label, 4);
     writeTexts(json, "annotations", state->anno_msg, kAnnotations);
     writeSets(json, *state, result.nsets, options.points);
-    if (result.accepted) writeScale(json, *state);
+    if (result.accepted) {
+        writeScale(json, *state);
+        writeLegend(json, *state);
+    }
     json.endObject();
     out = json.text();
     return result.accepted ? kCheckAccepted : kCheckRejected;

@@ -10,7 +10,8 @@
 // "filtered" = the count of marked points, and with --points the arrays "x", "y", "filter_flag";
 // a rejected file lists only the sets the table has room for); "scale" (only for an accepted file:
 // the autoscaling's results for the chosen axis kinds and offsets, and the polar turn and moduli the
-// picture would be drawn with).
+// picture would be drawn with); "legend" (only for an accepted file: null when the picture has none,
+// else its "corner", its "entries" as their names read and the count of sets in "more").
 //
 // Exit status: 0 accepted, 1 rejected, 2 usage error or unreadable file (a one-line message on
 // standard error and no report). --help and --version print their text instead of a report, with

@@ -27,6 +27,7 @@ void applyStartOptions(PlotState& state) {
     if (options.line_color) state.line_color = options.line_color;
     if (options.line_width) state.line_width = options.line_width;
     if (options.labl_cnvt) state.labl_cnvt = options.labl_cnvt;
+    if (options.legend != LegendChoice::ByStyle) state.legend = options.legend;
 }
 
 namespace {

@@ -3,10 +3,12 @@
 #include "platform/win/WinServices.h"
 #include "plot/PlotState.h"
 #include "plot/render/autoscale.h"
+#include "plot/render/legend.h"
 #include "plot/render/makemetafile.h"
 
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -108,10 +110,18 @@ const CommandRow kCommands[] = {
     {IDM_ZOOM_OUT, [](ClientWndProc& p, int) { p.view.zoomStep(false); }, kRedraw},
     {IDM_VIEW_BACK, [](ClientWndProc& p, int) { p.view.back(); }, kRedraw},
     {IDM_VIEW_FORWARD, [](ClientWndProc& p, int) { p.view.forward(); }, kRedraw},
-    // Home is the autoscaled picture without a history.
-    {IDM_VIEW_HOME, [](ClientWndProc&, int) {}, kRescale},
+    // Home is the autoscaled picture without a history, every set shown.
+    {IDM_VIEW_HOME, [](ClientWndProc& p, int) { p.state.hiddenSets.clear(); }, kRescale},
     {IDM_FIT_Y, [](ClientWndProc& p, int) { p.view.fitYToVisibleX(); }, kRedraw},
     {IDM_TIME_AXIS, toggleTimeAxis, kRedraw},
+    // The legend's choice goes from what is shown, whether the style or the user chose it.
+    {IDM_LEGEND,
+     [](ClientWndProc& p, int) {
+         p.state.legend = legendShown(p.state) ? LegendChoice::Hidden : LegendChoice::Shown;
+     },
+     kRedraw},
+    // The scale stays: it was made with every set.
+    {IDM_SHOW_ALL_SETS, [](ClientWndProc& p, int) { p.state.hiddenSets.clear(); }, kRedraw},
 };
 
 const CommandRow* findCommand(int id) {
@@ -172,6 +182,18 @@ void ClientWndProc::paintPicture(PaintSurface& surface) {
 PaintOutputs ClientWndProc::onPaint(PaintSurface& surface) {
     paintPicture(surface);
     return takePaintOutputs();
+}
+
+bool ClientWndProc::clickLegend(POINTL page) {
+    if (!legendShown(state)) return false;
+    const int place = legendEntryAt(legendLayout(state), page);
+    if (place < 0) return false;
+    std::vector<bool>& hidden = state.hiddenSets;
+    const auto at = static_cast<std::size_t>(place);
+    if (hidden.size() <= at) hidden.resize(at + 1, false);
+    hidden[at] = !hidden[at];
+    rerecordAndRepaint();
+    return true;
 }
 
 PaintOutputs ClientWndProc::takePaintOutputs() {

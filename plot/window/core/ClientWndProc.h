@@ -61,6 +61,11 @@ struct ClientWndProc {
     void onCommand(int id);                      // WM_COMMAND
     PaintOutputs onPaint(PaintSurface& surface); // WM_PAINT: replays; returns the pending outputs
 
+    // A click at page point `page` on an entry of the legend hides that entry's set, or shows it
+    // again, and records and repaints the picture at the same scale. False, doing nothing, for a
+    // click anywhere else.
+    bool clickLegend(POINTL page);
+
     // Scales to the client, fills it white and plays the recording; a failed playback is reported
     // in a message box. Also the drawing of a bitmap capture.
     void paintPicture(PaintSurface& surface);

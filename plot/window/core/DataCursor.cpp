@@ -47,6 +47,7 @@ template <typename Placer>
 void offerDrawnPoints(const PlotState& state, Placer& placer, bool polar, Nearest& nearest) {
     const int sets = drawnSetCount(state);
     for (int j = 0; j < sets; ++j) {
+        if (state.isSetHidden(static_cast<std::size_t>(j))) continue;
         const plotdata& set = state.dat[j];
         forEachDrawnPoint(set, placer, [&](int k, int axis, const POINTL& page) {
             const float offset = axis == 0 ? state.y_offset : state.y_offset1;
@@ -96,7 +97,7 @@ void offerTablePoints(const PlotState& state, const RendererStatics& statics, co
     const std::size_t first = firstXAtLeast(xs, rows, xFrom);
     for (std::size_t j = 0; j < plot.sets.size(); ++j) {
         const TableSet& set = plot.sets[j];
-        if (!axes.drawn(j, set.axis)) continue;
+        if (!axes.drawn(j, set.axis) || state.isSetHidden(j)) continue;
         const AxisMapping& yMap = axes.y(set.axis);
         const std::span<const double> ys = plot.y(set);
         for (std::size_t i = first; i < rows; ++i) {

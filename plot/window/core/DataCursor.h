@@ -1,6 +1,7 @@
 // The data cursor: the drawn point nearest the pointer, and the text that names it. A point is
-// drawn when it is unfiltered, its set is on an axis the curve pass draws, and that axis can place
-// it (see plot/render/placement.h); its place on the client is the one the playback gives it.
+// drawn when it is unfiltered, its set is not hidden through the legend and is on an axis the curve
+// pass draws, and that axis can place it (see plot/render/placement.h); its place on the client is
+// the one the playback gives it.
 //
 #pragma once
 

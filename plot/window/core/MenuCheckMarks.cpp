@@ -1,6 +1,7 @@
 #include "plot/window/core/MenuCheckMarks.h"
 
 #include "plot/PlotState.h"
+#include "plot/render/legend.h"
 
 bool isCheckableMenuItem(int id) {
     return menuGroupOf(id) != MenuGroup::None;
@@ -21,5 +22,6 @@ MenuItemsInForce checkedMenuItems(const PlotState& state, bool reloadOnChange) {
     set(MenuGroup::YKind, state.ylog);
     set(MenuGroup::TimeAxis, state.isTimeAxis() ? IDM_TIME_AXIS : 0);
     set(MenuGroup::ReloadOnChange, reloadOnChange ? IDM_RELOAD_ON_CHANGE : 0);
+    set(MenuGroup::Legend, legendShown(state) ? IDM_LEGEND : 0);
     return checked;
 }

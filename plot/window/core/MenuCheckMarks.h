@@ -14,8 +14,9 @@ bool isCheckableMenuItem(int id);
 
 // The item in force in each group, indexed by the group: grid labels, interpolation (or "None-
 // Markers Only" while the lines are hidden), markers on or off, line type, colour, width, X kind,
-// Y kind (the polar forms included), Time Axis while X is shown as date-times, and "Reload on Change" while
-// `reloadOnChange` is on, a choice of the window rather than of the plot. 0 where no item is in force: for
-// MenuGroup::None, and for Reload on Change while it is off.
+// Y kind (the polar forms included), Time Axis while X is shown as date-times, "Reload on Change"
+// while `reloadOnChange` is on, a choice of the window rather than of the plot, and "Legend" while
+// the legend is shown. 0 where no item is in force: for MenuGroup::None, and for Reload on Change
+// and Legend while they are off.
 using MenuItemsInForce = std::array<int, kMenuGroupCount>;
 MenuItemsInForce checkedMenuItems(const PlotState& state, bool reloadOnChange);

@@ -80,7 +80,10 @@ std::vector<MenuItem> buildPlotMenu() {
           {IDM_VIEW_HOME, "~Home", {}, MenuGroup::None, "Home"},
           {IDM_FIT_Y, "~Fit Y to Visible X", {}},
           separator,
-          {IDM_TIME_AXIS, "~Time Axis", {}, MenuGroup::TimeAxis}}},
+          {IDM_TIME_AXIS, "~Time Axis", {}, MenuGroup::TimeAxis},
+          separator,
+          {IDM_LEGEND, "~Legend", {}, MenuGroup::Legend, "Ctrl+L"},
+          {IDM_SHOW_ALL_SETS, "Show ~All Sets", {}}}},
         {IDM_ABOUT, "~About", {}},
         {IDM_HELP, "~Help", {}, MenuGroup::None, "F1"},
     };

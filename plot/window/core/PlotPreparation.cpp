@@ -24,6 +24,9 @@ bool preparePlot(PlotState& state, int nsets, const PlotChoices& choices, Messag
 
     state.labl_cnvt = IDM_LABEL_AUTO;
     state.time_axis = state.table && state.table->table.xIsTime;
+    // A new plot shows its legend by its style, and every set.
+    state.legend = LegendChoice::ByStyle;
+    state.hiddenSets.clear();
     applyStartOptions(state);
     autoscale(state, messages);
     if (state.return_value == 1) return false;

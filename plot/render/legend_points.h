@@ -1,0 +1,31 @@
+// What the legend needs to know of the curve pass without drawing it: which sets it draws, and how
+// many of the drawn points fall in a box of the page. Both follow the curve pass's own placement
+// (placement.h, table_curves.h) at the scale the plot state holds, so they agree with the picture
+// recorded from the same state.
+//
+// A set the curve pass leaves out (on an axis that cannot place it, limits set by hand that give no
+// scale, a right-axis set its axis's kind cannot show, any right-axis set of a polar plot) is not
+// listed. Hidden sets are listed but have no drawn points.
+#pragma once
+
+#include "platform/gpi/GpiTypes.h"
+#include "plot/PlotState.h"
+
+#include <span>
+#include <vector>
+
+// One set the curve pass draws.
+struct DrawnSet {
+    int place = 0; // index into dat, or into the table's sets
+    int axis = 0;  // 0 left, 1 right
+    friend bool operator==(const DrawnSet&, const DrawnSet&) = default;
+};
+
+// The sets in drawing order, hidden ones included.
+std::vector<DrawnSet> drawnSets(const PlotState& state);
+
+// For each box (page units, edges included), how many points of the shown sets the picture draws
+// inside it. A classic set counts its placed points; a table set the points of its curve at one
+// column per page unit, picked from its min/max summary, however many rows the table has; on a
+// polar plot, which has no summary, its rows at a stride that looks at about 20000 of them.
+std::vector<long> drawnPointsIn(const PlotState& state, std::span<const RECTL> boxes);
