@@ -17,8 +17,8 @@
 namespace {
 
 constexpr std::size_t kPieceBytes = 1 << 20;      // below this a text is read on one thread
-constexpr std::size_t kReleaseBytes = 8 << 20;    // read text given back in steps of this size
-constexpr std::size_t kRecordsPerCheck = 1 << 16; // records between two looks at the release step
+constexpr std::size_t kReleaseBytes = 1 << 20;    // read text given back in steps of this size
+constexpr std::size_t kRecordsPerCheck = 1 << 12; // records between two looks at the release step
 constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
 
 struct Piece {
@@ -205,6 +205,14 @@ void addUp(std::vector<std::size_t>& numbers, std::vector<ColumnFaults>& faults,
     }
 }
 
+// Gives [from, to) its pages now, where the calling thread runs.
+void populate(const double* from, const double* to) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(from) / page * page;
+    const auto last = reinterpret_cast<std::uintptr_t>(to);
+    madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+}
+
 std::string megabytes(std::uint64_t bytes) {
     return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB";
 }
@@ -231,9 +239,18 @@ std::string grow(Table& table, std::size_t kept, std::size_t rows) {
                               column.values.begin() + std::min(keptValues, column.values.size()));
                 column.values.swap(larger);
             }
-            column.values.resize(keptValues);
-            column.values.resize(values);
+            column.values.resize(std::min(keptValues, column.values.size()));
         }
+        // Fresh memory costs most where it is first touched: that is done on every core.
+        const std::size_t cores = table.options.threads ? table.options.threads : usableCores();
+        runParallel(table.columns.size() * cores, [&](std::size_t i) {
+            const double* start = table.columns[i / cores].values.data();
+            const std::size_t from = std::max(keptValues, values * (i % cores) / cores);
+            const std::size_t to = values * (i % cores + 1) / cores;
+            if (to > from) populate(start + from, start + to);
+        });
+        for (TableColumn& column : table.columns)
+            column.values.resize(values);
     } catch (const std::bad_alloc&) {
         for (TableColumn& column : table.columns)
             column.values.resize(std::min(keptValues, column.values.size()));
