@@ -19,15 +19,18 @@ std::int32_t timeCoordinate(const PlotState& state, double seconds) {
     return truncateToPage((seconds - state.xmin) * state.xscale + PlotState::ptl.x);
 }
 
-// Ticks between two numbered ones: the fewest that keep the widest label clear of the next one
-// at the closest pair of lines.
-int labelStride(const RendererStatics& statics, int lines, std::size_t widestLabel) {
+// Page units from one label's line to the next so that the widest label stays clear of it.
+double labelPitch(const RendererStatics& statics, std::size_t widestLabel) {
+    return (widestLabel * kCharacterWidth + kLabelGap) * (statics.sizebox.cx / 65536.0);
+}
+
+// Steps between two numbered ticks: the fewest that keep labels `pitch` apart at the closest pair
+// of lines.
+int labelStride(const RendererStatics& statics, int lines, double pitch) {
     std::int32_t closest = PlotState::xwidth;
     for (int k = 1; k < lines; ++k)
         closest = std::min(closest, statics.ptarray[2 * k].x - statics.ptarray[2 * k - 2].x);
-    const double box = statics.sizebox.cx / 65536.0;
-    const double needed = (widestLabel * kCharacterWidth + kLabelGap) * box;
-    return std::max(1, static_cast<int>(std::ceil(needed / std::max<std::int32_t>(closest, 1))));
+    return std::max(1, static_cast<int>(std::ceil(pitch / std::max<std::int32_t>(closest, 1))));
 }
 
 // A text centred under page x, as the numeric X labels are: a quarter box per character to the left.
@@ -38,6 +41,29 @@ void drawCentred(RendererStatics& statics, HPS hps, const std::string& text, std
     GpiCharStringAt(hps, statics.ptltxt, static_cast<long>(std::strlen(statics.labstr)), statics.labstr);
 }
 
+// Numbers the ticks on whole multiples of the stride (every tenth second, every other day), so
+// that they read as round values; a wall time the clock shows twice may put two such ticks side by
+// side, and the second is then left without a number. Returns the first tick numbered, or -1.
+int drawLabels(const TimeTicks& ticks, int lines, RendererStatics& statics, HPS hps, std::int32_t y) {
+    std::size_t widest = 0;
+    for (int k = 0; k < lines; ++k)
+        widest = std::max(widest, ticks.ticks[k].label.size());
+    const double pitch = labelPitch(statics, widest);
+    const int stride = labelStride(statics, lines, pitch);
+    int first = -1;
+    std::int32_t last = 0;
+    for (int k = 0; k < lines; ++k) {
+        const TimeTick& tick = ticks.ticks[k];
+        const std::int32_t x = statics.ptarray[2 * k].x;
+        if ((tick.steps % stride + stride) % stride != 0) continue;
+        if (first >= 0 && x - last < pitch) continue;
+        drawCentred(statics, hps, tick.label, x, y);
+        if (first < 0) first = k;
+        last = x;
+    }
+    return first;
+}
+
 } // namespace
 
 void drawTimeXPass(const PlotState& state, RendererStatics& statics, HPS hps) {
@@ -45,22 +71,19 @@ void drawTimeXPass(const PlotState& state, RendererStatics& statics, HPS hps) {
     const int lines = static_cast<int>(std::min<std::size_t>(ticks.ticks.size(), kMaxGridLines));
     if (lines == 0) return;
     statics.n_lines = 2 * lines;
-    std::size_t widestLabel = 0;
     for (int k = 0; k < lines; ++k) {
         const std::int32_t x = timeCoordinate(state, ticks.ticks[k].seconds);
         statics.ptarray[2 * k] = {x, PlotState::ptl.y};
         statics.ptarray[2 * k + 1] = {x, PlotState::ptl2.y};
-        widestLabel = std::max(widestLabel, ticks.ticks[k].label.size());
     }
     if (state.labl_cnvt != IDM_LABEL_NONE) {
-        // One box width below the frame, as the numeric labels; the date one line further down.
+        // One box width below the frame, as the numeric labels; the date one line further down,
+        // under the first time numbered.
         const std::int32_t labelY = PlotState::ptl.y - (statics.sizebox.cx >> 16);
-        const int stride = labelStride(statics, lines, widestLabel);
-        for (int k = 0; k < lines; k += stride)
-            drawCentred(statics, hps, ticks.ticks[k].label, statics.ptarray[2 * k].x, labelY);
-        if (!ticks.date.empty())
-            drawCentred(statics, hps, ticks.date, statics.ptarray[0].x,
-                        labelY - (statics.sizebox.cy >> 16) - 2);
+        const int first = drawLabels(ticks, lines, statics, hps, labelY);
+        if (first >= 0 && !ticks.date.empty())
+            drawCentred(statics, hps, dateText(ticks.ticks[first].seconds, state.time_zone),
+                        statics.ptarray[2 * first].x, labelY - (statics.sizebox.cy >> 16) - 2);
     }
     GpiPolyLineDisjoint(hps, statics.n_lines, statics.ptarray);
 }

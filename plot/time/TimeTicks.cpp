@@ -244,6 +244,23 @@ std::string label(int64_t utc, TimeStep step, const TimeZone& zone) {
     return text;
 }
 
+// Whole steps before a tick that falls on one, counted as TimeTick::steps says.
+int64_t stepsBefore(int64_t utc, TimeStep step, const TimeZone& zone) {
+    const auto [date, ms] = wallClock(utc, zone);
+    const int64_t day = Days{date}.time_since_epoch().count();
+    switch (step.unit) {
+    case TimeUnit::Day:
+        return floorDiv(step.count == 7 ? day - 4 : day, step.count);
+    case TimeUnit::Month:
+        return floorDiv(int64_t{static_cast<int>(date.year())} * 12 + static_cast<unsigned>(date.month()) - 1,
+                        step.count);
+    case TimeUnit::Year:
+        return floorDiv(static_cast<int>(date.year()), step.count);
+    default:
+        return floorDiv(day * kMsPerDay + ms, stepMs(step));
+    }
+}
+
 bool showsOnlyTimes(TimeStep step) {
     return step.unit == TimeUnit::Millisecond || step.unit == TimeUnit::Second ||
            step.unit == TimeUnit::Minute || step.unit == TimeUnit::Hour;
@@ -276,10 +293,16 @@ TimeTicks timeTicks(double lo, double hi, const TimeZone& zone) {
                                            ? subDayTicks(loMs, hiMs, stepMs(result.step), zone)
                                            : calendarTicks(loMs, hiMs, result.step, zone);
     for (const int64_t tick : ticks)
-        result.ticks.push_back({static_cast<double>(tick) / kMsPerSecond, label(tick, result.step, zone)});
+        result.ticks.push_back({static_cast<double>(tick) / kMsPerSecond, label(tick, result.step, zone),
+                                stepsBefore(tick, result.step, zone)});
     if (showsOnlyTimes(result.step) && !ticks.empty())
         result.date = dateText(wallClock(ticks.front(), zone).date);
     return result;
+}
+
+std::string dateText(double seconds, const TimeZone& zone) {
+    if (!std::isfinite(seconds) || std::fabs(seconds) > kLargestTimeSeconds) return {};
+    return dateText(wallClock(static_cast<int64_t>(std::floor(seconds * kMsPerSecond)), zone).date);
 }
 
 std::string dateTimeText(double seconds, const TimeZone& zone) {

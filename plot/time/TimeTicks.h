@@ -16,11 +16,13 @@
 // Edges: limits that are crossed, equal, not finite or further than kLargestTimeSeconds from 1970
 // give no ticks.
 //
-// A single time is written whole by dateTimeText: "2026-12-16 20:41:05.25 +01:00".
+// A single time is written whole by dateTimeText: "2026-12-16 20:41:05.25 +01:00", and its date
+// alone by dateText.
 #pragma once
 
 #include "plot/time/TimeZone.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,8 +38,10 @@ struct TimeStep {
 };
 
 struct TimeTick {
-    double seconds = 0; // the tick's time, seconds since 1970 UTC
-    std::string label;  // its text on the zone's clock
+    double seconds = 0;     // the tick's time, seconds since 1970 UTC
+    std::string label;      // its text on the zone's clock
+    std::int64_t steps = 0; // whole steps of the zone's clock before it: since 1970 below a month
+                            // (weeks since Monday 1970-01-05), months and years since year 0
 };
 
 struct TimeTicks {
@@ -50,6 +54,10 @@ struct TimeTicks {
 TimeStep timeStepFor(double rangeSeconds);
 
 TimeTicks timeTicks(double lo, double hi, const TimeZone& zone);
+
+// The date on the zone's clock: "2026-12-16". A time that is not finite or beyond
+// kLargestTimeSeconds has none (empty).
+std::string dateText(double seconds, const TimeZone& zone);
 
 // The date and time on the zone's clock, to the millisecond (decimals only where they are not
 // zero), then the zone's offset at that time, or "UTC": "2026-12-16 20:41:05.25 UTC". A time that

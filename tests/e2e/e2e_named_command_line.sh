@@ -198,10 +198,10 @@ check "a display changes nothing in the picture" same "$work/display.svg" "$work
 printf 'time,level\n2026-12-16T20:41:05Z,1\n2026-12-16T20:41:09Z,3\n2026-12-16T20:41:15Z,2\n' >"$work/log.csv"
 run "$work/log.csv" -o "$work/log.svg"
 check "a table of date-times: written" test "$status" -eq 0
-check "a table of date-times: times below the frame" grep -q '>20:41:09<' "$work/log.svg"
+check "a table of date-times: times below the frame" grep -q '>20:41:10<' "$work/log.svg"
 check "a table of date-times: the date once" test "$(grep -c '>2026-12-16<' "$work/log.svg")" -eq 1
 run "$work/log.csv" --time-zone -05:00 -o "$work/log-behind.svg"
-check "--time-zone -05:00: the clock five hours behind" grep -q '>15:41:09<' "$work/log-behind.svg"
+check "--time-zone -05:00: the clock five hours behind" grep -q '>15:41:10<' "$work/log-behind.svg"
 run "$voltage" --x-axis time -o "$work/voltage-time.svg"
 check "--x-axis time on a classic file is no refused kind" test "$status" -eq 0
 check "--x-axis time: seconds since 1970 as times" grep -q '>1970-01-01<' "$work/voltage-time.svg"

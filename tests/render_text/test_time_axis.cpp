@@ -192,6 +192,10 @@ class TestTimeAxis : public QObject {
         QTest::newRow("days over the leap day")
             << 1708473600.0 << 1709683200.0 << "utc" << 15
             << QStringList{"02-21", "02-23", "02-25", "02-27", "02-29", "03-02", "03-04", "03-06"} << "";
+        // 2026-12-16 20:41:05 UTC for ten seconds: every second, the even ones numbered.
+        QTest::newRow("even seconds numbered")
+            << 1797453665.0 << 1797453675.0 << "utc" << 11
+            << QStringList{"20:41:06", "20:41:08", "20:41:10", "20:41:12", "20:41:14"} << "2026-12-16";
         // 2000-01-01 to 2030-01-01 UTC: every second year.
         QTest::newRow("years") << 946684800.0 << 1893456000.0 << "utc" << 16
                                << QStringList{"2000", "2002", "2004", "2006", "2008", "2010", "2012", "2014",
@@ -215,9 +219,8 @@ class TestTimeAxis : public QObject {
         for (const auto& label : drawn.labels)
             QVERIFY2(std::count(drawn.lines.begin(), drawn.lines.end(), lineUnder(label)) == 1,
                      label.text.c_str());
-        QCOMPARE(lineUnder(drawn.labels.front()), drawn.lines.front());
         QCOMPARE(textsOf(drawn.dates), date.isEmpty() ? QStringList{} : QStringList{date});
-        if (!date.isEmpty()) QCOMPARE(lineUnder(drawn.dates.front()), drawn.lines.front());
+        if (!date.isEmpty()) QCOMPARE(lineUnder(drawn.dates.front()), lineUnder(drawn.labels.front()));
     }
 
     void secondsAreEvenlySpaced() {

@@ -332,6 +332,36 @@ class TestTimeTicks : public QObject {
             QCOMPARE(zone->offsetAt(static_cast<std::int64_t>(k20261216)), std::int64_t{offsetSeconds});
     }
 
+    // Each tick counts the whole steps of the clock before it, one more for each tick after it.
+    void ticksCountTheirSteps_data() {
+        QTest::addColumn<double>("lo");
+        QTest::addColumn<double>("hi");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<qint64>("firstSteps");
+        // 20:41:00 UTC is 1797453660 s, 359490732 steps of 5 s.
+        QTest::newRow("seconds") << k20261216_204100 << k20261216_204100 + 60 << "utc" << qint64(359490732);
+        // 05:30 on a clock 5:30 ahead is 2026-12-16 00:00 UTC: 20803 days and 11 half hours.
+        QTest::newRow("half hours ahead")
+            << k20261216 << k20261216 + 6 * 3600 << "+05:30" << qint64(20803 * 48 + 11);
+        // Monday 2026-12-07 is day 20794 of 1970; Monday 1970-01-05 is day 4.
+        QTest::newRow("weeks") << 1796083200.0 << 1796083200.0 + 70 * 86400 << "utc"
+                               << qint64((20794 - 4) / 7);
+        QTest::newRow("months") << 1761955200.0 << 1777593600.0 << "utc" << qint64(2025 * 12 + 10);
+        QTest::newRow("quarters") << 1767225600.0 << 1846022400.0 << "utc" << qint64(2026 * 12 / 3);
+        QTest::newRow("decades") << 946684800.0 << 4102444800.0 << "utc" << qint64(200);
+        QTest::newRow("before 1970") << -2.0 << 2.0 << "utc" << qint64(-4);
+    }
+    void ticksCountTheirSteps() {
+        QFETCH(double, lo);
+        QFETCH(double, hi);
+        QFETCH(QString, zone);
+        QFETCH(qint64, firstSteps);
+        const TimeTicks ticks = timeTicks(lo, hi, *TimeZone::parse(zone.toStdString()));
+        QVERIFY(!ticks.ticks.empty());
+        for (std::size_t k = 0; k < ticks.ticks.size(); ++k)
+            QCOMPARE(ticks.ticks[k].steps, std::int64_t(firstSteps + qint64(k)));
+    }
+
     void oneTimeWrittenWhole_data() {
         QTest::addColumn<double>("seconds");
         QTest::addColumn<QString>("zone");
@@ -357,7 +387,11 @@ class TestTimeTicks : public QObject {
         QFETCH(double, seconds);
         QFETCH(QString, zone);
         QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(dateTimeText(seconds, *TimeZone::parse(zone.toStdString()))), text);
+        const TimeZone clock = *TimeZone::parse(zone.toStdString());
+        QCOMPARE(QString::fromStdString(dateTimeText(seconds, clock)), text);
+        // The date alone is the text's first ten characters.
+        QCOMPARE(QString::fromStdString(dateText(seconds, clock)),
+                 text.contains(' ') ? text.left(10) : QString());
     }
 
     void oneTimeInBerlinCarriesItsOffset() {
