@@ -1,9 +1,11 @@
 #include "plot/render/legend_points.h"
 
 #include "plot/render/placement.h"
+#include "plot/render/polar.h"
 #include "plot/render/table_curves.h"
 #include "plot/table/TablePlot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -20,8 +22,10 @@ template <typename Use> void withClassicPlacer(const PlotState& state, RendererS
     use(placer);
 }
 
-template <typename Placer> bool placeable(const Placer& placer, int axis) {
-    return (axis == 0 && placer.y1Placeable()) || (axis == 1 && placer.y2Placeable());
+// Whether the curve pass draws the classic set (see forEachDrawnPoint).
+template <typename Placer> bool drawn(const Placer& placer, const plotdata& set) {
+    return (set.y_axis_no == 0 && placer.y1Placeable()) ||
+           (set.y_axis_no == 1 && placer.y2Placeable() && placer.y2SetShown(set));
 }
 
 // The mapping statics a drawing pass would set, apart from the renderer's own.
@@ -31,58 +35,135 @@ std::unique_ptr<RendererStatics> mappingStatics(const PlotState& state) {
     return statics;
 }
 
-// Calls visit(place, axis) for each table set the curve pass draws.
+// Calls visit(place, axis) for each table set the Cartesian curve pass draws.
 template <typename Visit> void forEachTableSet(const PlotState& state, const TableAxes& axes, Visit visit) {
     const auto& sets = state.table->sets;
     for (std::size_t j = 0; j < sets.size(); ++j)
-        if (axes.placeable(sets[j].axis)) visit(static_cast<int>(j), sets[j].axis);
+        if (axes.drawn(j, sets[j].axis)) visit(static_cast<int>(j), sets[j].axis);
+}
+
+// The same on a polar plot, where the left-axis sets alone are drawn.
+template <typename Visit>
+void forEachPolarTableSet(const PlotState& state, const PolarPlacement& placement, Visit visit) {
+    if (!placement.mappable()) return;
+    const auto& sets = state.table->sets;
+    for (std::size_t j = 0; j < sets.size(); ++j)
+        if (sets[j].axis == 0) visit(static_cast<int>(j), 0);
+}
+
+// A polar curve has no summary that picks its points by page column: a set's rows are looked at
+// with a stride that keeps their count near this, which tells a crowded corner from an empty one.
+constexpr std::size_t kPolarRowsLookedAt = 20000;
+
+// Counts what a curve covers in each box: its points, and its lines at a point every kStep page
+// units, so that a line crossing a box counts there though none of its points lies inside.
+class Coverage {
+  public:
+    Coverage(std::span<const RECTL> boxes, bool lines)
+        : m_boxes(boxes), m_counts(boxes.size(), 0), m_lines(lines) {}
+
+    void point(double x, double y) {
+        if (m_lines && m_joined) {
+            const double dx = x - m_last.x, dy = y - m_last.y;
+            const double steps = std::min(std::ceil(std::hypot(dx, dy) / kStep), kMaxSteps);
+            for (double k = 1; k < steps; ++k)
+                count(m_last.x + dx * k / steps, m_last.y + dy * k / steps);
+        }
+        count(x, y);
+        m_last = PagePoint{x, y};
+        m_joined = true;
+    }
+    void gap() { m_joined = false; }
+    std::vector<long> counts() && { return std::move(m_counts); }
+
+  private:
+    static constexpr double kStep = 2;
+    static constexpr double kMaxSteps = 2000; // a line far off the page is not walked to its end
+
+    void count(double x, double y) {
+        for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+            const RECTL& b = m_boxes[i];
+            if (x >= b.xLeft && x <= b.xRight && y >= b.yBottom && y <= b.yTop) ++m_counts[i];
+        }
+    }
+
+    std::span<const RECTL> m_boxes;
+    std::vector<long> m_counts;
+    bool m_lines;
+    PagePoint m_last;      // the point before
+    bool m_joined = false; // a line joins the next point to m_last
+};
+
+void coverTablePolar(const PlotState& state, const RendererStatics& statics, Coverage& coverage) {
+    const PolarPlacement placement = polarPlacement(state, statics);
+    const TablePlot& plot = *state.table;
+    const std::span<const double> xs = plot.x();
+    forEachPolarTableSet(state, placement, [&](int place, int) {
+        if (state.isSetHidden(static_cast<std::size_t>(place))) return;
+        const std::span<const double> ys = plot.y(plot.sets[static_cast<std::size_t>(place)]);
+        const std::size_t stride = std::max<std::size_t>(1, ys.size() / kPolarRowsLookedAt);
+        for (std::size_t i = 0; i < ys.size(); i += stride) {
+            const PagePoint p = placement.place(xs.empty() ? static_cast<double>(i) : xs[i], ys[i]);
+            if (std::isfinite(p.x) && std::isfinite(p.y))
+                coverage.point(p.x, p.y);
+            else
+                coverage.gap();
+        }
+        coverage.gap();
+    });
+}
+
+void coverTable(const PlotState& state, const RendererStatics& statics, Coverage& coverage) {
+    const TableAxes axes = tableAxes(state, statics, scaleFactors(state));
+    forEachTableSet(state, axes, [&](int place, int axis) {
+        if (state.isSetHidden(static_cast<std::size_t>(place))) return;
+        const auto series = tableSeries(state.table, static_cast<std::size_t>(place), axes.x, axes.y(axis));
+        for (const PagePoint& p : series->line(PlotState::ptl.x, PlotState::ptl2.x, PlotState::xwidth)) {
+            if (std::isnan(p.x))
+                coverage.gap();
+            else
+                coverage.point(p.x, p.y);
+        }
+        coverage.gap();
+    });
 }
 
 } // namespace
 
 std::vector<DrawnSet> drawnSets(const PlotState& state) {
     std::vector<DrawnSet> sets;
+    const auto add = [&](int place, int axis) { sets.push_back({place, axis}); };
     const auto statics = mappingStatics(state);
     if (state.table) {
-        // A table's curves are drawn on Cartesian axes only.
-        if (isPolar(state.ylog)) return sets;
-        forEachTableSet(state, tableAxes(state, *statics, scaleFactors(state)), [&](int place, int axis) {
-            sets.push_back({place, axis});
-        });
+        if (isPolar(state.ylog))
+            forEachPolarTableSet(state, polarPlacement(state, *statics), add);
+        else
+            forEachTableSet(state, tableAxes(state, *statics, scaleFactors(state)), add);
         return sets;
     }
     withClassicPlacer(state, *statics, [&](const auto& placer) {
         for (int j = 0; j < drawnSetCount(state); ++j)
-            if (placeable(placer, state.dat[j].y_axis_no)) sets.push_back({j, state.dat[j].y_axis_no});
+            if (drawn(placer, state.dat[j])) add(j, state.dat[j].y_axis_no);
     });
     return sets;
 }
 
 std::vector<long> drawnPointsIn(const PlotState& state, std::span<const RECTL> boxes) {
-    std::vector<long> counts(boxes.size(), 0);
-    const auto offer = [&](double x, double y) {
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-            if (x >= boxes[i].xLeft && x <= boxes[i].xRight && y >= boxes[i].yBottom && y <= boxes[i].yTop)
-                ++counts[i];
-    };
+    Coverage coverage(boxes, state.line_vis == IDM_LINE_RESTORE);
     const auto statics = mappingStatics(state);
-    if (state.table) {
-        if (isPolar(state.ylog)) return counts;
-        const TableAxes axes = tableAxes(state, *statics, scaleFactors(state));
-        forEachTableSet(state, axes, [&](int place, int axis) {
-            if (state.isSetHidden(static_cast<std::size_t>(place))) return;
-            const auto series =
-                tableSeries(state.table, static_cast<std::size_t>(place), axes.x, axes.y(axis));
-            for (const PagePoint& p : series->line(PlotState::ptl.x, PlotState::ptl2.x, PlotState::xwidth))
-                if (!std::isnan(p.x)) offer(p.x, p.y);
+    if (state.table && isPolar(state.ylog)) {
+        coverTablePolar(state, *statics, coverage);
+    } else if (state.table) {
+        coverTable(state, *statics, coverage);
+    } else {
+        withClassicPlacer(state, *statics, [&](auto& placer) {
+            for (int j = 0; j < drawnSetCount(state); ++j) {
+                if (state.isSetHidden(static_cast<std::size_t>(j))) continue;
+                forEachDrawnPoint(state.dat[j], placer,
+                                  [&](int, int, const POINTL& p) { coverage.point(p.x, p.y); });
+                coverage.gap();
+            }
         });
-        return counts;
     }
-    withClassicPlacer(state, *statics, [&](auto& placer) {
-        for (int j = 0; j < drawnSetCount(state); ++j) {
-            if (state.isSetHidden(static_cast<std::size_t>(j))) continue;
-            forEachDrawnPoint(state.dat[j], placer, [&](int, int, const POINTL& p) { offer(p.x, p.y); });
-        }
-    });
-    return counts;
+    return std::move(coverage).counts();
 }

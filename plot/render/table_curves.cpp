@@ -168,8 +168,10 @@ void drawTableCurves(const PlotState& state, const RendererStatics& statics, HPS
     const auto& sets = state.table->sets;
     for (std::size_t j = 0; j < sets.size(); ++j) {
         const bool right = sets[j].axis == 1;
-        if (!axes.drawn(j, sets[j].axis) || state.isSetHidden(j)) continue;
+        if (!axes.drawn(j, sets[j].axis)) continue;
         setCurveAttributes(state, hps, static_cast<int>(j), right);
+        // A hidden set's attributes are set all the same, so that what follows is recorded alike.
+        if (state.isSetHidden(j)) continue;
         // Right-axis sets always show their markers, whatever the marker option.
         const bool markers = state.markers_on == IDM_MARKERS_ON || right;
         GpiSeries(hps, tableSeries(state.table, j, axes.x, axes.y(sets[j].axis)), frame,
@@ -187,8 +189,8 @@ void drawTablePolarCurves(PlotState& state, const RendererStatics& statics, HPS 
     for (std::size_t j = 0; j < sets.size(); ++j) {
         if (sets[j].axis != 0) continue;
         if (hasPoint(*state.table, sets[j])) state.yscale = placement.scale;
-        if (state.isSetHidden(j)) continue;
         setCurveAttributes(state, hps, static_cast<int>(j), false);
+        if (state.isSetHidden(j)) continue;
         GpiSeries(hps, std::make_shared<PolarTableSeries>(state.table, sets[j], placement), whole,
                   state.line_vis == IDM_LINE_RESTORE, state.markers_on == IDM_MARKERS_ON);
     }

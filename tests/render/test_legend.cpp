@@ -52,7 +52,7 @@ POINTL centreOf(const RECTL& r) {
     return {(r.xLeft + r.xRight) / 2, (r.yBottom + r.yTop) / 2};
 }
 
-// The page points of a zigzag that fills the box of the legend in `corner` of linearState's frame
+// The data points of a zigzag that fills the box of the legend in `corner` of linearState's frame
 // (X 0..100, Y 0..10): data X and Y.
 struct Zigzag {
     std::vector<float> x, y;
@@ -203,6 +203,35 @@ class TestLegend : public QObject {
             QVERIFY(entry.area.yBottom >= box.yBottom && entry.area.yTop <= box.yTop);
     }
 
+    // A polar plot draws the left-axis sets of a table, and of a classic file, alone.
+    void polarPlotsListTheLeftAxisSets_data() {
+        QTest::addColumn<bool>("table");
+        QTest::newRow("table") << true;
+        QTest::newRow("classic") << false;
+    }
+    void polarPlotsListTheLeftAxisSets() {
+        QFETCH(bool, table);
+        TableOptions options;
+        options.rightAxis = {"power"};
+        auto state = table ? tableState("t,voltage,current,power\n0,1,2,3\n90,2,3,4\n180,1,5,2\n", options)
+                           : classicState(2, 1);
+        state->ylog = IDM_POLAR_CCW;
+        RecordingSink sink;
+        autoscale(*state, sink);
+        state->legend = LegendChoice::Shown;
+        const std::vector<std::string> expected = table ? std::vector<std::string>{"voltage", "current"}
+                                                        : std::vector<std::string>{"Set 1", "Set 2"};
+        QCOMPARE(namesOf(legendLayout(*state)), expected);
+        // Hidden polar sets leave the grid's circles and radials as they were.
+        const Recording shown = makemetafile(*state);
+        state->hiddenSets = {true, true};
+        const Recording hidden = makemetafile(*state);
+        QCOMPARE(opsInColour(hidden, curveColor(state->line_color, 0)), size_t(0));
+        QVERIFY(opsInColour(shown, curveColor(state->line_color, 0)) > 0);
+        QCOMPARE(opsOf<gpiop::PolyFillet>(hidden), opsOf<gpiop::PolyFillet>(shown));
+        QCOMPARE(opsOf<gpiop::PolyLineDisjoint>(hidden), opsOf<gpiop::PolyLineDisjoint>(shown));
+    }
+
     void sampleDrawsTheSetAsItsCurve() {
         auto state = classicState(2, 1);
         state->legend = LegendChoice::Shown;
@@ -283,6 +312,18 @@ class TestLegend : public QObject {
         // The fixture fills the box of every other corner.
         for (LegendCorner corner : filled)
             QVERIFY(corner != layout.corner);
+    }
+
+    // A steep line through the upper right box, with its two points outside every box: the line
+    // counts, unless only markers are drawn.
+    void linesCountWhereTheyCross() {
+        auto state = linearState();
+        addSet(*state, {80, 95}, {4, 10.5f});
+        addSet(*state, {}, {});
+        state->legend = LegendChoice::Shown;
+        QCOMPARE(legendLayout(*state).corner, LegendCorner::UpperLeft);
+        state->line_vis = IDM_LINE_NONE;
+        QCOMPARE(legendLayout(*state).corner, LegendCorner::UpperRight);
     }
 
     void cornersTieToTheUpperRight() {
