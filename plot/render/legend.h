@@ -3,9 +3,10 @@
 // sets are named by their columns; a classic file's "Set N", or by the right-axis caption when it
 // has one right-axis set. Right-axis entries say "(right)"; a hidden set's entry is greyed.
 //
-// The box goes into the corner of the frame where it covers the fewest drawn points, the upper right
-// when corners tie. More than 20 sets show the first 19 and a line "… and N more". A plot without a
-// drawn set has no legend, whatever the choice.
+// The box goes into the corner of the frame where it covers the fewest drawn points and lines, the
+// upper right when corners tie; a hidden set counts as drawn, so that hiding one never moves it. More than 20
+// sets show the first 19 and a line "… and N more". A plot without a drawn set has no legend, whatever the
+// choice.
 //
 // The layout is a pure function of the plot state, so the renderer draws from it and the window
 // hit-tests a click with the same geometry.

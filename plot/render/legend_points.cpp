@@ -99,7 +99,6 @@ void coverTablePolar(const PlotState& state, const RendererStatics& statics, Cov
     const TablePlot& plot = *state.table;
     const std::span<const double> xs = plot.x();
     forEachPolarTableSet(state, placement, [&](int place, int) {
-        if (state.isSetHidden(static_cast<std::size_t>(place))) return;
         const std::span<const double> ys = plot.y(plot.sets[static_cast<std::size_t>(place)]);
         const std::size_t stride = std::max<std::size_t>(1, ys.size() / kPolarRowsLookedAt);
         for (std::size_t i = 0; i < ys.size(); i += stride) {
@@ -116,7 +115,6 @@ void coverTablePolar(const PlotState& state, const RendererStatics& statics, Cov
 void coverTable(const PlotState& state, const RendererStatics& statics, Coverage& coverage) {
     const TableAxes axes = tableAxes(state, statics, scaleFactors(state));
     forEachTableSet(state, axes, [&](int place, int axis) {
-        if (state.isSetHidden(static_cast<std::size_t>(place))) return;
         const auto series = tableSeries(state.table, static_cast<std::size_t>(place), axes.x, axes.y(axis));
         for (const PagePoint& p : series->line(PlotState::ptl.x, PlotState::ptl2.x, PlotState::xwidth)) {
             if (std::isnan(p.x))
@@ -158,7 +156,6 @@ std::vector<long> drawnPointsIn(const PlotState& state, std::span<const RECTL> b
     } else {
         withClassicPlacer(state, *statics, [&](auto& placer) {
             for (int j = 0; j < drawnSetCount(state); ++j) {
-                if (state.isSetHidden(static_cast<std::size_t>(j))) continue;
                 forEachDrawnPoint(state.dat[j], placer,
                                   [&](int, int, const POINTL& p) { coverage.point(p.x, p.y); });
                 coverage.gap();

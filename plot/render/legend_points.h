@@ -5,7 +5,8 @@
 //
 // A set the curve pass leaves out (on an axis that cannot place it, limits set by hand that give no
 // scale, a right-axis set its axis's kind cannot show, any right-axis set of a polar plot) is not
-// listed. Hidden sets are listed but have no drawn points.
+// listed. Hidden sets are listed, and their points counted as if drawn: the box stays where it is
+// when a click hides or shows a set, under the pointer that clicked.
 #pragma once
 
 #include "platform/gpi/GpiTypes.h"
@@ -24,7 +25,7 @@ struct DrawnSet {
 // The sets in drawing order, hidden ones included.
 std::vector<DrawnSet> drawnSets(const PlotState& state);
 
-// For each box (page units, edges included), how much of the shown sets the picture draws inside
+// For each box (page units, edges included), how much of the sets the picture draws inside
 // it: the points, and while the lines are drawn a point every 2 page units along them. A classic
 // set gives its placed points; a table set the points of its curve at one column per page unit,
 // picked from its min/max summary however many rows the table has, or on a polar plot, which has no

@@ -326,6 +326,20 @@ class TestLegend : public QObject {
         QCOMPARE(legendLayout(*state).corner, LegendCorner::UpperRight);
     }
 
+    // Hiding the set that crowds a corner leaves the box where it was: under the pointer.
+    void hidingASetKeepsTheCorner() {
+        auto state = linearState();
+        for (LegendCorner corner : {LegendCorner::UpperRight, LegendCorner::UpperLeft}) {
+            const Zigzag z = zigzagIn(corner);
+            addSet(*state, z.x, z.y);
+        }
+        state->legend = LegendChoice::Shown;
+        const LegendCorner corner = legendLayout(*state).corner;
+        QCOMPARE(corner, LegendCorner::LowerRight);
+        state->hiddenSets = {true, true};
+        QCOMPARE(legendLayout(*state).corner, corner);
+    }
+
     void cornersTieToTheUpperRight() {
         auto state = classicState(2);
         state->dat[0].npoints = state->dat[1].npoints = 0;
