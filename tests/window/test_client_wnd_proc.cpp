@@ -79,7 +79,7 @@ class TestClientWndProc : public QObject {
 namespace {
 
 POINTL centreOfEntry(const PlotState& state, std::size_t entry) {
-    const RECTL& area = legendLayout(state).entries.at(entry).area;
+    const RECTL area = legendLayout(state).entries.at(entry).area;
     return {(area.xLeft + area.xRight) / 2, (area.yBottom + area.yTop) / 2};
 }
 
