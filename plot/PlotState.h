@@ -55,6 +55,12 @@ struct plotdata {
 // points, a light solid grid, decade lines on logarithmic axes and a colour-blind-safe palette.
 enum class PlotStyle { Classic, Clear };
 
+// The style a plot starts in: the one asked for, else clear for a table and classic otherwise.
+inline PlotStyle chosenStyle(StyleChoice choice, bool table) {
+    if (choice == StyleChoice::ByData) return table ? PlotStyle::Clear : PlotStyle::Classic;
+    return choice == StyleChoice::Clear ? PlotStyle::Clear : PlotStyle::Classic;
+}
+
 struct PlotState {
     // The table.
     plotdata dat[kSetSlots];

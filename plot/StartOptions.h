@@ -17,6 +17,9 @@ struct AxisRange {
 // Whether the plot shows its legend: as its style has it (the clear style's shows it for two sets or
 // more, the classic style's never), or as the View menu or the command line asked.
 enum class LegendChoice { ByStyle, Shown, Hidden };
+// The style the command line asks for; by default the data's: classic for a classic data file,
+// clear for a table.
+enum class StyleChoice { ByData, Classic, Clear };
 
 struct StartOptions {
     int xlog = 0;          // IDM_X_LINEAR, IDM_X_LOG, IDM_X_DB, IDM_TIME_AXIS (linear, as date-times)
@@ -29,6 +32,7 @@ struct StartOptions {
     int labl_cnvt = 0;     // IDM_LABEL_AUTO ... IDM_LABEL_NONE
     bool watch = false;    // the window opens with Reload on Change on
     LegendChoice legend = LegendChoice::ByStyle; // --legend, --no-legend
+    StyleChoice style = StyleChoice::ByData;
     int bitmapWidth = 0; // pels of a PNG or bitmap file the run writes; 0: one per page unit
     int bitmapHeight = 0;
     ReadOptions read{};                 // how the data file is read: as a table or classic

@@ -58,6 +58,7 @@ enum : int {
     IDM_VIEW_HOME = 1014,
     IDM_FIT_Y = 1015,
     IDM_TIME_AXIS = 1020, // X values shown as date-times; also the X kind "time" of the command line
+    IDM_CLEAR_STYLE = 1021,
 };
 
 // The legend, and the sets a click on it hid.

@@ -4,6 +4,7 @@
 #include "app/cmdline/OptionTable.h"
 #include "app/cmdline/OptionValues.h"
 #include "app/cmdline/ReadOptionRows.h"
+#include "app/cmdline/StyleOptionRow.h"
 #include "app/cmdline/TimeZoneRow.h"
 #include "app/cmdline/Version.h"
 #include "platform/files/PictureFormat.h"
@@ -30,6 +31,10 @@ bool choice(std::string_view value, NamedOptions& options) {
 
 std::optional<TimeZone>& timeZoneOf(NamedOptions& options) {
     return options.start.timeZone;
+}
+
+StyleChoice& styleOf(NamedOptions& options) {
+    return options.start.style;
 }
 
 constexpr Row kPlotOptions[] = {
@@ -83,6 +88,7 @@ constexpr Row kPlotOptions[] = {
     {{"--y2-range", "", "A:B", "right-axis limits, as zooming to them"},
      range<&StartOptions::y2Range>,
      kRangeRule},
+    kStyleOptionRow<NamedOptions, styleOf>,
     {{"--watch", "", "", "open the window with Reload on Change on"},
      [](std::string_view, NamedOptions& options) {
          options.start.watch = true;

@@ -1,5 +1,6 @@
 #include "plot/render/curves.h"
 
+#include "platform/gpi/Appearance.h"
 #include "plot/render/placement.h"
 #include "plot/render/table_curves.h"
 
@@ -123,6 +124,26 @@ std::int32_t curveMarker(int j) {
     return ((j + 6) % 10) + 1;
 }
 
+std::int32_t styledCurveColor(const PlotState& state, int j) {
+    if (state.style == PlotStyle::Classic) return curveColor(state.line_color, j);
+    return state.line_color == IDM_COLOR_BLACK ? CLR_BLACK : clearPaletteColor(j);
+}
+
+FIXED styledCurveLineWidth(const PlotState& state) {
+    if (state.style == PlotStyle::Classic) return curveLineWidth(state.line_width);
+    return state.line_width == IDM_WIDTH_THIN ? LINEWIDTH_NORMAL : LINEWIDTH_CURVE;
+}
+
+std::int32_t styledCurveLineType(const PlotState& state, int j) {
+    if (state.style == PlotStyle::Classic) return curveLineType(state.line_type, j);
+    // One solid line per palette colour; each later round of the colours gets the next dashes.
+    static constexpr std::int32_t kRounds[] = {LINETYPE_SOLID,        LINETYPE_SHORTDASH, LINETYPE_LONGDASH,
+                                               LINETYPE_DASHDOT,      LINETYPE_DOT,       LINETYPE_DOUBLEDOT,
+                                               LINETYPE_DASHDOUBLEDOT};
+    if (state.line_type == IDM_LINE_SOLID) return LINETYPE_SOLID;
+    return kRounds[(j / kClearPaletteSize) % std::size(kRounds)];
+}
+
 namespace {
 
 template <typename Placer>
@@ -130,14 +151,14 @@ void drawSets(PlotState& state, RendererStatics& statics, HPS hps, Placer& place
     const int sets = drawnSetCount(state);
     for (int j = 0; j < sets; ++j) {
         statics.n_pts = 0;
-        GpiSetColor(hps, curveColor(state.line_color, j));
-        GpiSetLineWidth(hps, curveLineWidth(state.line_width));
+        GpiSetColor(hps, styledCurveColor(state, j));
+        GpiSetLineWidth(hps, styledCurveLineWidth(state));
         GpiSetMarker(hps, curveMarker(j));
         placePoints(statics, hps, state.dat[j], placer);
         // A hidden set is placed all the same: placing a polar set gives the grid its scale.
         if (state.isSetHidden(static_cast<std::size_t>(j))) continue;
         if (state.zoomedView) {
-            GpiSetLineType(hps, curveLineType(state.line_type, j));
+            GpiSetLineType(hps, styledCurveLineType(state, j));
             drawClipped(state, statics, hps, state.markers_on == IDM_MARKERS_ON || statics.r_axis == 1);
             continue;
         }
@@ -146,7 +167,7 @@ void drawSets(PlotState& state, RendererStatics& statics, HPS hps, Placer& place
         if (state.markers_on == IDM_MARKERS_ON || statics.r_axis == 1)
             GpiPolyMarker(hps, statics.n_pts, statics.ptarray);
         GpiMove(hps, statics.ptarray[0]);
-        GpiSetLineType(hps, curveLineType(state.line_type, j));
+        GpiSetLineType(hps, styledCurveLineType(state, j));
         if (state.line_vis == IDM_LINE_RESTORE) drawLine(state, statics, hps);
     }
 }

@@ -13,6 +13,12 @@ std::int32_t curveColor(int line_color, int j);
 FIXED curveLineWidth(int line_width);
 std::int32_t curveLineType(int line_type, int j);
 std::int32_t curveMarker(int j);
+// The same in the style the plot is drawn in: the classic ones above, or the clear style's palette
+// colour, 1.5-pixel width (1 pixel when thin) and a solid line for each of the first eight sets,
+// dashes for later rounds of the colours. Whatever draws a sample of set j (a legend) takes these.
+std::int32_t styledCurveColor(const PlotState& state, int j);
+FIXED styledCurveLineWidth(const PlotState& state);
+std::int32_t styledCurveLineType(const PlotState& state, int j);
 constexpr std::int32_t kRightAxisMarker = 15; // every point on the Y2 axis
 
 // Reads dat, nsets, the option codes and the scale values set on entry; writes ptarray, n_pts,

@@ -10,15 +10,13 @@ constexpr std::int32_t kNoteBaseline = 3; // page units above the page's foot, b
 
 } // namespace
 
-void drawLeftOutNote(const PlotState& state, RendererStatics& statics, HPS hps) {
-    if (state.style != PlotStyle::Clear) return;
+void drawLeftOutNote(const PlotState& state, HPS hps, const SIZEF& box) {
     const std::string note = leftOutSetsText(state, rightSetsLeftOut(state), kNoteNames);
     if (note.empty()) return;
-    statics.sizebox = {PlotState::xwidth * 65536 / 55, MAKEFIXED(6, 0)};
     GpiSetCharAngle(hps, GRADIENTL{1, 0});
-    GpiSetCharBox(hps, statics.sizebox);
+    GpiSetCharBox(hps, box);
     // Ending at the frame's right edge: the foot's left is where annotations start out.
-    const double width = plotTextAdvance(note) / 1000.0 * statics.sizebox.cx / 65536.0;
-    statics.ptltxt = {truncateToPage(PlotState::ptl2.x - width), kNoteBaseline};
-    GpiCharStringAt(hps, statics.ptltxt, static_cast<long>(note.size()), note.c_str());
+    const double width = plotTextAdvance(note) / 1000.0 * box.cx / 65536.0;
+    const POINTL start{truncateToPage(PlotState::ptl2.x - width), kNoteBaseline};
+    GpiCharStringAt(hps, start, static_cast<long>(note.size()), note.c_str());
 }

@@ -11,6 +11,6 @@
 // Names at most this many sets; the rest are counted ("and 4 more").
 inline constexpr std::size_t kNoteNames = 4;
 
-// Draws in the colour in force (the captions' black), in the tick numbers' box, along the foot of
-// the page, ending at the frame's right edge. Writes sizebox and ptltxt.
-void drawLeftOutNote(const PlotState& state, RendererStatics& statics, HPS hps);
+// Draws in the colour in force (the captions' black), in `box` (the tick numbers'), along the foot
+// of the page, ending at the frame's right edge.
+void drawLeftOutNote(const PlotState& state, HPS hps, const SIZEF& box);

@@ -152,9 +152,9 @@ namespace {
 // The sample of the set's line, at the middle of its row, in the set's attributes or greyed.
 void drawSample(const PlotState& state, const LegendEntry& entry, HPS hps) {
     const bool right = entry.axis == 1;
-    GpiSetColor(hps, entry.hidden ? CLR_PALEGRAY : curveColor(state.line_color, entry.place));
-    GpiSetLineWidth(hps, curveLineWidth(state.line_width));
-    GpiSetLineType(hps, curveLineType(state.line_type, entry.place));
+    GpiSetColor(hps, entry.hidden ? CLR_PALEGRAY : styledCurveColor(state, entry.place));
+    GpiSetLineWidth(hps, styledCurveLineWidth(state));
+    GpiSetLineType(hps, styledCurveLineType(state, entry.place));
     GpiSetMarker(hps, right ? kRightAxisMarker : curveMarker(entry.place));
     const int y = entry.area.yBottom + kRow / 2;
     const POINTL from{entry.area.xLeft + kPadX, y};

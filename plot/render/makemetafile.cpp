@@ -5,9 +5,9 @@
 
 #include <utility>
 
-Recording makemetafile(PlotState& state) {
+Recording makemetafile(PlotState& state, const TargetGeometry& target) {
     constexpr SIZEL metapagesize{500, 375};
     auto hpsMeta = GpiCreatePS(metapagesize);
-    replotdata(state, hpsMeta.get());
+    replotdata(state, hpsMeta.get(), target);
     return std::move(hpsMeta->recording);
 }

@@ -1,6 +1,8 @@
 #include "plot/render/replotdata.h"
 
 #include "plot/render/captions.h"
+#include "plot/render/clear_captions.h"
+#include "plot/render/clear_grid.h"
 #include "plot/render/curves.h"
 #include "plot/render/frame.h"
 #include "plot/render/grid.h"
@@ -8,7 +10,6 @@
 #include "plot/render/legend.h"
 #include "plot/render/mapping.h"
 #include "plot/render/polar.h"
-#include "plot/render/right_axis.h"
 
 #include <cstring>
 
@@ -38,10 +39,32 @@ void setGridAttributes(HPS hps) {
     GpiSetLineWidth(hps, LINEWIDTH_NORMAL);
 }
 
+// The clear style: texts and markers sized for the target, the light solid grid, black frame.
+void replotClear(PlotState& state, RendererStatics& statics, HPS hps, const TargetGeometry& target) {
+    setUpTextAndMarkers(hps);
+    GpiSetMarkerBox(hps, markerBox(target, marker_size.cx / 65536.0));
+    setScaleFactors(state, statics);
+    drawCurves(state, statics, hps);
+    if (isPolar(state.ylog)) {
+        GpiSetColor(hps, kClearGridColor);
+        GpiSetLineType(hps, LINETYPE_SOLID);
+        GpiSetLineWidth(hps, LINEWIDTH_NORMAL);
+        drawPolarGrid(state, statics, hps);
+    } else {
+        const GridMargins margins = drawClearGrid(state, statics, hps, target);
+        drawFrame(hps);
+        drawClearCaptions(state, hps, target, margins);
+        drawLeftOutNote(state, hps, textBox(target, kTickPoints, GRADIENTL{1, 0}));
+    }
+    drawAnnotations(state, statics, hps);
+    drawLegend(state, legendLayout(state), hps);
+}
+
 } // namespace
 
-void replotdata(PlotState& state, HPS hps) {
+void replotdata(PlotState& state, HPS hps, const TargetGeometry& target) {
     static RendererStatics statics; // about 10 KB; one pass at a time
+    if (state.style == PlotStyle::Clear) return replotClear(state, statics, hps, target);
     setUpTextAndMarkers(hps);
     setScaleFactors(state, statics);
     drawCurves(state, statics, hps);
@@ -50,10 +73,8 @@ void replotdata(PlotState& state, HPS hps) {
         drawPolarGrid(state, statics, hps);
     } else {
         drawCartesianGrid(state, statics, hps);
-        drawOwnRightAxis(state, statics, hps);
         drawFrame(hps);
         drawCaptions(state, statics, hps);
-        drawLeftOutNote(state, statics, hps);
     }
     drawAnnotations(state, statics, hps);
     drawLegend(state, legendLayout(state), hps);

@@ -4,7 +4,8 @@
 // Drawing order: text and marker set-up, scale factors, curves, grid attributes, then either the
 // polar grid with its caption and title, or the Cartesian grid, the frame and the captions; the
 // annotations, and the legend last. Later steps draw over earlier ones. Sets hidden through the
-// legend are left out of the curves.
+// legend are left out of the curves. The clear style (clear_grid.h, clear_captions.h) keeps that
+// order with a grid and captions of its own.
 //
 // Values typed by hand reach the renderer unchecked. Where they leave an axis without a scale (equal
 // limits, a non-positive logarithmic minimum, values that are not finite) the curves of that axis
@@ -14,9 +15,11 @@
 
 #include "platform/gpi/Gpi.h"
 #include "plot/PlotState.h"
+#include "plot/render/target_geometry.h"
 
 // Reads the data, options, scale values, offsets, moduli, captions and annotations. Writes back
 // only the scale factors xscale, yscale and yscale1, which the Modify Plot Values dialog shows, and
 // the box of an annotation that had no size yet (ptlBoxEnd), which the mouse then moves. Its
-// working storage is its own (RendererStatics).
-void replotdata(PlotState& state, HPS hps);
+// working storage is its own (RendererStatics). The clear style sizes its texts and markers for
+// `target`, the target the recording is played onto; the classic style draws the same for every one.
+void replotdata(PlotState& state, HPS hps, const TargetGeometry& target = {});

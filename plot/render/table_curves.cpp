@@ -143,10 +143,10 @@ bool hasPoint(const TablePlot& plot, const TableSet& set) {
 }
 
 void setCurveAttributes(const PlotState& state, HPS hps, int place, bool right) {
-    GpiSetColor(hps, curveColor(state.line_color, place));
-    GpiSetLineWidth(hps, curveLineWidth(state.line_width));
+    GpiSetColor(hps, styledCurveColor(state, place));
+    GpiSetLineWidth(hps, styledCurveLineWidth(state));
     GpiSetMarker(hps, right ? kRightAxisMarker : curveMarker(place));
-    GpiSetLineType(hps, curveLineType(state.line_type, place));
+    GpiSetLineType(hps, styledCurveLineType(state, place));
 }
 
 } // namespace

@@ -85,7 +85,9 @@ void PlotClient::paintPass() {
 }
 
 void PlotClient::resizeEvent(QResizeEvent*) {
-    if (m_proc) m_proc->onSize(clientRect(*this));
+    if (!m_proc) return;
+    m_proc->devicePixelRatio = devicePixelRatioF();
+    m_proc->onSize(clientRect(*this));
 }
 
 void PlotClient::paintEvent(QPaintEvent*) {

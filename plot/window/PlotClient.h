@@ -1,7 +1,8 @@
 // The plot window's client area. A paint pass runs the window procedure's paint into a frame
 // image, outside Qt's own painting, so that the message boxes and file dialogs a paint may show
 // never open inside a paint event; the widget's paint only shows the last frame. A pass is queued
-// by every invalidation and by a resize, and a resize never records the picture anew.
+// by every invalidation and by a resize. A resize records the picture anew only in the clear style,
+// whose texts are sized for the client's size and device pixel ratio.
 #pragma once
 
 #include <QImage>

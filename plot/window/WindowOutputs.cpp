@@ -87,7 +87,7 @@ void saveBitmapAs(ClientWndProc& proc, const QImage& picture) {
 } // namespace
 
 bool carryOutPaintOutputs(ClientWndProc& proc, const PaintOutputs& outputs, double devicePixelRatio) {
-    if (outputs.copyMetafile) CopyMetafile(proc.hmf);
+    if (outputs.copyMetafile) CopyMetafile(proc.fileRecording());
     if (!outputs.copyBitmap && !outputs.saveBitmap) return false;
 
     const PlotState& state = proc.state;
@@ -108,6 +108,7 @@ void saveMetafileAs(ClientWndProc& proc) {
     if (pfdFiledlg.lReturn == DID_CANCEL) return;
     pfdFiledlg.szFullFile = nameWithExtension(pfdFiledlg);
     std::string error;
-    if (!savePicture(proc.hmf, pfdFiledlg.szFullFile, QSize(), error)) reportWriteFailure(proc.state, error);
+    if (!savePicture(proc.fileRecording(), pfdFiledlg.szFullFile, QSize(), error))
+        reportWriteFailure(proc.state, error);
     proc.rerecord();
 }

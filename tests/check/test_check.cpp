@@ -248,6 +248,7 @@ class TestCheck : public QObject {
             "{\n"
             "  \"accepted\": true,\n"
             "  \"format\": \"table\",\n"
+            "  \"style\": \"clear\",\n"
             "  \"delimiter\": \",\",\n"
             "  \"decimal\": \".\",\n"
             "  \"messages\": [\n"
@@ -284,7 +285,11 @@ class TestCheck : public QObject {
             "    \"ylog\": \"linear\",\n"
             "    \"return_value\": 0\n"
             "  },\n"
-            "  \"legend\": null\n"
+            "  \"legend\": {\n"
+            "    \"corner\": \"upper left\",\n"
+            "    \"entries\": [\"volts\", \"amps\"],\n"
+            "    \"more\": 0\n"
+            "  }\n"
             "}\n";
         QCOMPARE(QString::fromStdString(out), QString::fromLatin1(expected));
     }

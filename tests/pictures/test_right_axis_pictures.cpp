@@ -93,7 +93,7 @@ class TestRightAxisPictures : public QObject {
             QVERIFY(read.refusal.empty());
             state->table = makeTablePlot(std::move(read.table));
         }
-        state->style = PlotStyle::Clear;
+        state->start_options.style = StyleChoice::Clear;
         PlotChoices choices;
         choices.xlog = c.xlog;
         choices.ylog = c.ylog;

@@ -361,11 +361,11 @@ class TestLegend : public QObject {
         state->hiddenSets = {false, true};
         const Recording hidden = makemetafile(*state);
         // Set 2's colour is gone from the picture, the others keep theirs.
-        QVERIFY(opsInColour(shown, curveColor(state->line_color, 1)) >= 2); // its curve and its sample
-        QCOMPARE(opsInColour(hidden, curveColor(state->line_color, 1)), size_t(0));
+        QVERIFY(opsInColour(shown, styledCurveColor(*state, 1)) >= 2); // its curve and its sample
+        QCOMPARE(opsInColour(hidden, styledCurveColor(*state, 1)), size_t(0));
         for (int j : {0, 2})
-            QCOMPARE(opsInColour(hidden, curveColor(state->line_color, j)),
-                     opsInColour(shown, curveColor(state->line_color, j)));
+            QCOMPARE(opsInColour(hidden, styledCurveColor(*state, j)),
+                     opsInColour(shown, styledCurveColor(*state, j)));
         // Its entry stays, greyed: the sample pale, the name dark grey.
         const LegendLayout layout = legendLayout(*state);
         QCOMPARE(layout.entries.size(), size_t(3));

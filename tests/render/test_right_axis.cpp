@@ -77,15 +77,17 @@ std::vector<double> rightAxisPointHeights(const Recording& picture) {
     return heights;
 }
 
-// A text and the height of its baseline.
+// A text and the height of the line it is numbered at.
 using Numbers = std::vector<std::pair<std::string, std::int32_t>>;
 
-// The right axis's own numbers: texts that start half a label box right of the frame.
-constexpr std::int32_t kRightNumbersX = 453;
+// The right axis's own numbers: texts that start a gap right of the frame, their baselines half
+// the capitals' height (of 9 pt on the page) below their lines.
+constexpr std::int32_t kRightNumbersX = 454;
+constexpr std::int32_t kBaselineDrop = 4;
 Numbers rightAxisNumbers(const Recording& picture) {
     Numbers numbers;
     for (const auto& op : opsOf<gpiop::CharStringAt>(picture))
-        if (op.at.x == kRightNumbersX) numbers.emplace_back(op.text, op.at.y);
+        if (op.at.x == kRightNumbersX) numbers.emplace_back(op.text, op.at.y + kBaselineDrop);
     return numbers;
 }
 
@@ -113,10 +115,10 @@ class TestRightAxis : public QObject {
         QTest::addColumn<double>("ymax1");
         QTest::addColumn<Numbers>("numbers");
 
-        const Numbers decades{{"1", 49}, {"10", 199}, {"100", 349}};
+        const Numbers decades{{"1", 50}, {"10", 200}, {"100", 350}};
         Numbers decibels;
         for (int k = 0; k <= 10; ++k)
-            decibels.emplace_back(std::to_string(2 * k), 50 + 30 * k - 1);
+            decibels.emplace_back(std::to_string(2 * k), 50 + 30 * k);
         QTest::newRow("classic file, logarithmic") << false << int(IDM_Y_LOG) << 1.0 << 100.0 << decades;
         QTest::newRow("classic file, decibel") << false << int(IDM_Y_DB) << 0.0 << 20.0 << decibels;
         QTest::newRow("table, logarithmic") << true << int(IDM_Y_LOG) << 1.0 << 100.0 << decades;

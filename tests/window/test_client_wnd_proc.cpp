@@ -65,6 +65,7 @@ class TestClientWndProc : public QObject {
     void exitAndAnotherFileSetTheResult();
     void logAxisRefusedForNegativeData();
     void sizeInvalidatesWithoutRecording();
+    void clearStyleRecordsForEachSize();
     void paintScalesToTheClient_data();
     void paintScalesToTheClient();
     void failedPlaybackIsReportedOnEveryPaint();
@@ -150,6 +151,7 @@ void TestClientWndProc::commandTable() {
         {IDM_TIME_AXIS, &S::xlog, 801, nullptr, 0, nullptr, false, true, true, nullptr, true},
         {IDM_LEGEND, nullptr, 0, nullptr, 0, nullptr, false, true, true, nullptr},
         {IDM_SHOW_ALL_SETS, nullptr, 0, nullptr, 0, nullptr, false, true, true, nullptr},
+        {IDM_CLEAR_STYLE, nullptr, 0, nullptr, 0, nullptr, false, true, true, nullptr},
     };
     // Each row is named after its menu text; every command of the menu has a row.
     const std::map<int, std::string> menu = menuCommands();
@@ -271,6 +273,32 @@ void TestClientWndProc::sizeInvalidatesWithoutRecording() {
     f.proc.onPaint(surface);
     QCOMPARE(f.proc.recording_count, 0L);
     QCOMPARE(surface.plays, 2);
+}
+
+// The clear style's texts are sized for the client, so a new size records anew; the menu item
+// toggles the style, and a file gets a recording made for the page.
+void TestClientWndProc::clearStyleRecordsForEachSize() {
+    Fixture f;
+    f.proc.devicePixelRatio = 2;
+    f.proc.onSize(RECTL{0, 0, 1000, 200});
+    QCOMPARE(f.proc.recording_count, 0L);
+    f.proc.onCommand(IDM_CLEAR_STYLE);
+    QCOMPARE(f.state->style, PlotStyle::Clear);
+    QCOMPARE(f.proc.recording_count, 1L);
+    QCOMPARE(f.proc.hmf, makemetafile(*f.state, targetGeometry(1000, 200, 2)));
+    f.proc.onSize(RECTL{0, 0, 300, 600});
+    QCOMPARE(f.proc.recording_count, 2L);
+    QCOMPARE(f.proc.hmf, makemetafile(*f.state, targetGeometry(300, 600, 2)));
+    f.proc.onSize(RECTL{0, 0, 300, 600}); // the same size: nothing to record
+    QCOMPARE(f.proc.recording_count, 2L);
+    QCOMPARE(f.proc.fileRecording(), makemetafile(*f.state));
+    QVERIFY(!(f.proc.fileRecording() == f.proc.hmf));
+
+    f.proc.onCommand(IDM_CLEAR_STYLE);
+    QCOMPARE(f.state->style, PlotStyle::Classic);
+    f.proc.onSize(RECTL{0, 0, 500, 375});
+    QCOMPARE(f.proc.recording_count, 3L);
+    QCOMPARE(f.proc.fileRecording(), f.proc.hmf);
 }
 
 void TestClientWndProc::paintScalesToTheClient_data() {

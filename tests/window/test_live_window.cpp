@@ -221,8 +221,8 @@ void TestLiveWindow::viewMenuBetweenPlotAndAbout() {
     QMenu* view = w.window->menuBar()->actions().at(5)->menu();
     QVERIFY(view);
     // Reload, Reload on Change, then the zoom and history items after a separator, Time Axis after
-    // another, and the legend's after a third.
-    QCOMPARE(view->actions().size(), 14);
+    // another, and the legend's and Clear Style after a third.
+    QCOMPARE(view->actions().size(), 15);
     QVERIFY(view->actions().at(2)->isSeparator());
     QCOMPARE(view->actions().at(0)->text(), QStringLiteral("&Reload"));
     QCOMPARE(view->actions().at(0)->data().toInt(), int(IDM_RELOAD));
@@ -239,6 +239,7 @@ void TestLiveWindow::f5ReloadsAndKeepsTheOptions() {
     Modals modals;
     findAction(*w.window, IDM_WIDTH_THIN)->trigger();
     findAction(*w.window, IDM_Y_LOG)->trigger();
+    findAction(*w.window, IDM_CLEAR_STYLE)->trigger();
     w.state->ptlBoxStart[0] = {100, 100};
     const QSize size = w.window->size();
     const QImage before = w.window->client().frame();
@@ -254,7 +255,8 @@ void TestLiveWindow::f5ReloadsAndKeepsTheOptions() {
     QVERIFY(w.state->ymax >= 30.0f); // scaled anew
     QCOMPARE(w.window->size(), size);
     QVERIFY(QTest::qWaitFor([&] { return w.window->client().frame() != before; }));
-    QVERIFY(w.checked(IDM_WIDTH_THIN) && w.checked(IDM_Y_LOG));
+    QVERIFY(w.checked(IDM_WIDTH_THIN) && w.checked(IDM_Y_LOG) && w.checked(IDM_CLEAR_STYLE));
+    QCOMPARE(w.state->style, PlotStyle::Clear);
     QVERIFY(modals.boxes.isEmpty());
 }
 

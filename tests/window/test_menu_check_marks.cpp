@@ -67,12 +67,12 @@ void TestMenuCheckMarks::checkedItems_data() {
     QTest::newRow("clear style, two sets") << Set([](PlotState& s) {
         s.style = PlotStyle::Clear;
         s.nsets = 2;
-    }) << std::vector<int>{210, 301, 305, 502, 601, 701, 801, 803, 1030};
+    }) << std::vector<int>{210, 301, 305, 502, 601, 701, 801, 803, 1021, 1030};
     QTest::newRow("clear style, legend turned off") << Set([](PlotState& s) {
         s.style = PlotStyle::Clear;
         s.nsets = 2;
         s.legend = LegendChoice::Hidden;
-    }) << std::vector<int>{210, 301, 305, 502, 601, 701, 801, 803};
+    }) << std::vector<int>{210, 301, 305, 502, 601, 701, 801, 803, 1021};
     QTest::newRow("polar: the polar form is the Y kind")
         << Set([](PlotState& s) { s.ylog = IDM_POLAR_CW; })
         << std::vector<int>{210, 301, 305, 502, 601, 701, 801, 811};

@@ -189,6 +189,7 @@ void TestPlotWindow::opensWithTitleMenuIconAndSize() {
                                   "-",
                                   "&Legend|1030|Ctrl+L",
                                   "Show &All Sets|1031",
+                                  "Clear &Style|1021|Ctrl+T",
                                   "}",
                                   "&About|100",
                                   "&Help|990|F1"};

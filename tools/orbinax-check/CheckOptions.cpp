@@ -4,6 +4,7 @@
 #include "app/cmdline/OptionTable.h"
 #include "app/cmdline/OptionValues.h"
 #include "app/cmdline/ReadOptionRows.h"
+#include "app/cmdline/StyleOptionRow.h"
 #include "app/cmdline/TimeZoneRow.h"
 
 #include <algorithm>
@@ -18,6 +19,10 @@ std::optional<TimeZone>& timeZoneOf(CheckOptions& options) {
 }
 
 // The values that shape the scale take the program's option names.
+StyleChoice& styleOf(CheckOptions& options) {
+    return options.style;
+}
+
 constexpr Row kCheckOptions[] = {
     {{"--points", "", "", "list the x, y and filter mark of every point"},
      [](std::string_view, CheckOptions& options) {
@@ -46,6 +51,7 @@ constexpr Row kCheckOptions[] = {
      number<&CheckOptions::x_plot_modulus>},
     {{"--y-modulus", "", "V", "Y grid labels as a count of moduli plus the rest"},
      number<&CheckOptions::y_plot_modulus>},
+    kStyleOptionRow<CheckOptions, styleOf>,
 };
 
 ReadOptions& readOptions(CheckOptions& options) {

@@ -4,7 +4,7 @@
 //                      [--x-offset V] [--y-offset V] [--y2-offset V] [--x-modulus V] [--y-modulus V]
 //                      [--legend] [--no-legend]
 //                      [--format table|classic] [--delimiter tab|space|C] [--decimal-comma]
-//                      [--x-column NAME|N] [--y2-column NAME|N]...
+//                      [--style clear|classic] [--x-column NAME|N] [--y2-column NAME|N]...
 //   orbinax-check --help | --version
 #pragma once
 
@@ -33,6 +33,7 @@ struct CheckOptions {
     LegendChoice legend = LegendChoice::ByStyle; // the legend the report lists
     ReadOptions read;                            // as a table or classic, and how a table is read
     std::optional<TimeZone> time_zone;           // the clock of a time axis; none: UTC
+    StyleChoice style = StyleChoice::ByData;     // the style the report names
 };
 
 // The synopsis, "usage: orbinax-check FILE [--points] ...", from the rows, broken into lines of

@@ -1,6 +1,7 @@
 #include "tools/orbinax-check/CheckReport.h"
 
 #include "app/cmdline/OptionValues.h"
+#include "app/cmdline/StyleOptionRow.h"
 #include "app/cmdline/Version.h"
 #include "plot/MessageSink.h"
 #include "plot/PlotState.h"
@@ -212,6 +213,8 @@ int checkTable(const CheckOptions& options, std::string& out, std::string& error
     json.value(result.accepted);
     json.key("format");
     json.value("table");
+    json.key("style");
+    json.value(styleName(chosenStyle(options.style, true) == PlotStyle::Clear));
     if (plot) writeTableLayout(json, plot->table);
     writeMessages(json, log.messages);
     writeNotes(json, options, result, *state);
@@ -250,6 +253,8 @@ int checkDataFile(const CheckOptions& options, std::string& out, std::string& er
     json.value(result.accepted);
     json.key("format");
     json.value("classic");
+    json.key("style");
+    json.value(styleName(chosenStyle(options.style, false) == PlotStyle::Clear));
     writeMessages(json, log.messages);
     writeNotes(json, options, result, *state);
     json.key("nsets");

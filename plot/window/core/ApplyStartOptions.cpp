@@ -28,6 +28,7 @@ void applyStartOptions(PlotState& state) {
     if (options.line_width) state.line_width = options.line_width;
     if (options.labl_cnvt) state.labl_cnvt = options.labl_cnvt;
     if (options.legend != LegendChoice::ByStyle) state.legend = options.legend;
+    state.style = chosenStyle(options.style, state.table != nullptr);
 }
 
 namespace {

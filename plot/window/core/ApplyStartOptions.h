@@ -8,7 +8,7 @@ struct PlotState;
 // Applies state.start_options: the Y kind before the X kind (a polar form puts X back to linear,
 // so both given kinds hold), then interpolation or markers only, markers, line type, colour, width
 // and label format, and the legend. Options not given (0, or the legend by the style) leave their
-// option codes alone.
+// option codes alone. The style is the one asked for, else the data's (chosenStyle).
 void applyStartOptions(PlotState& state);
 
 // After the scaling: the limits given with --x-range, --y-range and --y2-range, shown as zooming to

@@ -56,7 +56,7 @@ const CommandRow kCommands[] = {
     {IDM_SAVE_DATA, [](ClientWndProc& p, int) { p.host.saveModifiedData(false); }, kNoSteps},
     {IDM_SAVE_TRANSPOSED, [](ClientWndProc& p, int) { p.host.saveModifiedData(true); }, kNoSteps},
     {IDM_SAVE_META, [](ClientWndProc& p, int) { p.host.saveMetafileAs(p); }, kNoSteps},
-    {IDM_COPY_META, [](ClientWndProc& p, int) { p.host.CopyMetafile(p.hmf); }, kNoSteps},
+    {IDM_COPY_META, [](ClientWndProc& p, int) { p.host.CopyMetafile(p.fileRecording()); }, kNoSteps},
     {IDM_COPY_BITMAP, [](ClientWndProc& p, int) { p.state.Copy_Bitmap = 1; }, kRepaint},
     {IDM_SAVE_BITMAP, [](ClientWndProc& p, int) { p.state.Save_Bitmap = 1; }, kRepaint},
     {IDM_ANNOTATE, [](ClientWndProc& p, int) { p.host.runAnnotateDialog(); }, kRedraw},
@@ -122,6 +122,12 @@ const CommandRow kCommands[] = {
      kRedraw},
     // The scale stays: it was made with every set.
     {IDM_SHOW_ALL_SETS, [](ClientWndProc& p, int) { p.state.hiddenSets.clear(); }, kRedraw},
+    // The style stays as chosen here across reloads; another file starts with its own.
+    {IDM_CLEAR_STYLE,
+     [](ClientWndProc& p, int) {
+         p.state.style = p.state.style == PlotStyle::Clear ? PlotStyle::Classic : PlotStyle::Clear;
+     },
+     kRedraw},
 };
 
 const CommandRow* findCommand(int id) {
@@ -146,8 +152,10 @@ void ClientWndProc::onCreate(const RECTL& client) {
 
 void ClientWndProc::onSize(const RECTL& client) {
     rcl = client;
+    const bool resized = cx != rcl.xRight - rcl.xLeft || cy != rcl.yTop - rcl.yBottom;
     cx = rcl.xRight - rcl.xLeft;
     cy = rcl.yTop - rcl.yBottom;
+    if (resized && state.style == PlotStyle::Clear) rerecord();
     host.invalidate();
 }
 
@@ -203,8 +211,13 @@ PaintOutputs ClientWndProc::takePaintOutputs() {
 }
 
 void ClientWndProc::rerecord() {
-    hmf = makemetafile(state);
+    hmf = makemetafile(state, targetGeometry(int(cx), int(cy), devicePixelRatio));
     ++recording_count;
+}
+
+Recording ClientWndProc::fileRecording() {
+    if (state.style == PlotStyle::Classic) return hmf;
+    return makemetafile(state);
 }
 
 void ClientWndProc::rerecordAndRepaint() {

@@ -46,6 +46,7 @@ struct ClientWndProc {
     long cx = 0, cy = 0;         // client width and height, pels
     long transform_x = 0;        // page to client scale, 16.16: (cx * 65536) / 500
     long transform_y = 0;        // (cy * 65536) / 375
+    double devicePixelRatio = 1; // device pixels per client pel, which the clear style records for
     Recording hmf;               // the current recording of the whole picture
     std::string errormsg;        // the last playback message
     std::uint32_t errorid = 0;   // error of the last playback: whole id,
@@ -56,8 +57,9 @@ struct ClientWndProc {
     MessageSink& messages;       // where the scaling of a command shows its messages
     ViewNavigator view{state};   // zoom, pan and their history
 
-    void onCreate(const RECTL& client);          // WM_CREATE
-    void onSize(const RECTL& client);            // WM_SIZE: new size, whole client invalidated
+    void onCreate(const RECTL& client); // WM_CREATE
+    // WM_SIZE: new size, whole client invalidated; the clear style records its picture anew for it.
+    void onSize(const RECTL& client);
     void onCommand(int id);                      // WM_COMMAND
     PaintOutputs onPaint(PaintSurface& surface); // WM_PAINT: replays; returns the pending outputs
 
@@ -73,6 +75,9 @@ struct ClientWndProc {
     // The output requests of the plot state, cleared there: they are the caller's to carry out.
     PaintOutputs takePaintOutputs();
 
-    void rerecord();           // hmf from the current plot state
+    void rerecord(); // hmf from the current plot state, for the client's size and ratio
+    // The picture as a file or the clipboard takes it: the window's recording in the classic style,
+    // in the clear style one made for the page, whose texts keep their shape at the page's size.
+    Recording fileRecording();
     void rerecordAndRepaint(); // after a dialog, a command or the end of a drag
 };

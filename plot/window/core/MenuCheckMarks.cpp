@@ -23,5 +23,6 @@ MenuItemsInForce checkedMenuItems(const PlotState& state, bool reloadOnChange) {
     set(MenuGroup::TimeAxis, state.isTimeAxis() ? IDM_TIME_AXIS : 0);
     set(MenuGroup::ReloadOnChange, reloadOnChange ? IDM_RELOAD_ON_CHANGE : 0);
     set(MenuGroup::Legend, legendShown(state) ? IDM_LEGEND : 0);
+    set(MenuGroup::ClearStyle, state.style == PlotStyle::Clear ? IDM_CLEAR_STYLE : 0);
     return checked;
 }

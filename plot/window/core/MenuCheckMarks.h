@@ -15,8 +15,8 @@ bool isCheckableMenuItem(int id);
 // The item in force in each group, indexed by the group: grid labels, interpolation (or "None-
 // Markers Only" while the lines are hidden), markers on or off, line type, colour, width, X kind,
 // Y kind (the polar forms included), Time Axis while X is shown as date-times, "Reload on Change"
-// while `reloadOnChange` is on, a choice of the window rather than of the plot, and "Legend" while
-// the legend is shown. 0 where no item is in force: for MenuGroup::None, and for Reload on Change
-// and Legend while they are off.
+// while `reloadOnChange` is on, a choice of the window rather than of the plot, "Legend" while
+// the legend is shown and "Clear Style" while the plot is drawn in it. 0 where no item is in force:
+// for MenuGroup::None, and for Reload on Change, Legend and Clear Style while they are off.
 using MenuItemsInForce = std::array<int, kMenuGroupCount>;
 MenuItemsInForce checkedMenuItems(const PlotState& state, bool reloadOnChange);

@@ -83,7 +83,8 @@ std::vector<MenuItem> buildPlotMenu() {
           {IDM_TIME_AXIS, "~Time Axis", {}, MenuGroup::TimeAxis},
           separator,
           {IDM_LEGEND, "~Legend", {}, MenuGroup::Legend, "Ctrl+L"},
-          {IDM_SHOW_ALL_SETS, "Show ~All Sets", {}}}},
+          {IDM_SHOW_ALL_SETS, "Show ~All Sets", {}},
+          {IDM_CLEAR_STYLE, "Clear ~Style", {}, MenuGroup::ClearStyle, "Ctrl+T"}}},
         {IDM_ABOUT, "~About", {}},
         {IDM_HELP, "~Help", {}, MenuGroup::None, "F1"},
     };

@@ -6,7 +6,7 @@
 #include <vector>
 
 // The options among which one item is in force at a time and carries the check mark. "Reload on
-// Change" and "Legend" are groups of their own, each checked while it is on.
+// Change", "Legend" and "Clear Style" are groups of their own, each checked while it is on.
 enum class MenuGroup {
     None, // a command: no check mark
     GridLabels,
@@ -19,9 +19,10 @@ enum class MenuGroup {
     YKind,    // the polar forms included
     TimeAxis, // "Time Axis", checked while X is shown as date-times
     ReloadOnChange,
-    Legend, // checked while the legend is shown
+    Legend,     // checked while the legend is shown
+    ClearStyle, // checked while the plot is drawn in the clear style
 };
-constexpr int kMenuGroupCount = int(MenuGroup::Legend) + 1;
+constexpr int kMenuGroupCount = int(MenuGroup::ClearStyle) + 1;
 
 struct MenuItem {
     int id = 0;                        // command id; 0 for a separator and for a submenu title without one

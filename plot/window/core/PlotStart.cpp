@@ -1,5 +1,6 @@
 #include "plot/window/core/PlotStart.h"
 
+#include "platform/files/PictureFormat.h"
 #include "plot/PlotState.h"
 #include "plot/render/makemetafile.h"
 #include "plot/window/core/BatchMessages.h"
@@ -14,6 +15,14 @@ bool startAxisRefused(const PlotState& state) {
     const StartOptions& asked = state.start_options;
     const int xlog = asked.xlog == IDM_TIME_AXIS ? IDM_X_LINEAR : asked.xlog; // a time axis is linear
     return (xlog != 0 && state.xlog != xlog) || (asked.ylog != 0 && state.ylog != asked.ylog);
+}
+
+// The geometry of the picture file a batch run writes: a PNG or bitmap file of the size asked for,
+// any other the page.
+TargetGeometry batchFileGeometry(const PlotState& state) {
+    const PictureFormat format = pictureFormatOf(state.output_name);
+    if (format != PictureFormat::Png && format != PictureFormat::Bmp) return {};
+    return pictureFileGeometry(state.start_options.bitmapWidth, state.start_options.bitmapHeight);
 }
 
 } // namespace
@@ -41,7 +50,11 @@ PlotStartResult startPlot(PlotState& state, int nset, const char* xlab, const ch
     if (state.Copy_Meta && clipboard) outputs.CopyMetafile(result.hmf);
     if (state.Save_Meta && !state.output_name.empty()) {
         std::string error;
-        if (!outputs.saveMetafile(result.hmf, state.output_name, error)) {
+        // The clear style's texts are sized for the file's own geometry.
+        const bool ownGeometry =
+            state.style == PlotStyle::Clear && !(batchFileGeometry(state) == TargetGeometry{});
+        const Recording file = ownGeometry ? makemetafile(state, batchFileGeometry(state)) : Recording{};
+        if (!outputs.saveMetafile(ownGeometry ? file : result.hmf, state.output_name, error)) {
             std::fprintf(stderr, "ORBINAX/2: %s\n", error.c_str());
             result.outcome = PlotStart::BatchFailed;
             return result;

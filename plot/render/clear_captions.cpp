@@ -1,0 +1,82 @@
+#include "plot/render/clear_captions.h"
+
+#include "platform/gpi/PlotFont.h"
+#include "plot/render/captions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kCaptionGap = 4; // logical pixels between a caption and the numbers
+constexpr GRADIENTL kAcross{1, 0};
+constexpr GRADIENTL kUp{0, 1};
+constexpr GRADIENTL kDown{0, -1};
+
+double ascent(const SIZEF& box) {
+    return kPlotFontAscender * (box.cy / 65536.0) / 1000.0;
+}
+double descent(const SIZEF& box) {
+    return kPlotFontDescender * (box.cy / 65536.0) / 1000.0;
+}
+
+void drawAt(HPS hps, const std::string& text, const GRADIENTL& direction, const SIZEF& box, double x,
+            double y) {
+    if (text.empty()) return;
+    GpiSetCharAngle(hps, direction);
+    GpiSetCharBox(hps, box);
+    GpiCharStringAt(
+        hps, POINTL{static_cast<std::int32_t>(std::lround(x)), static_cast<std::int32_t>(std::lround(y))},
+        static_cast<long>(text.size()), text.c_str());
+}
+
+std::string captionText(const char* text) {
+    return std::string(text ? text : "", static_cast<size_t>(textLength(text)));
+}
+
+} // namespace
+
+std::string axisCaption(const char* caption, bool decibel) {
+    std::string text = captionText(caption);
+    if (!decibel) return text;
+    return text.empty() ? "dB" : text + " (dB)";
+}
+
+void drawClearCaptions(const PlotState& state, HPS hps, const TargetGeometry& target,
+                       const GridMargins& margins) {
+    GpiSetColor(hps, CLR_BLACK);
+    GpiSetCharMode(hps, CM_MODE3);
+    const double gapX = kCaptionGap * target.devicePixelRatio / target.pixelsX;
+    const double gapY = kCaptionGap * target.devicePixelRatio / target.pixelsY;
+    const double centreX = (PlotState::ptl.x + PlotState::ptl2.x) / 2.0;
+    const double centreY = (PlotState::ptl.y + PlotState::ptl2.y) / 2.0;
+    const double pageTop = 375;
+    const double pageRight = 500;
+
+    const SIZEF across = textBox(target, kCaptionPoints, kAcross);
+    const std::string x = axisCaption(state.xlabel, state.xlog == IDM_X_DB);
+    const double xBaseline = PlotState::ptl.y - margins.bottom - gapY - ascent(across);
+    drawAt(hps, x, kAcross, across, centreX - textAdvance(x, across) / 2,
+           std::max(xBaseline, descent(across)));
+
+    // Upright captions: the box's height runs across the page, its width up it. Reading upwards,
+    // the letters' tops point left; reading downwards, right.
+    const SIZEF upright = textBox(target, kCaptionPoints, kUp);
+    const std::string y1 = axisCaption(state.ylabel, state.ylog == IDM_Y_DB);
+    const double y1Baseline = PlotState::ptl.x - margins.left - gapX - descent(upright);
+    drawAt(hps, y1, kUp, upright, std::max(y1Baseline, ascent(upright)),
+           centreY - textAdvance(y1, upright) / 2);
+
+    if (state.rt_axis != 0) {
+        const std::string y2 = captionText(state.label[3]);
+        const double y2Baseline = PlotState::ptl2.x + margins.right + gapX + descent(upright);
+        drawAt(hps, y2, kDown, upright, std::min(y2Baseline, pageRight - ascent(upright)),
+               centreY + textAdvance(y2, upright) / 2);
+    }
+
+    const SIZEF title = textBox(target, kTitlePoints, kAcross);
+    const std::string text = captionText(state.plot_title);
+    const double titleBaseline = PlotState::ptl2.y + gapY + descent(title);
+    drawAt(hps, text, kAcross, title, centreX - textAdvance(text, title) / 2,
+           std::min(titleBaseline, pageTop - ascent(title)));
+}

@@ -1,0 +1,274 @@
+#include "plot/render/clear_grid.h"
+
+#include "plot/render/grid_axis.h"
+#include "plot/render/log_ticks.h"
+#include "plot/render/page_math.h"
+#include "plot/render/right_axis.h"
+#include "plot/render/right_axis_sets.h"
+#include "plot/render/tick_label.h"
+#include "plot/time/TimeTicks.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kNumberGap = 4;      // logical pixels between a number and the frame
+constexpr double kRightTick = 5;      // logical pixels inside the frame at a right-axis number
+constexpr double kRightMinorTick = 3; // at a minor line of a logarithmic right axis
+
+long positiveModulo(long value, long divisor) {
+    return ((value % divisor) + divisor) % divisor;
+}
+
+// Labelled lines from the nice-number grid of a linear or decibel axis; every line is major.
+template <typename Place>
+std::vector<AxisLine> linearLines(const GridAxis& axis, int labl_cnvt, float modulus, Place place) {
+    std::vector<AxisLine> lines;
+    const int count = gridLineCount(axis);
+    lines.reserve(count);
+    for (int k = 0; k < count; ++k) {
+        const double value = gridValue(axis, k);
+        AxisLine line{value, place(value), true, {}, 0};
+        line.label = axisLabel(labl_cnvt, labelValue(axis, value), modulus, false, k, digitsOf(axis));
+        line.anchor = std::isfinite(value / axis.step) ? std::lround(value / axis.step) : k;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// Decade lines; the automatic label format writes powers of ten, the others their own format.
+template <typename Place> std::vector<AxisLine> logLines(const GridAxis& axis, int labl_cnvt, Place place) {
+    std::vector<AxisLine> lines;
+    long ordinal = 0;
+    for (LogTick& tick : logTicks(axis.min, axis.max)) {
+        AxisLine line{tick.value, place(tick.value), tick.major, {}, 0};
+        if (tick.major) {
+            line.label =
+                labl_cnvt == IDM_LABEL_AUTO ? std::move(tick.label) : formatLabel(labl_cnvt, tick.value);
+            line.anchor = ordinal++;
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+template <typename Place>
+std::vector<AxisLine> axisLines(const GridAxis& axis, int labl_cnvt, float modulus, Place place) {
+    if (axis.logarithmic) return logLines(axis, labl_cnvt, place);
+    return linearLines(axis, labl_cnvt, modulus, place);
+}
+
+// The labels of `lines` that thinning at `gap` keeps, as flags.
+std::vector<bool> keptLabels(const std::vector<AxisLine>& lines, const std::vector<double>& extent,
+                             double gap) {
+    std::vector<double> centres, extents;
+    std::vector<long> anchors;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].label.empty()) continue;
+        centres.push_back(lines[i].page);
+        extents.push_back(extent[i]);
+        anchors.push_back(lines[i].anchor);
+    }
+    const int stride = thinningStride(centres, extents, anchors, gap);
+    std::vector<bool> kept(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        kept[i] = !lines[i].label.empty() && positiveModulo(lines[i].anchor, stride) == 0;
+    return kept;
+}
+
+void drawText(HPS hps, const std::string& text, double x, double y) {
+    GpiCharStringAt(
+        hps, POINTL{static_cast<std::int32_t>(std::lround(x)), static_cast<std::int32_t>(std::lround(y))},
+        static_cast<long>(text.size()), text.c_str());
+}
+
+void drawLines(HPS hps, const std::vector<AxisLine>& x, const std::vector<AxisLine>& y, bool major) {
+    std::vector<POINTL> points;
+    for (const AxisLine& line : x)
+        if (line.major == major) {
+            points.push_back({line.page, PlotState::ptl.y});
+            points.push_back({line.page, PlotState::ptl2.y});
+        }
+    for (const AxisLine& line : y)
+        if (line.major == major) {
+            points.push_back({PlotState::ptl.x, line.page});
+            points.push_back({PlotState::ptl2.x, line.page});
+        }
+    GpiSetColor(hps, major ? kClearGridColor : kClearMinorGridColor);
+    GpiPolyLineDisjoint(hps, static_cast<long>(points.size()), points.data());
+}
+
+// Numbers beside the frame at the Y lines, ending (right = false) or starting (right = true) a gap
+// from it; returns the widest.
+double drawSideNumbers(HPS hps, const std::vector<AxisLine>& lines, const std::vector<std::string>& labels,
+                       const SIZEF& box, double gapX, bool right) {
+    const double capital = capitalHeight(box);
+    std::vector<AxisLine> labelled = lines;
+    for (size_t i = 0; i < labelled.size(); ++i)
+        labelled[i].label = labels[i];
+    // Numbers one above the other need a capital's height between them.
+    const std::vector<double> heights(lines.size(), capital);
+    const std::vector<bool> kept = keptLabels(labelled, heights, capital);
+    double widest = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!kept[i]) continue;
+        const double width = textAdvance(labels[i], box);
+        widest = std::max(widest, width);
+        const double x = right ? PlotState::ptl2.x + gapX : PlotState::ptl.x - gapX - width;
+        drawText(hps, labels[i], x, lines[i].page - capital / 2);
+    }
+    return widest;
+}
+
+// A time axis's calendar ticks, every one a line and numbered; thinning keeps the round ones.
+std::vector<AxisLine> timeLines(const PlotState& state, const TimeTicks& ticks) {
+    std::vector<AxisLine> lines;
+    for (const TimeTick& tick : ticks.ticks) {
+        if (lines.size() >= static_cast<size_t>(kMaxGridLines)) break;
+        const std::int32_t x = truncateToPage((tick.seconds - state.xmin) * state.xscale + PlotState::ptl.x);
+        lines.push_back({tick.seconds, x, true,
+                         state.labl_cnvt == IDM_LABEL_NONE ? std::string() : tick.label,
+                         static_cast<long>(tick.steps)});
+    }
+    return lines;
+}
+
+// The right axis of its own beside a logarithmic or decibel left axis, at its own heights.
+std::vector<AxisLine> ownRightLines(const PlotState& state, const RendererStatics& statics) {
+    std::vector<AxisLine> lines;
+    const bool log = rightAxisKind(state) == RightAxisKind::Log;
+    if (log ? !(statics.rightLogScale > 0) : !(state.yscale1 > 0)) return lines;
+    long ordinal = 0;
+    for (const RightAxisTick& tick : rightAxisTicks(state)) {
+        const double y =
+            log ? (std::log10(tick.value) - std::log10(state.ymin1)) / statics.rightLogScale * kFrameHeight
+                : (tick.value - state.ymin1) * state.yscale1;
+        const std::int32_t page = truncateToPage(y + PlotState::ptl.y);
+        if (page < PlotState::ptl.y || page > PlotState::ptl2.y) continue;
+        lines.push_back({tick.value, page, tick.major, tick.label, tick.major ? ordinal++ : 0});
+    }
+    return lines;
+}
+
+// Short ticks inside the frame's right edge at the lines of the right axis of its own.
+void drawRightTicks(HPS hps, const std::vector<AxisLine>& lines, const TargetGeometry& target) {
+    std::vector<POINTL> points;
+    for (const AxisLine& line : lines) {
+        const double length =
+            (line.major ? kRightTick : kRightMinorTick) * target.devicePixelRatio / target.pixelsX;
+        points.push_back({static_cast<std::int32_t>(std::lround(PlotState::ptl2.x - length)), line.page});
+        points.push_back({PlotState::ptl2.x, line.page});
+    }
+    GpiSetColor(hps, CLR_BLACK);
+    GpiPolyLineDisjoint(hps, static_cast<long>(points.size()), points.data());
+}
+
+} // namespace
+
+std::vector<AxisLine> clearXLines(const PlotState& state, const RendererStatics& statics) {
+    if (state.isTimeAxis()) return timeLines(state, timeTicks(state.xmin, state.xmax, state.time_zone));
+    return axisLines(xGridAxis(state), state.labl_cnvt, state.x_plot_modulus,
+                     [&](double v) { return gridX(state, statics, v); });
+}
+
+std::vector<AxisLine> clearY1Lines(const PlotState& state, const RendererStatics& statics) {
+    return axisLines(y1GridAxis(state), state.labl_cnvt, state.y_plot_modulus,
+                     [&](double v) { return gridY(state, statics, v); });
+}
+
+std::vector<std::string> rightAxisNumbers(const PlotState& state, const std::vector<AxisLine>& lines) {
+    std::vector<std::string> numbers(lines.size());
+    if (state.rt_axis == 0 || rightAxisHasOwnScale(state)) return numbers;
+    const LabelDigits digits =
+        state.exactScale()
+            ? labelDigits(state.ymin1, state.ymin1 + static_cast<double>(lines.size()) * state.ygrid1,
+                          state.ygrid1)
+            : LabelDigits{};
+    for (size_t k = 0; k < lines.size(); ++k) {
+        // The number of the right axis that lands at the line's height, as the classic style has it.
+        const double right = state.zoomedView && state.ygrid != 0
+                                 ? state.ymin1 + (lines[k].value - state.ymin) / state.ygrid * state.ygrid1
+                                 : state.ymin1 + static_cast<double>(k) * state.ygrid1;
+        numbers[k] = formatLabel(state.labl_cnvt, labelledGridValue(right, state.ygrid1), digits);
+    }
+    return numbers;
+}
+
+int thinningStride(const std::vector<double>& centre, const std::vector<double>& extent,
+                   const std::vector<long>& anchor, double gap) {
+    const auto fits = [&](long stride) {
+        bool any = false;
+        double end = 0; // far edge of the last kept number
+        for (size_t i = 0; i < centre.size(); ++i) {
+            if (positiveModulo(anchor[i], stride) != 0) continue;
+            const double start = centre[i] - extent[i] / 2;
+            if (any && start - end < gap) return false;
+            end = centre[i] + extent[i] / 2;
+            any = true;
+        }
+        return true;
+    };
+    for (long stride = 1; stride < 1000000000L; stride *= 10)
+        for (long m : {1L, 2L, 5L})
+            if (fits(stride * m)) return static_cast<int>(stride * m);
+    return 1000000000;
+}
+
+GridMargins drawClearGrid(const PlotState& state, const RendererStatics& statics, HPS hps,
+                          const TargetGeometry& target) {
+    const std::vector<AxisLine> x = clearXLines(state, statics);
+    const std::vector<AxisLine> y = clearY1Lines(state, statics);
+    GpiSetLineType(hps, LINETYPE_SOLID);
+    GpiSetLineWidth(hps, LINEWIDTH_NORMAL);
+    drawLines(hps, x, y, false);
+    drawLines(hps, x, y, true);
+
+    GpiSetColor(hps, CLR_BLACK);
+    GpiSetCharMode(hps, CM_MODE3);
+    GpiSetCharAngle(hps, GRADIENTL{1, 0});
+    const SIZEF box = textBox(target, kTickPoints, GRADIENTL{1, 0});
+    GpiSetCharBox(hps, box);
+    const double gapX = kNumberGap * target.devicePixelRatio / target.pixelsX;
+    const double gapY = kNumberGap * target.devicePixelRatio / target.pixelsY;
+
+    GridMargins margins;
+    std::vector<std::string> leftLabels;
+    for (const AxisLine& line : y)
+        leftLabels.push_back(line.label);
+    margins.left = gapX + drawSideNumbers(hps, y, leftLabels, box, gapX, false);
+    double rightWidest = 0;
+    if (state.rt_axis != 0 && rightAxisHasOwnScale(state)) {
+        const std::vector<AxisLine> right = ownRightLines(state, statics);
+        drawRightTicks(hps, right, target);
+        std::vector<std::string> labels;
+        for (const AxisLine& line : right)
+            labels.push_back(line.label);
+        rightWidest = drawSideNumbers(hps, right, labels, box, gapX, true);
+    } else {
+        rightWidest = drawSideNumbers(hps, y, rightAxisNumbers(state, y), box, gapX, true);
+    }
+    if (rightWidest > 0) margins.right = gapX + rightWidest;
+
+    // X numbers side by side need half an em between them.
+    std::vector<double> widths;
+    for (const AxisLine& line : x)
+        widths.push_back(textAdvance(line.label, box));
+    const std::vector<bool> kept = keptLabels(x, widths, box.cx / 65536.0 / 2);
+    const double capital = capitalHeight(box);
+    const double baseline = PlotState::ptl.y - gapY - capital;
+    for (size_t i = 0; i < x.size(); ++i)
+        if (kept[i]) drawText(hps, x[i].label, x[i].page - widths[i] / 2, baseline);
+    margins.bottom = gapY + capital;
+    // A time axis whose numbers show only times writes the first tick's date once under them.
+    if (state.isTimeAxis() && state.labl_cnvt != IDM_LABEL_NONE && !x.empty()) {
+        const std::string date = timeTicks(state.xmin, state.xmax, state.time_zone).date;
+        if (!date.empty()) {
+            const double dateBaseline = baseline - gapY - capital;
+            drawText(hps, date, std::max<double>(x.front().page - textAdvance(date, box) / 2, 0),
+                     dateBaseline);
+            margins.bottom += gapY + capital;
+        }
+    }
+    return margins;
+}

@@ -1,0 +1,59 @@
+// The Cartesian grid of the clear style: solid fine lines in light grey, fainter minor lines on a
+// logarithmic axis, and tick numbers of 9 pt that keep their shape on the target (see
+// target_geometry.h). Linear and decibel axes keep the nice-number grid of the classic style,
+// without a "dB" after every number; logarithmic axes get the decade lines of log_ticks.h.
+//
+// No number touches another or the frame: Y numbers end a gap left of the frame, right-axis
+// numbers start a gap right of it, X numbers hang a gap below it; numbers that would touch their
+// neighbours are thinned to every second, fifth, tenth (twentieth, ...) line, and the lines stay.
+#pragma once
+
+#include "platform/gpi/Gpi.h"
+#include "plot/PlotState.h"
+#include "plot/render/RendererStatics.h"
+#include "plot/render/target_geometry.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One grid line of an axis.
+struct AxisLine {
+    double value = 0;      // axis units
+    std::int32_t page = 0; // page coordinate across the axis
+    bool major = true;     // drawn in the grid's colour and numbered; false: a fainter minor line
+    std::string label;     // the number, UTF-8; empty when the line is not numbered
+    long anchor = 0;       // thinning keeps the numbers whose anchor is a multiple of the stride
+};
+
+// The lines of the X and the Y1 axis, in increasing value; none for an axis that cannot be gridded.
+// A time axis has a line at every calendar tick (plot/time/TimeTicks.h), numbered with its label.
+std::vector<AxisLine> clearXLines(const PlotState& state, const RendererStatics& statics);
+std::vector<AxisLine> clearY1Lines(const PlotState& state, const RendererStatics& statics);
+
+// The right-axis numbers at the Y1 lines beside a linear left axis, as the classic style numbers
+// them; one per line, empty where a line gets none. Beside a logarithmic or decibel left axis the
+// right axis has a scale of its own (right_axis.h): short ticks inside the frame's right edge and
+// its numbers beside them, thinned as the others.
+std::vector<std::string> rightAxisNumbers(const PlotState& state, const std::vector<AxisLine>& lines);
+
+// Space from the frame that the numbers take, page units, for the captions to stand beyond.
+struct GridMargins {
+    double left = 0;   // Y1 numbers and their gap
+    double right = 0;  // right-axis numbers and their gap
+    double bottom = 0; // X numbers and their gap
+};
+
+// The smallest stride among 1, 2, 5, 10, 20, 50, ... whose kept numbers leave at least `gap`
+// between neighbours, each number taking `extent[i]` page units centred on `centre[i]`.
+int thinningStride(const std::vector<double>& centre, const std::vector<double>& extent,
+                   const std::vector<long>& anchor, double gap);
+
+// Draws the lines, then the numbers in black. Reads the limits, steps, axis kinds, label options
+// and the scale values set on entry.
+GridMargins drawClearGrid(const PlotState& state, const RendererStatics& statics, HPS hps,
+                          const TargetGeometry& target);
+
+// Colours of the clear style's grid.
+inline constexpr std::int32_t kClearGridColor = rgbColor(204, 204, 204);
+inline constexpr std::int32_t kClearMinorGridColor = rgbColor(235, 235, 235);
