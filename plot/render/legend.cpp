@@ -4,6 +4,7 @@
 #include "plot/render/captions.h"
 #include "plot/render/curves.h"
 #include "plot/render/legend_points.h"
+#include "plot/render/target_geometry.h"
 #include "plot/table/TablePlot.h"
 
 #include <algorithm>
@@ -12,20 +13,43 @@
 
 namespace {
 
-// Geometry of the box, page units.
-constexpr int kInset = 5;             // from the frame's edges
-constexpr int kPadX = 4;              // inside the box, left and right
-constexpr int kPadY = 3;              // inside the box, top and bottom
-constexpr int kRow = 11;              // height of one entry
-constexpr int kSample = 22;           // length of the line sample
-constexpr int kGap = 4;               // between the sample and the name
-constexpr int kBaseline = 3;          // of a name above its row's bottom
-constexpr double kMaxNameWidth = 160; // a longer name is cut
-constexpr SIZEF kCharBox{MAKEFIXED(9, 0), MAKEFIXED(9, 0)};
+// The lengths of the box in the legend's own units (see Metrics).
+struct Lengths {
+    double inset;    // from the frame's edges
+    double padX;     // inside the box, left and right
+    double padY;     // inside the box, top and bottom
+    double row;      // height of one entry
+    double sample;   // length of the line sample
+    double gap;      // between the sample and the name
+    double baseline; // of a name above its row's bottom
+    double maxName;  // a longer name is cut
+};
+constexpr Lengths kClassicLengths{5, 4, 3, 11, 22, 4, 3, 160};
+constexpr Lengths kClearLengths{6, 5, 3, 16, 28, 5, 4, 200};
+constexpr SIZEF kClassicCharBox{MAKEFIXED(9, 0), MAKEFIXED(9, 0)};
+constexpr double kClearPoints = 9; // the names' size in the clear style, as the tick numbers'
 constexpr const char* kEllipsis = "\u2026";
 
+// The classic style's legend is measured in page units and stretches with the picture, as its other
+// texts do. The clear style's is measured in logical pixels of the target, its names in points, so
+// that it keeps its shape and size at any window size.
+struct Metrics {
+    Lengths lengths;
+    SIZEF charBox;       // of the names, 16.16 page units
+    double perUnitX = 1; // page units across per unit of the lengths
+    double perUnitY = 1; // page units up
+
+    static Metrics of(const PlotState& state, const TargetGeometry& target) {
+        if (state.style == PlotStyle::Classic) return {kClassicLengths, kClassicCharBox};
+        return {kClearLengths, textBox(target, kClearPoints, GRADIENTL{1, 0}),
+                target.devicePixelRatio / target.pixelsX, target.devicePixelRatio / target.pixelsY};
+    }
+    int x(double units) const { return static_cast<int>(std::lround(units * perUnitX)); }
+    int y(double units) const { return static_cast<int>(std::lround(units * perUnitY)); }
+};
+
 double textWidth(std::string_view text, const SIZEF& box) {
-    return static_cast<double>(plotTextAdvance(text)) * box.cx / 65536.0 / 1000.0;
+    return textAdvance(text, box);
 }
 
 // A stored text in UTF-8, the form of every legend text whatever the file's code page.
@@ -37,9 +61,9 @@ std::string utf8Of(std::string_view bytes) {
 }
 
 // `name` cut before the first character that would not fit, with "…" after it.
-std::string fitted(const std::string& name, const SIZEF& box) {
-    if (textWidth(name, box) <= kMaxNameWidth) return name;
-    const double room = kMaxNameWidth - textWidth(kEllipsis, box);
+std::string fitted(const std::string& name, const SIZEF& box, double maxWidth) {
+    if (textWidth(name, box) <= maxWidth) return name;
+    const double room = maxWidth - textWidth(kEllipsis, box);
     std::string cut;
     for (const char32_t c : decodePlotText(name)) {
         std::string longer = cut;
@@ -57,38 +81,41 @@ std::string setName(const PlotState& state, const DrawnSet& set, bool onlyRightS
     return "Set " + std::to_string(set.place + 1);
 }
 
-std::vector<LegendEntry> entriesOf(const PlotState& state, const std::vector<DrawnSet>& sets) {
+std::vector<LegendEntry> entriesOf(const PlotState& state, const std::vector<DrawnSet>& sets,
+                                   const Metrics& m) {
     const auto rightSets = std::ranges::count(sets, 1, &DrawnSet::axis);
     std::vector<LegendEntry> entries;
     for (const DrawnSet& set : sets) {
         if (entries.size() + 1 == kLegendMaxEntries && sets.size() > kLegendMaxEntries) break;
         std::string name = setName(state, set, set.axis == 1 && rightSets == 1);
         if (set.axis == 1) name += " (right)";
-        entries.push_back({set.place,
-                           set.axis,
-                           fitted(name, kCharBox),
-                           state.isSetHidden(static_cast<std::size_t>(set.place)),
-                           {}});
+        LegendEntry entry;
+        entry.place = set.place;
+        entry.axis = set.axis;
+        entry.name = fitted(name, m.charBox, m.x(m.lengths.maxName));
+        entry.hidden = state.isSetHidden(static_cast<std::size_t>(set.place));
+        entries.push_back(std::move(entry));
     }
     return entries;
 }
 
 // The box of `width` x `height` in `corner` of the frame.
-RECTL boxIn(LegendCorner corner, int width, int height) {
+RECTL boxIn(LegendCorner corner, int width, int height, const Metrics& m) {
     const bool right = corner == LegendCorner::UpperRight || corner == LegendCorner::LowerRight;
     const bool upper = corner == LegendCorner::UpperRight || corner == LegendCorner::UpperLeft;
-    const int left = right ? PlotState::ptl2.x - kInset - width : PlotState::ptl.x + kInset;
-    const int bottom = upper ? PlotState::ptl2.y - kInset - height : PlotState::ptl.y + kInset;
+    const int insetX = m.x(m.lengths.inset), insetY = m.y(m.lengths.inset);
+    const int left = right ? PlotState::ptl2.x - insetX - width : PlotState::ptl.x + insetX;
+    const int bottom = upper ? PlotState::ptl2.y - insetY - height : PlotState::ptl.y + insetY;
     return {left, bottom, left + width, bottom + height};
 }
 
 // The corner whose box covers the fewest drawn points; the first in the order of LegendCorner on a tie.
-LegendCorner emptiestCorner(const PlotState& state, int width, int height) {
+LegendCorner emptiestCorner(const PlotState& state, int width, int height, const Metrics& m) {
     constexpr std::array corners{LegendCorner::UpperRight, LegendCorner::UpperLeft, LegendCorner::LowerRight,
                                  LegendCorner::LowerLeft};
     std::array<RECTL, corners.size()> boxes;
     for (std::size_t i = 0; i < corners.size(); ++i)
-        boxes[i] = boxIn(corners[i], width, height);
+        boxes[i] = boxIn(corners[i], width, height, m);
     const std::vector<long> counts = drawnPointsIn(state, boxes);
     return corners[static_cast<std::size_t>(std::ranges::min_element(counts) - counts.begin())];
 }
@@ -112,29 +139,39 @@ bool legendShown(const PlotState& state) {
     return state.style == PlotStyle::Clear && sets >= 2;
 }
 
-LegendLayout legendLayout(const PlotState& state) {
+LegendLayout legendLayout(const PlotState& state, const TargetGeometry& target) {
     LegendLayout layout;
     if (!legendShown(state)) return layout;
+    const Metrics m = Metrics::of(state, target);
+    const Lengths& l = m.lengths;
     const std::vector<DrawnSet> sets = drawnSets(state);
-    layout.entries = entriesOf(state, sets);
+    layout.entries = entriesOf(state, sets, m);
     if (layout.entries.empty()) return layout;
     layout.more = static_cast<int>(sets.size() - layout.entries.size());
-    layout.charBox = kCharBox;
+    layout.charBox = m.charBox;
 
-    double widest = layout.more > 0 ? textWidth(moreLine(layout.more), kCharBox) : 0;
+    double widest = layout.more > 0 ? textWidth(moreLine(layout.more), m.charBox) : 0;
     for (const LegendEntry& entry : layout.entries)
-        widest = std::max(widest, textWidth(entry.name, kCharBox));
+        widest = std::max(widest, textWidth(entry.name, m.charBox));
     const int rows = static_cast<int>(layout.entries.size()) + (layout.more > 0 ? 1 : 0);
-    const int width = kPadX + kSample + kGap + static_cast<int>(std::ceil(widest)) + kPadX;
-    const int height = 2 * kPadY + rows * kRow;
-    layout.corner = emptiestCorner(state, width, height);
-    layout.box = boxIn(layout.corner, width, height);
+    const int nameX = m.x(l.padX + l.sample + l.gap); // from the box's left edge
+    const int width = nameX + static_cast<int>(std::ceil(widest)) + m.x(l.padX);
+    const int height = 2 * m.y(l.padY) + rows * m.y(l.row);
+    layout.corner = emptiestCorner(state, width, height, m);
+    layout.box = boxIn(layout.corner, width, height, m);
 
-    int top = layout.box.yTop - kPadY;
+    const int left = layout.box.xLeft;
+    int top = layout.box.yTop - m.y(l.padY);
     for (LegendEntry& entry : layout.entries) {
-        entry.area = {layout.box.xLeft, top - kRow, layout.box.xRight, top};
-        top -= kRow;
+        const int bottom = top - m.y(l.row);
+        entry.area = {left, bottom, layout.box.xRight, top};
+        const int middle = bottom + m.y(l.row / 2);
+        entry.sampleFrom = {left + m.x(l.padX), middle};
+        entry.sampleTo = {left + m.x(l.padX + l.sample), middle};
+        entry.nameAt = {left + nameX, bottom + m.y(l.baseline)};
+        top = bottom;
     }
+    layout.moreAt = {left + nameX, top - m.y(l.row) + m.y(l.baseline)};
     return layout;
 }
 
@@ -156,16 +193,14 @@ void drawSample(const PlotState& state, const LegendEntry& entry, HPS hps) {
     GpiSetLineWidth(hps, styledCurveLineWidth(state));
     GpiSetLineType(hps, styledCurveLineType(state, entry.place));
     GpiSetMarker(hps, right ? kRightAxisMarker : curveMarker(entry.place));
-    const int y = entry.area.yBottom + kRow / 2;
-    const POINTL from{entry.area.xLeft + kPadX, y};
-    const POINTL to{from.x + kSample, y};
+
     if (state.line_vis == IDM_LINE_RESTORE) {
-        GpiMove(hps, from);
-        GpiPolyLine(hps, 1, &to);
+        GpiMove(hps, entry.sampleFrom);
+        GpiPolyLine(hps, 1, &entry.sampleTo);
     }
     // Right-axis sets always show their markers, as the curve pass draws them.
     if (state.markers_on == IDM_MARKERS_ON || right) {
-        const POINTL middle{from.x + kSample / 2, y};
+        const POINTL middle{(entry.sampleFrom.x + entry.sampleTo.x) / 2, entry.sampleFrom.y};
         GpiPolyMarker(hps, 1, &middle);
     }
 }
@@ -190,13 +225,11 @@ void drawLegend(const PlotState& state, const LegendLayout& layout, HPS hps) {
 
     GpiSetCharAngle(hps, GRADIENTL{1, 0});
     GpiSetCharBox(hps, layout.charBox);
-    const int textX = box.xLeft + kPadX + kSample + kGap;
     for (const LegendEntry& entry : layout.entries) {
         drawSample(state, entry, hps);
-        drawName(hps, entry.name, {textX, entry.area.yBottom + kBaseline}, entry.hidden);
+        drawName(hps, entry.name, entry.nameAt, entry.hidden);
     }
     if (layout.more > 0) {
-        const int bottom = layout.entries.back().area.yBottom - kRow;
-        drawName(hps, moreLine(layout.more), {textX, bottom + kBaseline}, false);
+        drawName(hps, moreLine(layout.more), layout.moreAt, false);
     }
 }

@@ -14,6 +14,7 @@
 
 #include "platform/gpi/Gpi.h"
 #include "plot/PlotState.h"
+#include "plot/render/target_geometry.h"
 
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct LegendEntry {
     std::string name;    // UTF-8, " (right)" after it on the right axis; cut with "…" when too long
     bool hidden = false; // drawn greyed: a click took the set out of the picture
     RECTL area;          // page units: the entry's row across the box, which a click hits
+    POINTL sampleFrom;   // page units: the line sample's ends, its marker between them
+    POINTL sampleTo;
+    POINTL nameAt; // page units: the start of the name's baseline
 };
 
 enum class LegendCorner { UpperRight, UpperLeft, LowerRight, LowerLeft };
@@ -36,6 +40,7 @@ struct LegendLayout {
     LegendCorner corner = LegendCorner::UpperRight;
     RECTL box;     // the framed box, page units
     SIZEF charBox; // of the names, 16.16 page units
+    POINTL moreAt; // start of the baseline of the line for the sets not listed, page units
 
     bool shown() const { return !entries.empty(); }
 };
@@ -44,8 +49,11 @@ struct LegendLayout {
 // more; never in the classic style).
 bool legendShown(const PlotState& state);
 
-// The legend as the renderer draws it from `state`; no entries while it is not shown.
-LegendLayout legendLayout(const PlotState& state);
+// The legend as the renderer draws it from `state` for `target`; no entries while it is not shown.
+// The classic style's is the same for every target: page units that stretch with the picture. The
+// clear style's is measured in logical pixels and its names in points on the target, as its other
+// texts are, so that it keeps its shape and size.
+LegendLayout legendLayout(const PlotState& state, const TargetGeometry& target = {});
 
 // The place of the set whose entry holds the page point, or -1 (the "more" line is no entry).
 int legendEntryAt(const LegendLayout& layout, POINTL page);

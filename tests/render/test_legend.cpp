@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -393,6 +394,39 @@ class TestLegend : public QObject {
         QCOMPARE(legendEntryAt(layout, {box.xLeft + 10, box.yTop - 1}), -1);
         QCOMPARE(legendEntryAt(layout, {box.xLeft - 1, centreOf(layout.entries[0].area).y}), -1);
         QCOMPARE(legendEntryAt(LegendLayout{}, centreOf(layout.entries[0].area)), -1);
+    }
+
+    // The clear style's legend keeps its size in pixels on any target; the classic one is page
+    // units that stretch with the picture.
+    void clearStyleKeepsItsPixels_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("the page") << 500 << 375 << 1.0;
+        QTest::newRow("wide") << 1200 << 400 << 1.0;
+        QTest::newRow("tall, twice the pixels") << 600 << 900 << 2.0;
+    }
+    void clearStyleKeepsItsPixels() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(double, ratio);
+        auto state = classicState(3);
+        state->style = PlotStyle::Clear;
+        const TargetGeometry target = targetGeometry(width, height, ratio);
+        const LegendLayout page = legendLayout(*state);
+        const LegendLayout shown = legendLayout(*state, target);
+        // Logical pixels of the box on the target, as on the page of a file (a unit a pixel).
+        const auto pixelsAcross = [&](const RECTL& b) {
+            return (b.xRight - b.xLeft) * target.pixelsX / ratio;
+        };
+        const auto pixelsUp = [&](const RECTL& b) { return (b.yTop - b.yBottom) * target.pixelsY / ratio; };
+        QVERIFY(std::fabs(pixelsAcross(shown.box) - (page.box.xRight - page.box.xLeft)) <=
+                4 * target.pixelsX);
+        QVERIFY(std::fabs(pixelsUp(shown.box) - (page.box.yTop - page.box.yBottom)) <= 8 * target.pixelsY);
+        QCOMPARE(shown.charBox, textBox(target, 9, GRADIENTL{1, 0}));
+        // The classic legend is the same whatever the target.
+        state->style = PlotStyle::Classic;
+        QCOMPARE(legendLayout(*state, target).box, legendLayout(*state).box);
     }
 
     void longNamesAreCut() {
