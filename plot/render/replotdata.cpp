@@ -57,7 +57,7 @@ void replotClear(PlotState& state, RendererStatics& statics, HPS hps, const Targ
         drawLeftOutNote(state, hps, textBox(target, kTickPoints, GRADIENTL{1, 0}));
     }
     drawAnnotations(state, statics, hps);
-    drawLegend(state, legendLayout(state), hps);
+    drawLegend(state, legendLayout(state, target), hps);
 }
 
 } // namespace

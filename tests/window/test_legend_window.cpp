@@ -3,6 +3,7 @@
 // Legend item with its check mark; a click over an annotation box goes to the box.
 #include "WindowFakes.h"
 
+#include "platform/gpi/Appearance.h"
 #include "plot/reader/DataSource.h"
 #include "plot/render/curves.h"
 #include "plot/render/legend.h"
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -43,17 +45,24 @@ struct LegendWindow {
         return {static_cast<int>(page.x * proc.transform_x / 65536.0),
                 client.height() - 1 - static_cast<int>(page.y * proc.transform_y / 65536.0)};
     }
-    LegendEntry entry(std::size_t i) const { return legendLayout(*state).entries.at(i); }
+    // The entry as the window's last recording drew it.
+    LegendEntry entry(std::size_t i) { return legendLayout(*state, window.proc().target()).entries.at(i); }
     QPoint centreOf(const LegendEntry& e) {
         return at({(e.area.xLeft + e.area.xRight) / 2, (e.area.yBottom + e.area.yTop) / 2});
     }
-    // Whether the frame shows `colour` in the entry's row, left of its name: its sample.
+    // Whether the frame shows `colour` in the entry's row, left of its name: its sample. A fine
+    // line is smoothed into the white around it, so its middle is near the colour, not on it.
     bool sampleShows(const LegendEntry& e, QColor colour) {
         const QImage frame = client.frame();
-        const QPoint from = at({e.area.xLeft, e.area.yTop}), to = at({e.area.xLeft + 30, e.area.yBottom});
+        const QPoint from = at({e.area.xLeft, e.area.yTop}), to = at({e.nameAt.x, e.area.yBottom});
         for (int y = from.y(); y <= to.y(); ++y)
-            for (int x = from.x(); x <= to.x(); ++x)
-                if (frame.pixelColor(x, y).rgb() == colour.rgb()) return true;
+            for (int x = from.x(); x <= to.x(); ++x) {
+                const QColor c = frame.pixelColor(x, y);
+                if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                        std::abs(c.blue() - colour.blue()) <=
+                    48)
+                    return true;
+            }
         return false;
     }
     bool repainted(const QImage& before) const {
@@ -66,8 +75,13 @@ struct LegendWindow {
     }
 };
 
-const QColor kRed(255, 0, 0);          // the second set's colour
+const QColor kRed(255, 0, 0);          // the second set's colour in the classic style
 const QColor kPaleGrey(204, 204, 204); // a hidden set's sample
+
+QColor styledColour(const PlotState& state, int set) {
+    const Rgb rgb = colorRgb(styledCurveColor(state, set));
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
 
 struct Limits {
     double xmin, xmax, ymin, ymax;
@@ -103,6 +117,21 @@ class TestLegendWindow : public QObject {
         QVERIFY(!w.state->isSetHidden(1));
         QVERIFY(w.repainted(hidden));
         QVERIFY(w.sampleShows(w.entry(1), kRed));
+    }
+
+    // The clear style draws its legend in pixels for the window's size: the click finds the entry
+    // where it is drawn, in a window of another shape too.
+    void theClearStylesEntriesAtAnySize() {
+        LegendWindow w;
+        w.state->style = PlotStyle::Clear;
+        // The new size records the clear style's picture anew: its rows are far less than their
+        // height on the page there.
+        w.window.resize(w.window.width() + 200, w.window.height() + 600);
+        QTRY_COMPARE(w.client.frame().deviceIndependentSize().toSize(), w.client.size());
+        QTRY_VERIFY(w.sampleShows(w.entry(1), styledColour(*w.state, 1)));
+        QVERIFY(w.window.proc().target().pixelsY > 2);
+        QTest::mouseClick(&w.client, Qt::LeftButton, {}, w.centreOf(w.entry(1)));
+        QVERIFY(w.state->isSetHidden(1) && !w.state->isSetHidden(0));
     }
 
     void aDragFromAnEntryIsNoZoom() {

@@ -194,7 +194,7 @@ PaintOutputs ClientWndProc::onPaint(PaintSurface& surface) {
 
 bool ClientWndProc::clickLegend(POINTL page) {
     if (!legendShown(state)) return false;
-    const int place = legendEntryAt(legendLayout(state), page);
+    const int place = legendEntryAt(legendLayout(state, target()), page);
     if (place < 0) return false;
     std::vector<bool>& hidden = state.hiddenSets;
     const auto at = static_cast<std::size_t>(place);
@@ -211,8 +211,12 @@ PaintOutputs ClientWndProc::takePaintOutputs() {
 }
 
 void ClientWndProc::rerecord() {
-    hmf = makemetafile(state, targetGeometry(int(cx), int(cy), devicePixelRatio));
+    hmf = makemetafile(state, target());
     ++recording_count;
+}
+
+TargetGeometry ClientWndProc::target() const {
+    return targetGeometry(int(cx), int(cy), devicePixelRatio);
 }
 
 Recording ClientWndProc::fileRecording() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "plot/MessageSink.h"
+#include "plot/render/target_geometry.h"
 #include "plot/window/core/ViewNavigator.h"
 #include "plot/window/core/WindowHost.h"
 
@@ -76,6 +77,8 @@ struct ClientWndProc {
     PaintOutputs takePaintOutputs();
 
     void rerecord(); // hmf from the current plot state, for the client's size and ratio
+    // The target the window's recordings are made for: the client's size and device pixel ratio.
+    TargetGeometry target() const;
     // The picture as a file or the clipboard takes it: the window's recording in the classic style,
     // in the clear style one made for the page, whose texts keep their shape at the page's size.
     Recording fileRecording();
