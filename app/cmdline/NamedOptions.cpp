@@ -21,7 +21,7 @@ template <AxisRange StartOptions::*field> bool range(std::string_view value, Nam
 }
 
 constexpr const char* kRangeRule =
-    "two numbers around a colon, the first below the second; either may be empty";
+    "two numbers or date-times around a colon, the first below the second; either may be empty";
 
 // A row's value handler for a choice among the menu commands of one group.
 template <int StartOptions::*field, const auto& choices>
@@ -79,7 +79,8 @@ constexpr Row kPlotOptions[] = {
          return parsePictureSize(value, options.start.bitmapWidth, options.start.bitmapHeight);
      },
      "two whole numbers from 1 to 8000, as 1000x750"},
-    {{"--x-range", "", "A:B", "X limits, as zooming to them; an empty end stays automatic"},
+    {{"--x-range", "", "A:B",
+      "X limits (numbers or date-times), as zooming to them; an empty end stays automatic"},
      range<&StartOptions::xRange>,
      kRangeRule},
     {{"--y-range", "", "A:B", "left-axis limits, as zooming to them"},

@@ -1,5 +1,6 @@
 #include "app/cmdline/OptionValues.h"
 
+#include "plot/table/FieldValues.h"
 #include "resources/ResourceIds.h"
 
 #include <cerrno>
@@ -50,23 +51,39 @@ bool parseNumber(std::string_view text, float& value) {
     return true;
 }
 
-bool parseRange(std::string_view text, double& lo, double& hi) {
-    const size_t colon = text.find(':');
-    if (colon == std::string_view::npos) return false;
-    // One end: empty, or a whole finite number.
-    auto end = [](std::string_view part, double& value) {
-        if (part.empty()) return true;
-        const std::string copy(part);
-        errno = 0;
-        char* stop = nullptr;
-        const double number = std::strtod(copy.c_str(), &stop);
-        if (stop == copy.c_str() || *stop != '\0' || errno == ERANGE || !std::isfinite(number)) return false;
+namespace {
+
+// One end of a range: empty (left as it is), a whole finite number, or a date-time as a table's X
+// column holds them.
+bool readRangeEnd(std::string_view part, double& value) {
+    if (part.empty()) return true;
+    const std::string copy(part);
+    errno = 0;
+    char* stop = nullptr;
+    const double number = std::strtod(copy.c_str(), &stop);
+    if (stop != copy.c_str() && *stop == '\0' && errno != ERANGE && std::isfinite(number)) {
         value = number;
         return true;
-    };
+    }
+    return readDateTime(part, value);
+}
+
+} // namespace
+
+bool parseRange(std::string_view text, double& lo, double& hi) {
+    int splits = 0;
     double a = lo;
     double b = hi;
-    if (!end(text.substr(0, colon), a) || !end(text.substr(colon + 1), b)) return false;
+    for (size_t colon = text.find(':'); colon != std::string_view::npos; colon = text.find(':', colon + 1)) {
+        double left = lo;
+        double right = hi;
+        if (!readRangeEnd(text.substr(0, colon), left) || !readRangeEnd(text.substr(colon + 1), right))
+            continue;
+        ++splits;
+        a = left;
+        b = right;
+    }
+    if (splits != 1) return false;
     if (!std::isnan(a) && !std::isnan(b) && !(a < b)) return false;
     lo = a;
     hi = b;

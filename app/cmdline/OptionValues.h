@@ -29,7 +29,10 @@ bool parseChoice(std::string_view text, std::span<const Choice> choices, int& co
 bool parseNumber(std::string_view text, float& value);
 
 // "A:B": the limits of an axis, either of them empty (left NaN: automatic), A below B when both are
-// given. Numbers as parseNumber takes them, in double precision.
+// given. Numbers as parseNumber takes them, in double precision, or ISO 8601 date-times as a table's
+// X column holds them ("2026-03-28T00:00Z", UTC without a zone), as seconds since 1970. As a
+// date-time holds colons of its own, the text is split at the one colon where both sides read;
+// false when no colon does (or, were it to happen, more than one).
 bool parseRange(std::string_view text, double& lo, double& hi);
 
 // "WIDTHxHEIGHT": two whole numbers of pels, each from 1 to kMaxPictureSide.

@@ -2,6 +2,7 @@
 // and the help text and manual page that must name every option.
 #include "app/cmdline/NamedOptions.h"
 #include "app/cmdline/OptionTable.h"
+#include "app/cmdline/OptionValues.h"
 #include "resources/ResourceIds.h"
 
 #include <QFile>
@@ -39,6 +40,8 @@ class TestNamedOptions : public QObject {
     void whichForm();
     void eachOptionSetsItsValue();
     void valueForms();
+    void rangeSplitting_data();
+    void rangeSplitting();
     void usageErrors_data();
     void usageErrors();
     void helpAndVersion();
@@ -192,6 +195,52 @@ void TestNamedOptions::valueForms() {
     }
 }
 
+// Date-times hold colons of their own: a range is split at the one colon where both ends read as
+// a number, a date-time or nothing. NaN stands for an end left automatic; a refused text has none.
+void TestNamedOptions::rangeSplitting_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<double>("lo");
+    QTest::addColumn<double>("hi");
+    const double automatic = std::nan("");
+    QTest::newRow("numbers") << "1:2.5" << true << 1.0 << 2.5;
+    QTest::newRow("date-times in UTC")
+        << "2026-03-28T00:00Z:2026-03-28T03:00Z" << true << 1774656000.0 << 1774666800.0;
+    QTest::newRow("date-times without a zone are UTC")
+        << "2026-03-28T00:00:2026-03-28T03:00" << true << 1774656000.0 << 1774666800.0;
+    QTest::newRow("seconds and an offset, then a number")
+        << "2026-03-28T00:00:30+01:00:1774666800" << true << 1774652430.0 << 1774666800.0;
+    QTest::newRow("a number, then fractional seconds")
+        << "1774656000:2026-03-28 03:00:00.5Z" << true << 1774656000.0 << 1774666800.5;
+    QTest::newRow("dates alone") << "2026-03-28:2026-03-29" << true << 1774656000.0 << 1774742400.0;
+    QTest::newRow("a date-time, the end automatic")
+        << "2026-03-28T00:00Z:" << true << 1774656000.0 << automatic;
+    QTest::newRow("the start automatic, a date-time")
+        << ":2026-03-28T03:00:00Z" << true << automatic << 1774666800.0;
+    QTest::newRow("a date-time alone") << "2026-03-28T00:00Z" << false << automatic << automatic;
+    QTest::newRow("date-times swapped")
+        << "2026-03-28T03:00Z:2026-03-28T00:00Z" << false << automatic << automatic;
+    QTest::newRow("the same date-time twice")
+        << "2026-03-28T00:00:2026-03-28T00:00" << false << automatic << automatic;
+    QTest::newRow("no such day") << "2026-02-30:2026-03-01" << false << automatic << automatic;
+    QTest::newRow("a third end") << "2026-03-28T00:00Z:2026-03-28T03:00Z:5" << false << automatic
+                                 << automatic;
+    QTest::newRow("text after the zone") << "2026-03-28T00:00Zx:5" << false << automatic << automatic;
+}
+
+void TestNamedOptions::rangeSplitting() {
+    QFETCH(QString, text);
+    QFETCH(bool, taken);
+    QFETCH(double, lo);
+    QFETCH(double, hi);
+    double start = std::nan("");
+    double end = std::nan("");
+    QCOMPARE(parseRange(text.toStdString(), start, end), taken);
+    auto same = [](double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; };
+    QVERIFY2(same(start, lo), qPrintable(QString::number(start, 'f', 3)));
+    QVERIFY2(same(end, hi), qPrintable(QString::number(end, 'f', 3)));
+}
+
 void TestNamedOptions::usageErrors_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("error");
@@ -240,7 +289,8 @@ void TestNamedOptions::usageErrors_data() {
     for (const char* range : {"5", "5:1", "3:3", "a:b", "1:2:3", "nan:1", "1:inf", "1x:2"})
         QTest::newRow(qPrintable(QStringLiteral("range %1").arg(QLatin1String(range))))
             << QStringList{"a.dat", "--x-range", range}
-            << QStringLiteral("invalid value '%1' for --x-range: two numbers around a colon, the first below "
+            << QStringLiteral("invalid value '%1' for --x-range: two numbers or date-times around a colon, "
+                              "the first below "
                               "the second; either may be empty")
                    .arg(QLatin1String(range));
     QTest::newRow("unknown format") << QStringList{"a.dat", "--format", "csv"}
