@@ -66,6 +66,7 @@ class TestClientWndProc : public QObject {
     void logAxisRefusedForNegativeData();
     void sizeInvalidatesWithoutRecording();
     void clearStyleRecordsForEachSize();
+    void styleScalesTheRightAxisBesideALogAxis();
     void paintScalesToTheClient_data();
     void paintScalesToTheClient();
     void failedPlaybackIsReportedOnEveryPaint();
@@ -299,6 +300,21 @@ void TestClientWndProc::clearStyleRecordsForEachSize() {
     f.proc.onSize(RECTL{0, 0, 500, 375});
     QCOMPARE(f.proc.recording_count, 3L);
     QCOMPARE(f.proc.fileRecording(), f.proc.hmf);
+}
+
+// Beside a logarithmic left axis the right axis has a scale of its own only in the clear style, so
+// the style's menu item scales it anew, each way.
+void TestClientWndProc::styleScalesTheRightAxisBesideALogAxis() {
+    Fixture f;
+    f.state->dat[1].y_axis_no = 1; // 3, 6, 9, 12
+    f.proc.onCommand(IDM_Y_LOG);
+    QCOMPARE(f.state->rt_axis, 0);
+    f.proc.onCommand(IDM_CLEAR_STYLE);
+    QCOMPARE(f.state->rt_axis, 1);
+    QCOMPARE(f.state->ymin1, 2.0); // 3 down the 1-2-5 series
+    QCOMPARE(f.state->ymax1, 12.0);
+    f.proc.onCommand(IDM_CLEAR_STYLE);
+    QCOMPARE(f.state->rt_axis, 0);
 }
 
 void TestClientWndProc::paintScalesToTheClient_data() {

@@ -5,6 +5,7 @@
 #include "plot/render/autoscale.h"
 #include "plot/render/legend.h"
 #include "plot/render/makemetafile.h"
+#include "plot/render/right_axis_sets.h"
 
 #include <cstdio>
 #include <utility>
@@ -36,6 +37,18 @@ void toggleTimeAxis(ClientWndProc& proc, int) {
     proc.state.xlog = IDM_X_LINEAR;
     proc.view.dropHistory();
     autoscale(proc.state, proc.messages);
+}
+
+// Beside a logarithmic or decibel left axis the style decides whether the right axis has a scale
+// of its own; where it has sets, the scale is made anew, as for a new axis kind.
+void toggleStyle(ClientWndProc& proc, int) {
+    PlotState& state = proc.state;
+    const bool rightAxisChanges = (state.ylog == IDM_Y_LOG || state.ylog == IDM_Y_DB) &&
+                                  (state.rt_axis != 0 || !rightSetsLeftOut(state).empty());
+    state.style = state.style == PlotStyle::Clear ? PlotStyle::Classic : PlotStyle::Clear;
+    if (!rightAxisChanges) return;
+    proc.view.dropHistory();
+    autoscale(state, proc.messages);
 }
 
 void setPolar(ClientWndProc& proc, int id) {
@@ -123,11 +136,7 @@ const CommandRow kCommands[] = {
     // The scale stays: it was made with every set.
     {IDM_SHOW_ALL_SETS, [](ClientWndProc& p, int) { p.state.hiddenSets.clear(); }, kRedraw},
     // The style stays as chosen here across reloads; another file starts with its own.
-    {IDM_CLEAR_STYLE,
-     [](ClientWndProc& p, int) {
-         p.state.style = p.state.style == PlotStyle::Clear ? PlotStyle::Classic : PlotStyle::Clear;
-     },
-     kRedraw},
+    {IDM_CLEAR_STYLE, toggleStyle, kRedraw},
 };
 
 const CommandRow* findCommand(int id) {
