@@ -10,12 +10,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
 constexpr double kNumberGap = 4;      // logical pixels between a number and the frame
 constexpr double kRightTick = 5;      // logical pixels inside the frame at a right-axis number
 constexpr double kRightMinorTick = 3; // at a minor line of a logarithmic right axis
+
+// A line's number in the automatic format written out with the decimals its step needs, where that
+// is short: "10000" and "0.25" rather than "1e+04" and "0.25"; empty where the format's own is better
+// (large or tiny values, a step with more than four decimals).
+std::string plainNumber(double value, double step) {
+    if (!(std::fabs(value) < 1e6) || !(step >= 1e-4) || !std::isfinite(step)) return {};
+    for (int decimals = 0; decimals <= 4; ++decimals) {
+        const double scaled = step * std::pow(10.0, decimals);
+        if (std::fabs(scaled - std::round(scaled)) > 1e-6 * scaled) continue;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.*f", decimals, value == 0 ? 0.0 : value);
+        return text;
+    }
+    return {};
+}
 
 long positiveModulo(long value, long divisor) {
     return ((value % divisor) + divisor) % divisor;
@@ -30,7 +46,11 @@ std::vector<AxisLine> linearLines(const GridAxis& axis, int labl_cnvt, float mod
     for (int k = 0; k < count; ++k) {
         const double value = gridValue(axis, k);
         AxisLine line{value, place(value), true, {}, 0};
-        line.label = axisLabel(labl_cnvt, labelValue(axis, value), modulus, false, k, digitsOf(axis));
+        const double labelled = labelValue(axis, value);
+        if (labl_cnvt == IDM_LABEL_AUTO && !plotModulusApplies(modulus))
+            line.label = plainNumber(labelled, axis.step);
+        if (line.label.empty())
+            line.label = axisLabel(labl_cnvt, labelled, modulus, false, k, digitsOf(axis));
         line.anchor = std::isfinite(value / axis.step) ? std::lround(value / axis.step) : k;
         lines.push_back(std::move(line));
     }
@@ -99,10 +119,18 @@ void drawLines(HPS hps, const std::vector<AxisLine>& x, const std::vector<AxisLi
     GpiPolyLineDisjoint(hps, static_cast<long>(points.size()), points.data());
 }
 
+// What a column of numbers beside the frame took: its widest number, and the baseline of its lowest
+// (digits stand on it), which an X number in the corner below must stay under.
+struct SideNumbers {
+    double widest = 0;
+    double lowest = PlotState::ptl2.y;
+};
+
 // Numbers beside the frame at the Y lines, ending (right = false) or starting (right = true) a gap
-// from it; returns the widest.
-double drawSideNumbers(HPS hps, const std::vector<AxisLine>& lines, const std::vector<std::string>& labels,
-                       const SIZEF& box, double gapX, bool right) {
+// from it.
+SideNumbers drawSideNumbers(HPS hps, const std::vector<AxisLine>& lines,
+                            const std::vector<std::string>& labels, const SIZEF& box, double gapX,
+                            bool right) {
     const double capital = capitalHeight(box);
     std::vector<AxisLine> labelled = lines;
     for (size_t i = 0; i < labelled.size(); ++i)
@@ -110,15 +138,17 @@ double drawSideNumbers(HPS hps, const std::vector<AxisLine>& lines, const std::v
     // Numbers one above the other need a capital's height between them.
     const std::vector<double> heights(lines.size(), capital);
     const std::vector<bool> kept = keptLabels(labelled, heights, capital);
-    double widest = 0;
+    SideNumbers column;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!kept[i]) continue;
         const double width = textAdvance(labels[i], box);
-        widest = std::max(widest, width);
+        column.widest = std::max(column.widest, width);
         const double x = right ? PlotState::ptl2.x + gapX : PlotState::ptl.x - gapX - width;
-        drawText(hps, labels[i], x, lines[i].page - capital / 2);
+        const double baseline = std::round(lines[i].page - capital / 2);
+        column.lowest = std::min(column.lowest, baseline);
+        drawText(hps, labels[i], x, baseline);
     }
-    return widest;
+    return column;
 }
 
 // A time axis's calendar ticks, every one a line and numbered; thinning keeps the round ones.
@@ -190,7 +220,9 @@ std::vector<std::string> rightAxisNumbers(const PlotState& state, const std::vec
         const double right = state.zoomedView && state.ygrid != 0
                                  ? state.ymin1 + (lines[k].value - state.ymin) / state.ygrid * state.ygrid1
                                  : state.ymin1 + static_cast<double>(k) * state.ygrid1;
-        numbers[k] = formatLabel(state.labl_cnvt, labelledGridValue(right, state.ygrid1), digits);
+        const double value = labelledGridValue(right, state.ygrid1);
+        if (state.labl_cnvt == IDM_LABEL_AUTO) numbers[k] = plainNumber(value, state.ygrid1);
+        if (numbers[k].empty()) numbers[k] = formatLabel(state.labl_cnvt, value, digits);
     }
     return numbers;
 }
@@ -215,14 +247,21 @@ int thinningStride(const std::vector<double>& centre, const std::vector<double>&
     return 1000000000;
 }
 
-GridMargins drawClearGrid(const PlotState& state, const RendererStatics& statics, HPS hps,
-                          const TargetGeometry& target) {
+void drawClearGridLines(const PlotState& state, const RendererStatics& statics, HPS hps) {
     const std::vector<AxisLine> x = clearXLines(state, statics);
     const std::vector<AxisLine> y = clearY1Lines(state, statics);
     GpiSetLineType(hps, LINETYPE_SOLID);
     GpiSetLineWidth(hps, LINEWIDTH_NORMAL);
     drawLines(hps, x, y, false);
     drawLines(hps, x, y, true);
+}
+
+GridMargins drawClearNumbers(const PlotState& state, const RendererStatics& statics, HPS hps,
+                             const TargetGeometry& target) {
+    const std::vector<AxisLine> x = clearXLines(state, statics);
+    const std::vector<AxisLine> y = clearY1Lines(state, statics);
+    GpiSetLineType(hps, LINETYPE_SOLID);
+    GpiSetLineWidth(hps, LINEWIDTH_NORMAL);
 
     GpiSetColor(hps, CLR_BLACK);
     GpiSetCharMode(hps, CM_MODE3);
@@ -236,19 +275,20 @@ GridMargins drawClearGrid(const PlotState& state, const RendererStatics& statics
     std::vector<std::string> leftLabels;
     for (const AxisLine& line : y)
         leftLabels.push_back(line.label);
-    margins.left = gapX + drawSideNumbers(hps, y, leftLabels, box, gapX, false);
-    double rightWidest = 0;
+    const SideNumbers left = drawSideNumbers(hps, y, leftLabels, box, gapX, false);
+    margins.left = gapX + left.widest;
+    SideNumbers rightColumn;
     if (state.rt_axis != 0 && rightAxisHasOwnScale(state)) {
         const std::vector<AxisLine> right = ownRightLines(state, statics);
         drawRightTicks(hps, right, target);
         std::vector<std::string> labels;
         for (const AxisLine& line : right)
             labels.push_back(line.label);
-        rightWidest = drawSideNumbers(hps, right, labels, box, gapX, true);
+        rightColumn = drawSideNumbers(hps, right, labels, box, gapX, true);
     } else {
-        rightWidest = drawSideNumbers(hps, y, rightAxisNumbers(state, y), box, gapX, true);
+        rightColumn = drawSideNumbers(hps, y, rightAxisNumbers(state, y), box, gapX, true);
     }
-    if (rightWidest > 0) margins.right = gapX + rightWidest;
+    if (rightColumn.widest > 0) margins.right = gapX + rightColumn.widest;
 
     // X numbers side by side need half an em between them.
     std::vector<double> widths;
@@ -256,10 +296,17 @@ GridMargins drawClearGrid(const PlotState& state, const RendererStatics& statics
         widths.push_back(textAdvance(line.label, box));
     const std::vector<bool> kept = keptLabels(x, widths, box.cx / 65536.0 / 2);
     const double capital = capitalHeight(box);
-    const double baseline = PlotState::ptl.y - gapY - capital;
+    // An X number reaching into a corner under a side number that hangs below the frame goes lower.
+    double top = PlotState::ptl.y - gapY;
+    for (size_t i = 0; i < x.size(); ++i) {
+        if (!kept[i]) continue;
+        if (x[i].page - widths[i] / 2 < PlotState::ptl.x) top = std::min(top, left.lowest - gapY);
+        if (x[i].page + widths[i] / 2 > PlotState::ptl2.x) top = std::min(top, rightColumn.lowest - gapY);
+    }
+    const double baseline = top - capital;
     for (size_t i = 0; i < x.size(); ++i)
         if (kept[i]) drawText(hps, x[i].label, x[i].page - widths[i] / 2, baseline);
-    margins.bottom = gapY + capital;
+    margins.bottom = PlotState::ptl.y - baseline;
     // A time axis whose numbers show only times writes the first tick's date once under them.
     if (state.isTimeAxis() && state.labl_cnvt != IDM_LABEL_NONE && !x.empty()) {
         const std::string date = timeTicks(state.xmin, state.xmax, state.time_zone).date;

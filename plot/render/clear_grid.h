@@ -1,5 +1,5 @@
-// The Cartesian grid of the clear style: solid fine lines in light grey, fainter minor lines on a
-// logarithmic axis, and tick numbers of 9 pt that keep their shape on the target (see
+// The Cartesian grid of the clear style: solid fine lines in light grey under the curves, fainter minor lines
+// on a logarithmic axis, and tick numbers of 9 pt that keep their shape on the target (see
 // target_geometry.h). Linear and decibel axes keep the nice-number grid of the classic style,
 // without a "dB" after every number; logarithmic axes get the decade lines of log_ticks.h.
 //
@@ -49,10 +49,14 @@ struct GridMargins {
 int thinningStride(const std::vector<double>& centre, const std::vector<double>& extent,
                    const std::vector<long>& anchor, double gap);
 
-// Draws the lines, then the numbers in black. Reads the limits, steps, axis kinds, label options
-// and the scale values set on entry.
-GridMargins drawClearGrid(const PlotState& state, const RendererStatics& statics, HPS hps,
-                          const TargetGeometry& target);
+// The lines, under the curves: a solid fine grid. Reads the limits, steps, axis kinds and the
+// scale values set on entry.
+void drawClearGridLines(const PlotState& state, const RendererStatics& statics, HPS hps);
+
+// The numbers in black, over the curves, with the right axis's short ticks; reads the label
+// options besides.
+GridMargins drawClearNumbers(const PlotState& state, const RendererStatics& statics, HPS hps,
+                             const TargetGeometry& target);
 
 // Colours of the clear style's grid.
 inline constexpr std::int32_t kClearGridColor = rgbColor(204, 204, 204);

@@ -39,11 +39,13 @@ void setGridAttributes(HPS hps) {
     GpiSetLineWidth(hps, LINEWIDTH_NORMAL);
 }
 
-// The clear style: texts and markers sized for the target, the light solid grid, black frame.
+// The clear style: texts and markers sized for the target, the light solid grid under the curves,
+// the numbers, the black frame and the captions over them.
 void replotClear(PlotState& state, RendererStatics& statics, HPS hps, const TargetGeometry& target) {
     setUpTextAndMarkers(hps);
     GpiSetMarkerBox(hps, markerBox(target, marker_size.cx / 65536.0));
     setScaleFactors(state, statics);
+    if (!isPolar(state.ylog)) drawClearGridLines(state, statics, hps);
     drawCurves(state, statics, hps);
     if (isPolar(state.ylog)) {
         GpiSetColor(hps, kClearGridColor);
@@ -51,7 +53,7 @@ void replotClear(PlotState& state, RendererStatics& statics, HPS hps, const Targ
         GpiSetLineWidth(hps, LINEWIDTH_NORMAL);
         drawPolarGrid(state, statics, hps);
     } else {
-        const GridMargins margins = drawClearGrid(state, statics, hps, target);
+        const GridMargins margins = drawClearNumbers(state, statics, hps, target);
         drawFrame(hps);
         drawClearCaptions(state, hps, target, margins);
         drawLeftOutNote(state, hps, textBox(target, kTickPoints, GRADIENTL{1, 0}));
