@@ -101,7 +101,9 @@ void TestPlotReload::keepsWhatTheUserSetAndTakesTheFile() {
     current->ptlBoxStart[0] = {120, 200};
     current->ptlBoxEnd[0] = {220, 230};
     current->charbox[0] = {300000, 500000};
-    scale(*current); // as the axis commands scale
+    current->legend = LegendChoice::Shown;
+    current->hiddenSets = {false, true}; // a click on the legend
+    scale(*current);                     // as the axis commands scale
 
     files.write("run.dat", kSecond);
     FreshPlot fresh = readFreshPlot(dataSourceNamed(path.toLocal8Bit().constData()), *current);
@@ -126,6 +128,8 @@ void TestPlotReload::keepsWhatTheUserSetAndTakesTheFile() {
     QCOMPARE(current->ptlBoxStart[0].x, 120);
     QCOMPARE(current->ptlBoxEnd[0].y, 230);
     QCOMPARE(current->charbox[0].cx, 300000);
+    QCOMPARE(current->legend, LegendChoice::Shown);
+    QVERIFY(current->isSetHidden(1) && !current->isSetHidden(0));
 
     // The file's data, captions and annotation texts.
     QCOMPARE(current->nsets, 2);

@@ -4,6 +4,7 @@
 #include "WindowFakes.h"
 
 #include "plot/MessageSink.h"
+#include "plot/render/legend.h"
 #include "plot/render/makemetafile.h"
 #include "plot/window/core/PlotStart.h"
 #include "plot/window/core/ViewNavigator.h"
@@ -68,6 +69,7 @@ class TestStartOptions : public QObject {
     void eachOptionActsAsItsMenuCommand_data();
     void eachOptionActsAsItsMenuCommand();
     void nothingGivenChangesNothing();
+    void aNewPlotShowsEverySetAndTheLegendByItsStyle();
     void rangesZoomTheFirstPicture_data();
     void rangesZoomTheFirstPicture();
 };
@@ -107,6 +109,7 @@ void TestStartOptions::eachOptionActsAsItsMenuCommand_data() {
     row("scientific labels", {.labl_cnvt = IDM_LABEL_SCI}, {IDM_LABEL_SCI});
     row("fixed labels", {.labl_cnvt = IDM_LABEL_FIXED}, {IDM_LABEL_FIXED});
     row("no labels", {.labl_cnvt = IDM_LABEL_NONE}, {IDM_LABEL_NONE});
+    row("legend", {.legend = LegendChoice::Shown}, {IDM_LEGEND});
     row("all at once",
         {.xlog = IDM_X_DB,
          .ylog = IDM_Y_LOG,
@@ -133,6 +136,7 @@ void TestStartOptions::eachOptionActsAsItsMenuCommand() {
                                  &PlotState::line_color, &PlotState::line_width, &PlotState::labl_cnvt})
         QCOMPARE(a.*code, b.*code);
     QCOMPARE(a.isTimeAxis(), b.isTimeAxis());
+    QCOMPARE(legendShown(a), legendShown(b));
     for (double PlotState::*limit : {&PlotState::xmin, &PlotState::xmax, &PlotState::ymin, &PlotState::ymax,
                                      &PlotState::xgrid, &PlotState::ygrid})
         QCOMPARE(a.*limit, b.*limit);
@@ -146,6 +150,31 @@ void TestStartOptions::nothingGivenChangesNothing() {
     QVERIFY(named.hmf == plain.hmf);
     QCOMPARE(named.state->xlog, int(IDM_X_LINEAR));
     QCOMPARE(named.state->markers_on, int(IDM_MARKERS_OFF));
+}
+
+// What a click on the legend or its menu item chose belongs to the plot before: another file starts
+// afresh, and --no-legend holds for it.
+void TestStartOptions::aNewPlotShowsEverySetAndTheLegendByItsStyle() {
+    Started started{smallPlot(), {}, {}};
+    PlotState& s = *started.state;
+    s.hiddenSets = {true, true};
+    s.legend = LegendChoice::Shown;
+    NoBatchOutputs outputs;
+    RecordingSink messages;
+    QCOMPARE(startPlot(s, s.nsets, s.label[0], s.label[1], s.label[2], outputs, messages).outcome,
+             PlotStart::OpenWindow);
+    QVERIFY(!s.isSetHidden(0) && !s.isSetHidden(1));
+    QCOMPARE(s.legend, LegendChoice::ByStyle);
+
+    // Two sets in the clear style show it, unless the command line said otherwise.
+    s.start_options.style = StyleChoice::Clear;
+    QCOMPARE(startPlot(s, s.nsets, s.label[0], s.label[1], s.label[2], outputs, messages).outcome,
+             PlotStart::OpenWindow);
+    QVERIFY(legendShown(s));
+    s.start_options.legend = LegendChoice::Hidden;
+    QCOMPARE(startPlot(s, s.nsets, s.label[0], s.label[1], s.label[2], outputs, messages).outcome,
+             PlotStart::OpenWindow);
+    QVERIFY(!legendShown(s));
 }
 
 void TestStartOptions::rangesZoomTheFirstPicture_data() {
