@@ -2,6 +2,7 @@
 
 #include "platform/gpi/PlotFont.h"
 #include "plot/render/captions.h"
+#include "plot/render/right_axis_sets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +69,7 @@ void drawClearCaptions(const PlotState& state, HPS hps, const TargetGeometry& ta
            centreY - textAdvance(y1, upright) / 2);
 
     if (state.rt_axis != 0) {
-        const std::string y2 = captionText(state.label[3]);
+        const std::string y2 = axisCaption(state.label[3], rightAxisKind(state) == RightAxisKind::Decibel);
         const double y2Baseline = PlotState::ptl2.x + margins.right + gapX + descent(upright);
         drawAt(hps, y2, kDown, upright, std::min(y2Baseline, pageRight - ascent(upright)),
                centreY + textAdvance(y2, upright) / 2);

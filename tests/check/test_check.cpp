@@ -125,6 +125,14 @@ class TestCheck : public QObject {
                            {"legend/more", 0}};
         QTest::newRow("the last legend option wins")
             << kSample << QStringList{"--legend", "--no-legend"} << 0 << QVariantMap{{"legend", QVariant()}};
+        QTest::newRow("the clear style draws them on a right axis of its own")
+            << kSample << QStringList{"--y-axis", "log", "--style", "clear"} << 0
+            << QVariantMap{{"notes", QVariantList{}}, {"scale/rt_axis", 1}, {"scale/ymin1", 0.1f}};
+        QTest::newRow("a table's right-axis set with a value <= 0 is named by its column")
+            << QByteArray("x,a,c\n1,1,-1\n2,2,3\n")
+            << QStringList{"--format", "table", "--y2-column", "c", "--y-axis", "log"} << 0
+            << QVariantMap{{"notes", QVariantList{"c (right) not shown: values <= 0 on a logarithmic axis"}},
+                           {"scale/rt_axis", 0}};
         QTest::newRow("polar axis kind")
             << kSample << QStringList{"--y-axis", "polar-cw"} << 0 << QVariantMap{{"scale/ylog", "polar-cw"}};
         QTest::newRow("data that cannot be scaled")

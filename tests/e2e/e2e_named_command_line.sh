@@ -95,6 +95,17 @@ run "$bode" --x-axis log --y-axis db -o "$work/logdb.svg"
 check "log/dB run exits with 0" test "$status" -eq 0
 check "log/dB run says only which right-axis set it left out" test "$(cat "$work/err")" = \
   "ORBINAX/2: Set 2 (right) left out: the classic style draws right-axis sets only beside a linear Y axis"
+run "$bode" --x-axis log --y-axis db --style clear -o "$work/clear-logdb.svg"
+check "clear log/dB run exits with 0" test "$status" -eq 0
+check "the clear picture names the right-axis set it cannot show" \
+  grep -qF '>Set 2 (right) not shown: values &lt;= 0 on a decibel axis</text>' "$work/clear-logdb.svg"
+check "and standard error names it too" test "$(cat "$work/err")" = \
+  "ORBINAX/2: Set 2 (right) not shown: values <= 0 on a decibel axis"
+printf 'f,gain,z\n10,1,50\n100,0.9,100\n1000,0.5,550\n10000,0.01,5050\n' >"$work/right.csv"
+run "$work/right.csv" --y2-column z --x-axis log --y-axis log -o "$work/right-log.svg"
+check "a table's log plot keeps its right axis, numbered at its decades" \
+  grep -qE '<text x="45[0-9]"[^>]*>1000</text>' "$work/right-log.svg"
+check "a table's log plot with its right axis says nothing" test ! -s "$work/err"
 check "a linear X axis has an even grid" even < <(grid_columns "$work/linear.svg")
 check "a logarithmic X axis has the logarithmic grid" uneven < <(grid_columns "$work/logdb.svg")
 check "the logarithmic grid has lines within a decade" test "$(grid_columns "$work/logdb.svg" | wc -l)" -ge 6

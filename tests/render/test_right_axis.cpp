@@ -144,6 +144,11 @@ class TestRightAxis : public QObject {
             QVERIFY2(std::fabs(heights[k] - expected[k]) < 1e-6, qPrintable(QString::number(heights[k])));
         QCOMPARE(rightAxisNumbers(picture), numbers);
         QVERIFY(textsUnderTheFrame(picture).empty());
+        // The right caption, read downwards, says "dB" once for a decibel axis's numbers.
+        std::vector<std::string> downwards;
+        for (const auto& op : opsOf<gpiop::CharStringAt>(picture))
+            if (op.attrs.charAngle.x == 0 && op.attrs.charAngle.y == -1) downwards.push_back(op.text);
+        QCOMPARE(downwards, ylog == IDM_Y_DB ? std::vector<std::string>{"dB"} : std::vector<std::string>{});
     }
 
     // A right-axis set with a value of 0 or below stays out of the picture and of the right axis's

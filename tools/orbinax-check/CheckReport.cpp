@@ -185,6 +185,7 @@ void prepareForScale(PlotState& state, const CheckOptions& options, int nsets, M
     state.x_plot_modulus = options.x_plot_modulus;
     state.y_plot_modulus = options.y_plot_modulus;
     state.start_options.legend = options.legend;
+    state.start_options.style = options.style; // which right-axis sets are drawn follows the style
     PlotChoices axes;
     axes.xlog = options.xlog == IDM_TIME_AXIS ? IDM_X_LINEAR : options.xlog;
     axes.ylog = options.ylog;
