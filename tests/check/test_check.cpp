@@ -123,6 +123,9 @@ class TestCheck : public QObject {
                            {"legend/entries/0", "Set 1"},
                            {"legend/entries/1", "Current (right)"},
                            {"legend/more", 0}};
+        QTest::newRow("a classic file in the clear style has a legend of its two sets")
+            << kSample << QStringList{"--style", "clear"} << 0
+            << QVariantMap{{"legend/entries/0", "Set 1"}, {"legend/entries/1", "Current (right)"}};
         QTest::newRow("the last legend option wins")
             << kSample << QStringList{"--legend", "--no-legend"} << 0 << QVariantMap{{"legend", QVariant()}};
         QTest::newRow("the clear style draws them on a right axis of its own")
@@ -177,6 +180,12 @@ class TestCheck : public QObject {
                            {"sets/0/name", "b"}, {"sets/0/npoints", 2}, {"sets/0/y/1", 3.5},
                            {"sets/1/name", "c"}, {"sets/1/npoints", 1}, {"sets/1/y/0", QVariant()},
                            {"scale/rt_axis", 0}};
+        QTest::newRow("a table's legend names its columns")
+            << QByteArray("a;b;c\n1;2;3\n2;3;4\n") << QStringList{"--format", "table"} << 0
+            << QVariantMap{{"legend/entries/0", "b"}, {"legend/entries/1", "c"}, {"legend/more", 0}};
+        QTest::newRow("a table in the classic style has none")
+            << QByteArray("a;b;c\n1;2;3\n2;3;4\n") << QStringList{"--format", "table", "--style", "classic"}
+            << 0 << QVariantMap{{"legend", QVariant()}};
         QTest::newRow("the table options of the program")
             << QByteArray("t\tu\tv\n0\t1\t2\n1\t3\t4\n")
             << QStringList{"--format=table", "--delimiter", "tab", "--x-column", "v", "--y2-column", "1"} << 0
