@@ -48,10 +48,6 @@ struct Metrics {
     int y(double units) const { return static_cast<int>(std::lround(units * perUnitY)); }
 };
 
-double textWidth(std::string_view text, const SIZEF& box) {
-    return textAdvance(text, box);
-}
-
 // A stored text in UTF-8, the form of every legend text whatever the file's code page.
 std::string utf8Of(std::string_view bytes) {
     std::string text;
@@ -62,13 +58,13 @@ std::string utf8Of(std::string_view bytes) {
 
 // `name` cut before the first character that would not fit, with "…" after it.
 std::string fitted(const std::string& name, const SIZEF& box, double maxWidth) {
-    if (textWidth(name, box) <= maxWidth) return name;
-    const double room = maxWidth - textWidth(kEllipsis, box);
+    if (textAdvance(name, box) <= maxWidth) return name;
+    const double room = maxWidth - textAdvance(kEllipsis, box);
     std::string cut;
     for (const char32_t c : decodePlotText(name)) {
         std::string longer = cut;
         appendUtf8(longer, c);
-        if (textWidth(longer, box) > room) break;
+        if (textAdvance(longer, box) > room) break;
         cut = std::move(longer);
     }
     return cut + kEllipsis;
@@ -150,9 +146,9 @@ LegendLayout legendLayout(const PlotState& state, const TargetGeometry& target) 
     layout.more = static_cast<int>(sets.size() - layout.entries.size());
     layout.charBox = m.charBox;
 
-    double widest = layout.more > 0 ? textWidth(moreLine(layout.more), m.charBox) : 0;
+    double widest = layout.more > 0 ? textAdvance(moreLine(layout.more), m.charBox) : 0;
     for (const LegendEntry& entry : layout.entries)
-        widest = std::max(widest, textWidth(entry.name, m.charBox));
+        widest = std::max(widest, textAdvance(entry.name, m.charBox));
     const int rows = static_cast<int>(layout.entries.size()) + (layout.more > 0 ? 1 : 0);
     const int nameX = m.x(l.padX + l.sample + l.gap); // from the box's left edge
     const int width = nameX + static_cast<int>(std::ceil(widest)) + m.x(l.padX);

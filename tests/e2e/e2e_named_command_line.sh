@@ -106,6 +106,14 @@ run "$work/right.csv" --y2-column z --x-axis log --y-axis log -o "$work/right-lo
 check "a table's log plot keeps its right axis, numbered at its decades" \
   grep -qE '<text x="45[0-9]"[^>]*>1000</text>' "$work/right-log.svg"
 check "a table's log plot with its right axis says nothing" test ! -s "$work/err"
+# The legend: a table of two sets has one in its clear style, named by its columns; --no-legend
+# leaves it out, and --legend puts one into a classic file's picture.
+run "$work/right.csv" --y2-column z -o "$work/legend.svg"
+check "a table's picture names its sets in its legend" grep -qF '>z (right)</text>' "$work/legend.svg"
+run "$work/right.csv" --y2-column z --no-legend -o "$work/no-legend.svg"
+check "--no-legend leaves the legend out" bash -c "! grep -qF '>z (right)</text>' '$work/no-legend.svg'"
+run "$voltage" --legend -o "$work/voltage-legend.svg"
+check "--legend names a classic file's sets" grep -qF '>Current (right)</text>' "$work/voltage-legend.svg"
 check "a linear X axis has an even grid" even < <(grid_columns "$work/linear.svg")
 check "a logarithmic X axis has the logarithmic grid" uneven < <(grid_columns "$work/logdb.svg")
 check "the logarithmic grid has lines within a decade" test "$(grid_columns "$work/logdb.svg" | wc -l)" -ge 6
