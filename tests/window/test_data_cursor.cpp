@@ -65,6 +65,7 @@ class TestDataCursor : public QObject {
     void nearestPointWithinReach();
     void offsetsFilteredPointsAndTheRightAxis();
     void polarAngleAndRadius();
+    void polarTableAngleAndRadius();
     void texts();
     void tableSetsByName_data();
     void tableSetsByName();
@@ -156,6 +157,26 @@ void TestDataCursor::polarAngleAndRadius() {
     QCOMPARE(hit->set, 1);
     QCOMPARE(hit->x, 1.0f); // the angle in the file's units
     QCOMPARE(hit->y, 2.0f); // the radius
+}
+
+// A table's point where the curve pass puts it on a polar plot, named by its column; a right-axis
+// set and a hidden one are not drawn there, so not found.
+void TestDataCursor::polarTableAngleAndRadius() {
+    auto s = tablePlot("angle,gain,back,side\n0,5,5,2\n90,4,4,3\n", 0, 360, {"back"});
+    s->ylog = IDM_POLAR_CW;
+    s->hiddenSets = {false, false, true};
+    // Straight to the right of the centre at 90 degrees clockwise from the top, 17.5 units per unit.
+    const auto hit =
+        nearestDrawnPoint(*s, (225 + 4 * 17.5) * kClient.x, kClient.height - 200 * kClient.y, kClient);
+    QVERIFY(hit);
+    QVERIFY(hit->polar);
+    QCOMPARE(hit->set, 1);
+    QCOMPARE(hit->x, 90.0);
+    QCOMPARE(hit->y, 4.0);
+    QCOMPARE(dataCursorText(*hit), std::string("gain\nAngle = 90\nRadius = 4"));
+    // The hidden set's point at (0, 2) lies straight up, where nothing is then found.
+    QVERIFY(!nearestDrawnPoint(*s, 225 * kClient.x, kClient.height - (200 + 2 * 17.5) * kClient.y, kClient));
+    QVERIFY(nearestDrawnPoint(*s, 225 * kClient.x, kClient.height - (200 + 5 * 17.5) * kClient.y, kClient));
 }
 
 void TestDataCursor::texts() {

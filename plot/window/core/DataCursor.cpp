@@ -4,6 +4,7 @@
 #include "plot/render/RendererStatics.h"
 #include "plot/render/mapping.h"
 #include "plot/render/placement.h"
+#include "plot/render/polar.h"
 #include "plot/render/table_curves.h"
 #include "plot/table/TablePlot.h"
 #include "plot/table/TableSeries.h"
@@ -115,6 +116,28 @@ void offerTablePoints(const PlotState& state, const RendererStatics& statics, co
     }
 }
 
+// Offers every point of a table's left-axis sets on a polar plot, placed as the curve pass places
+// them: page x follows no row order there, so none can be passed over. Offered without the set's
+// name, which only the nearest needs.
+void offerTablePolarPoints(const PlotState& state, const RendererStatics& statics, Nearest& nearest) {
+    const PolarPlacement placement = polarPlacement(state, statics);
+    if (!placement.mappable()) return;
+    const TablePlot& plot = *state.table;
+    const std::span<const double> xs = plot.x();
+    for (std::size_t j = 0; j < plot.sets.size(); ++j) {
+        const TableSet& set = plot.sets[j];
+        if (set.axis != 0 || state.isSetHidden(j)) continue;
+        const std::span<const double> ys = plot.y(set);
+        for (std::size_t i = 0; i < ys.size(); ++i) {
+            const double x = xs.empty() ? static_cast<double>(i) : xs[i];
+            const PagePoint page = placement.place(x, ys[i]);
+            if (!std::isfinite(page.x) || !std::isfinite(page.y)) continue;
+            nearest.offer(page.x, page.y,
+                          {static_cast<int>(j) + 1, 0, true, x + state.x_offset, ys[i] + state.y_offset});
+        }
+    }
+}
+
 std::string formatted(const char* name, double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%s = %g", name, value);
@@ -137,8 +160,10 @@ std::optional<DataCursorPoint> nearestDrawnPoint(const PlotState& state, double 
     setMappingStatics(state, *statics);
     Nearest nearest(pointerX, pointerY, scale, reach);
     if (state.table) {
-        // A table's curves are drawn on Cartesian axes only.
-        if (!isPolar(state.ylog)) offerTablePoints(state, *statics, scale, pointerX, reach, nearest);
+        if (isPolar(state.ylog))
+            offerTablePolarPoints(state, *statics, nearest);
+        else
+            offerTablePoints(state, *statics, scale, pointerX, reach, nearest);
     } else if (isPolar(state.ylog)) {
         PolarPlacer placer(state, *statics, nullptr);
         offerDrawnPoints(state, placer, true, nearest);
@@ -147,12 +172,16 @@ std::optional<DataCursorPoint> nearestDrawnPoint(const PlotState& state, double 
         offerDrawnPoints(state, placer, false, nearest);
     }
     std::optional<DataCursorPoint> found = nearest.found();
+    if (found && state.table && found->polar)
+        found->name = state.table->name(state.table->sets[static_cast<std::size_t>(found->set - 1)]);
     if (found && state.isTimeAxis()) found->time = state.time_zone;
     return found;
 }
 
 std::string dataCursorText(const DataCursorPoint& point) {
     const std::string time = point.time ? "X = " + dateTimeText(point.x, *point.time) : std::string();
+    if (!point.name.empty() && point.polar)
+        return point.name + "\n" + exactly("Angle", point.x) + "\n" + exactly("Radius", point.y);
     if (!point.name.empty())
         return point.name + "\n" + (point.time ? time : exactly("X", point.x)) + "\n" +
                exactly(point.axis == 0 ? "Y1" : "Y2", point.y);

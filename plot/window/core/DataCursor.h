@@ -33,12 +33,13 @@ struct ClientScale {
 // The drawn point nearest (pointerX, pointerY), in client pixels with the origin at the top left,
 // within `reach` pixels; the first in set and point order among equally near ones. Nothing when no
 // point is that near. A table's sets are searched by X around the pointer, so the time follows the
-// points near it, not the size of the table.
+// points near it, not the size of the table; on a polar plot, where X is an angle, every point of
+// its left-axis sets is looked at.
 std::optional<DataCursorPoint> nearestDrawnPoint(const PlotState& state, double pointerX, double pointerY,
                                                  const ClientScale& scale, double reach = 10);
 
 // "Set 2", "X = 3.5", "Y1 = 0.25" on three lines; polar: "Set 1", "Angle = 45", "Radius = 0.8".
 // A table's set is named by its column: "voltage", "X = 3.5", "Y1 = 0.25", each value in its
-// shortest form that reads back as the same double. On a time axis X is the date-time on the axis's
-// clock: "X = 2026-12-16 20:41:05.25 UTC".
+// shortest form that reads back as the same double; polar: "gain", "Angle = 45", "Radius = 0.8". On a time
+// axis X is the date-time on the axis's clock: "X = 2026-12-16 20:41:05.25 UTC".
 std::string dataCursorText(const DataCursorPoint& point);
