@@ -6,6 +6,7 @@
 #include "plot/render/right_axis.h"
 #include "plot/render/right_axis_sets.h"
 #include "plot/render/tick_label.h"
+#include "plot/render/time_axis.h"
 #include "plot/time/TimeTicks.h"
 
 #include <algorithm>
@@ -307,13 +308,19 @@ GridMargins drawClearNumbers(const PlotState& state, const RendererStatics& stat
     for (size_t i = 0; i < x.size(); ++i)
         if (kept[i]) drawText(hps, x[i].label, x[i].page - widths[i] / 2, baseline);
     margins.bottom = PlotState::ptl.y - baseline;
-    // A time axis whose numbers show only times writes the first tick's date once under them.
+    // A time axis whose numbers show only times writes the dates of the first and of each new day
+    // under them, half an em apart at least.
     if (state.isTimeAxis() && state.labl_cnvt != IDM_LABEL_NONE && !x.empty()) {
         const std::string date = timeTicks(state.xmin, state.xmax, state.time_zone).date;
         if (!date.empty()) {
+            std::vector<NumberedTime> numbered;
+            for (size_t i = 0; i < x.size(); ++i)
+                if (kept[i]) numbered.push_back({x[i].value, static_cast<double>(x[i].page)});
+            const double width = textAdvance(date, box);
             const double dateBaseline = baseline - gapY - capital;
-            drawText(hps, date, std::max<double>(x.front().page - textAdvance(date, box) / 2, 0),
-                     dateBaseline);
+            for (const DateUnder& under : datesUnder(numbered, width + box.cx / 65536.0 / 2, state.time_zone))
+                drawText(hps, under.text, std::max<double>(numbered[under.index].page - width / 2, 0),
+                         dateBaseline);
             margins.bottom += gapY + capital;
         }
     }

@@ -43,28 +43,45 @@ void drawCentred(RendererStatics& statics, HPS hps, const std::string& text, std
 
 // Numbers the ticks on whole multiples of the stride (every tenth second, every other day), so
 // that they read as round values; a wall time the clock shows twice may put two such ticks side by
-// side, and the second is then left without a number. Returns the first tick numbered, or -1.
-int drawLabels(const TimeTicks& ticks, int lines, RendererStatics& statics, HPS hps, std::int32_t y) {
+// side, and the second is then left without a number. Returns the ticks numbered.
+std::vector<NumberedTime> drawLabels(const TimeTicks& ticks, int lines, RendererStatics& statics, HPS hps,
+                                     std::int32_t y) {
     std::size_t widest = 0;
     for (int k = 0; k < lines; ++k)
         widest = std::max(widest, ticks.ticks[k].label.size());
     const double pitch = labelPitch(statics, widest);
     const int stride = labelStride(statics, lines, pitch);
-    int first = -1;
-    std::int32_t last = 0;
+    std::vector<NumberedTime> numbered;
     for (int k = 0; k < lines; ++k) {
         const TimeTick& tick = ticks.ticks[k];
         const std::int32_t x = statics.ptarray[2 * k].x;
         if ((tick.steps % stride + stride) % stride != 0) continue;
-        if (first >= 0 && x - last < pitch) continue;
+        if (!numbered.empty() && x - numbered.back().page < pitch) continue;
         drawCentred(statics, hps, tick.label, x, y);
-        if (first < 0) first = k;
-        last = x;
+        numbered.push_back({tick.seconds, static_cast<double>(x)});
     }
-    return first;
+    return numbered;
 }
 
 } // namespace
+
+std::vector<DateUnder> datesUnder(const std::vector<NumberedTime>& numbered, double pitch,
+                                  const TimeZone& zone) {
+    std::vector<DateUnder> dates;
+    std::string day; // the day of the number before
+    double last = 0; // page x of the date before
+    bool pending = false;
+    for (std::size_t k = 0; k < numbered.size(); ++k) {
+        std::string date = dateText(numbered[k].seconds, zone);
+        pending = pending || date != day;
+        day = date;
+        if (!pending || (!dates.empty() && numbered[k].page - last < pitch)) continue;
+        dates.push_back({k, std::move(date)});
+        last = numbered[k].page;
+        pending = false;
+    }
+    return dates;
+}
 
 void drawTimeXPass(const PlotState& state, RendererStatics& statics, HPS hps) {
     const TimeTicks ticks = timeTicks(state.xmin, state.xmax, state.time_zone);
@@ -77,13 +94,16 @@ void drawTimeXPass(const PlotState& state, RendererStatics& statics, HPS hps) {
         statics.ptarray[2 * k + 1] = {x, PlotState::ptl2.y};
     }
     if (state.labl_cnvt != IDM_LABEL_NONE) {
-        // One box width below the frame, as the numeric labels; the date one line further down,
-        // under the first time numbered.
+        // One box width below the frame, as the numeric labels; the dates one line further down.
         const std::int32_t labelY = PlotState::ptl.y - (statics.sizebox.cx >> 16);
-        const int first = drawLabels(ticks, lines, statics, hps, labelY);
-        if (first >= 0 && !ticks.date.empty())
-            drawCentred(statics, hps, dateText(ticks.ticks[first].seconds, state.time_zone),
-                        statics.ptarray[2 * first].x, labelY - (statics.sizebox.cy >> 16) - 2);
+        const std::vector<NumberedTime> numbered = drawLabels(ticks, lines, statics, hps, labelY);
+        if (!ticks.date.empty()) {
+            const std::int32_t dateY = labelY - (statics.sizebox.cy >> 16) - 2;
+            for (const DateUnder& date :
+                 datesUnder(numbered, labelPitch(statics, ticks.date.size()), state.time_zone))
+                drawCentred(statics, hps, date.text, static_cast<std::int32_t>(numbered[date.index].page),
+                            dateY);
+        }
     }
     GpiPolyLineDisjoint(hps, statics.n_lines, statics.ptarray);
 }

@@ -7,7 +7,7 @@
 //
 // Labels are as short as the step allows: "20:41:05.25" below a second (as many decimals as the
 // step needs), "20:41:05", "20:41", "12-16" (month and day), "2026-12", "2026". When the labels
-// show only times, `date` holds the first tick's date ("2026-12-16") to be written once.
+// show only times, `date` holds the first tick's date ("2026-12-16"), for the date line under them.
 //
 // Daylight saving: every tick is labelled with its zone's clock at that instant. A wall time the
 // clock skips has no tick (a day whose midnight is skipped ticks at the first time it has); a wall

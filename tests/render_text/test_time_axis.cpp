@@ -1,8 +1,9 @@
 // The X grid of a time axis on the recording: lines at the calendar ticks, their labels centred
-// under them without overlapping, the date line, and labels that stay right from decades down to
-// milliseconds, over a leap day and both daylight saving changes of Europe/Berlin. Counts of seconds
-// since 1970 were worked out with an independent calendar; the zoom test reads every label back
-// through the C library's own calendar.
+// under them without overlapping, the dates of the first time and of each new day, and labels that stay right
+// from decades down to milliseconds, over a leap day and both daylight saving changes of Europe/Berlin.
+// Counts of seconds since 1970 were worked out with an independent calendar; the zoom test reads every label
+// back through the C library's own calendar.
+#include "plot/render/clear_grid.h"
 #include "plot/render/grid.h"
 
 #include "RecordedOps.h"
@@ -15,6 +16,7 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -175,32 +177,54 @@ class TestTimeAxis : public QObject {
         QTest::addColumn<QString>("zone");
         QTest::addColumn<int>("lines");
         QTest::addColumn<QStringList>("labels");
-        QTest::addColumn<QString>("date");
+        QTest::addColumn<QStringList>("dates"); // under the first label and each new day's first
         // 2026-12-16 20:41:00 UTC for a minute: 5 s steps, every other one numbered.
         QTest::newRow("seconds") << 1797453660.0 << 1797453720.0 << "utc" << 13
                                  << QStringList{"20:41:00", "20:41:10", "20:41:20", "20:41:30",
                                                 "20:41:40", "20:41:50", "20:42:00"}
-                                 << "2026-12-16";
+                                 << QStringList{"2026-12-16"};
         // 2026-12-16 20:00 UTC for six hours on a clock an hour ahead: half hours across midnight,
-        // the date of the first.
+        // the date of the first and the next day's under its midnight.
         QTest::newRow("half hours across midnight")
             << 1797451200.0 << 1797472800.0 << "+01:00" << 13
             << QStringList{"21:00", "21:30", "22:00", "22:30", "23:00", "23:30", "00:00",
                            "00:30", "01:00", "01:30", "02:00", "02:30", "03:00"}
-            << "2026-12-16";
+            << QStringList{"2026-12-16", "", "", "", "", "", "2026-12-17"};
+        // 2026-12-16 to 2026-12-21 UTC: twelve hours, every midnight dated.
+        QTest::newRow("twelve hours over five days")
+            << 1797379200.0 << 1797811200.0 << "utc" << 11
+            << QStringList{"00:00", "12:00", "00:00", "12:00", "00:00", "12:00",
+                           "00:00", "12:00", "00:00", "12:00", "00:00"}
+            << QStringList{"2026-12-16", "", "2026-12-17", "", "2026-12-18", "",
+                           "2026-12-19", "", "2026-12-20", "", "2026-12-21"};
+        // 2026-12-16 23:00 UTC for ten hours: midnight stands too close to the first date, so the
+        // new day is dated at its next hour.
+        QTest::newRow("a new day next to the first date")
+            << 1797462000.0 << 1797498000.0 << "utc" << 11
+            << QStringList{"23:00", "00:00", "01:00", "02:00", "03:00", "04:00",
+                           "05:00", "06:00", "07:00", "08:00", "09:00"}
+            << QStringList{"2026-12-16", "", "2026-12-17"};
+        // 2026-03-28 12:00 CET to 2026-03-30 12:00 CEST in Berlin: six hours on the machine's
+        // clock, the day that springs forward an hour short.
+        QTest::newRow("six hours over the spring forward, Berlin")
+            << 1774695600.0 << 1774864800.0 << "local" << 9
+            << QStringList{"12:00", "18:00", "00:00", "06:00", "12:00", "18:00", "00:00", "06:00", "12:00"}
+            << QStringList{"2026-03-28", "", "2026-03-29", "", "", "", "2026-03-30"};
         // 2024-02-21 to 2024-03-06 UTC: days, every other one numbered, the leap day among them.
         QTest::newRow("days over the leap day")
             << 1708473600.0 << 1709683200.0 << "utc" << 15
-            << QStringList{"02-21", "02-23", "02-25", "02-27", "02-29", "03-02", "03-04", "03-06"} << "";
+            << QStringList{"02-21", "02-23", "02-25", "02-27", "02-29", "03-02", "03-04", "03-06"}
+            << QStringList{};
         // 2026-12-16 20:41:05 UTC for ten seconds: every second, the even ones numbered.
         QTest::newRow("even seconds numbered")
             << 1797453665.0 << 1797453675.0 << "utc" << 11
-            << QStringList{"20:41:06", "20:41:08", "20:41:10", "20:41:12", "20:41:14"} << "2026-12-16";
+            << QStringList{"20:41:06", "20:41:08", "20:41:10", "20:41:12", "20:41:14"}
+            << QStringList{"2026-12-16"};
         // 2000-01-01 to 2030-01-01 UTC: every second year.
         QTest::newRow("years") << 946684800.0 << 1893456000.0 << "utc" << 16
                                << QStringList{"2000", "2002", "2004", "2006", "2008", "2010", "2012", "2014",
                                               "2016", "2018", "2020", "2022", "2024", "2026", "2028", "2030"}
-                               << "";
+                               << QStringList{};
     }
     void ticksAndLabels() {
         QFETCH(double, lo);
@@ -208,7 +232,8 @@ class TestTimeAxis : public QObject {
         QFETCH(QString, zone);
         QFETCH(int, lines);
         QFETCH(QStringList, labels);
-        QFETCH(QString, date);
+        QFETCH(QStringList, dates);
+        const ZoneOfTheMachine berlin("Europe/Berlin");
         const auto ps = timePlot(lo, hi, *TimeZone::parse(zone.toStdString()));
         const Drawn drawn = draw(*ps);
         QCOMPARE(int(drawn.lines.size()), lines);
@@ -219,8 +244,51 @@ class TestTimeAxis : public QObject {
         for (const auto& label : drawn.labels)
             QVERIFY2(std::count(drawn.lines.begin(), drawn.lines.end(), lineUnder(label)) == 1,
                      label.text.c_str());
-        QCOMPARE(textsOf(drawn.dates), date.isEmpty() ? QStringList{} : QStringList{date});
-        if (!date.isEmpty()) QCOMPARE(lineUnder(drawn.dates.front()), lineUnder(drawn.labels.front()));
+        // Each date centred under the label of its place in `dates`.
+        QStringList under;
+        for (const auto& label : drawn.labels) {
+            QString text;
+            for (const auto& date : drawn.dates)
+                if (lineUnder(date) == lineUnder(label)) text = QString::fromStdString(date.text);
+            under << text;
+        }
+        while (!under.isEmpty() && under.back().isEmpty())
+            under.removeLast();
+        QCOMPARE(under, dates);
+        QCOMPARE(int(drawn.dates.size()), int(dates.size() - dates.count(QString())));
+    }
+
+    // The clear style dates the same days under its own numbers, centred on them in its own size,
+    // on one line below them.
+    void theClearStyleDatesEachNewDay() {
+        const ZoneOfTheMachine berlin("Europe/Berlin");
+        const auto ps = timePlot(1774695600.0, 1774864800.0, TimeZone::local()); // as "six hours ... Berlin"
+        ps->style = PlotStyle::Clear;
+        static RendererStatics statics;
+        auto hps = GpiCreatePS({500, 375});
+        const TargetGeometry target = pictureFileGeometry(1000, 750);
+        drawClearNumbers(*ps, statics, hps.get(), target);
+        const SIZEF box = textBox(target, kTickPoints, GRADIENTL{1, 0});
+        std::vector<std::pair<std::string, double>> times, dates; // texts and the page x they centre on
+        std::set<std::int32_t> dateLines;
+        for (const auto& text : recordedTexts(*hps)) {
+            const double centre = text.at.x + textAdvance(text.text, box) / 2;
+            if (text.text.size() == 5 && text.text[2] == ':') times.emplace_back(text.text, centre);
+            if (text.text.size() == 10 && text.text[4] == '-') {
+                dates.emplace_back(text.text, centre);
+                dateLines.insert(text.at.y);
+            }
+        }
+        QCOMPARE(int(times.size()), 9);
+        QCOMPARE(dateLines.size(), std::size_t(1));
+        const std::vector<std::pair<std::string, int>> expected{
+            {"2026-03-28", 0}, {"2026-03-29", 2}, {"2026-03-30", 6}};
+        QCOMPARE(int(dates.size()), int(expected.size()));
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            QCOMPARE(dates[k].first, expected[k].first);
+            QVERIFY(std::fabs(dates[k].second - times[expected[k].second].second) <= 1);
+            QCOMPARE(times[expected[k].second].first, std::string(k == 0 ? "12:00" : "00:00"));
+        }
     }
 
     void secondsAreEvenlySpaced() {
@@ -249,7 +317,7 @@ class TestTimeAxis : public QObject {
 
     // From 40 years down to 2 ms around a leap day in UTC and around both clock changes of Berlin:
     // at every width the labels are numbered, clear of each other, and each is the wall clock of the
-    // instant at its line as the C library's calendar writes it; the date line is the first line's.
+    // instant at its line as the C library's calendar writes it; so is each date under them.
     void zoomFromYearsToMilliseconds_data() {
         QTest::addColumn<double>("centre");
         QTest::addColumn<bool>("local");
@@ -269,6 +337,8 @@ class TestTimeAxis : public QObject {
             const Drawn drawn = draw(*timePlot(lo, lo + width, zone));
             const QByteArray level = QByteArray::number(width, 'g', 4) + " s";
             QVERIFY2(drawn.labels.size() >= 3, level);
+            const bool times = drawn.labels.front().text[2] == ':';
+            std::vector<std::string> days; // the dates of the labels, in order
             for (std::size_t k = 0; k < drawn.labels.size(); ++k) {
                 const gpiop::CharStringAt& label = drawn.labels[k];
                 const QByteArray where = level + ": " + QByteArray::fromStdString(label.text);
@@ -279,15 +349,26 @@ class TestTimeAxis : public QObject {
                 const double near = lo + (lineUnder(label) - 50) / drawn.xscale;
                 const auto instant = instantOf(label.text, near, 2 / drawn.xscale, local);
                 QVERIFY2(instant, where);
-                if (k == 0 && !drawn.dates.empty()) {
-                    char date[16];
-                    const std::tm t = wallClock(*instant, local);
-                    std::strftime(date, sizeof date, "%Y-%m-%d", &t);
-                    QCOMPARE(drawn.dates.front().text, std::string(date));
-                }
+                // A date under this label is the wall clock's date of its instant; the first label
+                // has one, and so has the first of each day that starts further on, unless it
+                // would touch the date before.
+                char date[16];
+                const std::tm t = wallClock(*instant, local);
+                std::strftime(date, sizeof date, "%Y-%m-%d", &t);
+                for (const auto& written : drawn.dates)
+                    if (lineUnder(written) == lineUnder(label)) QCOMPARE(written.text, std::string(date));
+                if (times) days.push_back(date);
             }
-            const bool times = drawn.labels.front().text[2] == ':';
-            QCOMPARE(drawn.dates.size(), std::size_t(times ? 1 : 0));
+            QCOMPARE(drawn.dates.empty(), !times);
+            if (!times) continue;
+            QCOMPARE(lineUnder(drawn.dates.front()), lineUnder(drawn.labels.front()));
+            for (std::size_t k = 1; k < drawn.dates.size(); ++k)
+                QVERIFY2(drawn.dates[k].at.x - drawn.dates[k - 1].at.x >= 10 * 0.5 * kBox + kBox, level);
+            // No day is dated twice, and two days numbered far apart are dated each.
+            days.erase(std::unique(days.begin(), days.end()), days.end());
+            QVERIFY2(drawn.dates.size() <= days.size(), level);
+            if (drawn.labels.back().at.x - drawn.labels.front().at.x > 200 && days.size() == 2)
+                QVERIFY2(drawn.dates.size() == 2, level);
         }
         QVERIFY(levels > 25);
     }
