@@ -43,8 +43,8 @@ std::string axisCaption(const char* caption, bool decibel) {
     return text.empty() ? "dB" : text + " (dB)";
 }
 
-void drawClearCaptions(const PlotState& state, HPS hps, const TargetGeometry& target,
-                       const GridMargins& margins) {
+double drawClearCaptions(const PlotState& state, HPS hps, const TargetGeometry& target,
+                         const GridMargins& margins) {
     GpiSetColor(hps, CLR_BLACK);
     GpiSetCharMode(hps, CM_MODE3);
     const double gapX = kCaptionGap * target.devicePixelRatio / target.pixelsX;
@@ -56,9 +56,11 @@ void drawClearCaptions(const PlotState& state, HPS hps, const TargetGeometry& ta
 
     const SIZEF across = textBox(target, kCaptionPoints, kAcross);
     const std::string x = axisCaption(state.xlabel, state.xlog == IDM_X_DB);
-    const double xBaseline = PlotState::ptl.y - margins.bottom - gapY - ascent(across);
-    drawAt(hps, x, kAcross, across, centreX - textAdvance(x, across) / 2,
-           std::max(xBaseline, descent(across)));
+    const double xBaseline =
+        std::max(PlotState::ptl.y - margins.bottom - gapY - ascent(across), descent(across));
+    drawAt(hps, x, kAcross, across, centreX - textAdvance(x, across) / 2, xBaseline);
+    const double lowest =
+        x.empty() ? PlotState::ptl.y - margins.bottom : std::round(xBaseline) - descent(across);
 
     // Upright captions: the box's height runs across the page, its width up it. Reading upwards,
     // the letters' tops point left; reading downwards, right.
@@ -80,4 +82,5 @@ void drawClearCaptions(const PlotState& state, HPS hps, const TargetGeometry& ta
     const double titleBaseline = PlotState::ptl2.y + gapY + descent(title);
     drawAt(hps, text, kAcross, title, centreX - textAdvance(text, title) / 2,
            std::min(titleBaseline, pageTop - ascent(title)));
+    return lowest;
 }

@@ -1,5 +1,7 @@
 #include "plot/render/clear_grid.h"
 
+#include "platform/gpi/PlotFont.h"
+
 #include "plot/render/grid_axis.h"
 #include "plot/render/log_ticks.h"
 #include "plot/render/page_math.h"
@@ -121,7 +123,7 @@ void drawLines(HPS hps, const std::vector<AxisLine>& x, const std::vector<AxisLi
 }
 
 // What a column of numbers beside the frame took: its widest number, and the baseline of its lowest
-// (digits stand on it), which an X number in the corner below must stay under.
+// (digits stand on it), which an X number in the corner below must keep clear of.
 struct SideNumbers {
     double widest = 0;
     double lowest = PlotState::ptl2.y;
@@ -297,17 +299,22 @@ GridMargins drawClearNumbers(const PlotState& state, const RendererStatics& stat
         widths.push_back(textAdvance(line.label, box));
     const std::vector<bool> kept = keptLabels(x, widths, box.cx / 65536.0 / 2);
     const double capital = capitalHeight(box);
-    // An X number reaching into a corner under a side number that hangs below the frame goes lower.
-    double top = PlotState::ptl.y - gapY;
+    const double baseline = PlotState::ptl.y - gapY - capital;
+    // An X number reaching into a corner under a side number that hangs below the frame moves along
+    // until it clears that column.
+    const double descent = kPlotFontDescender * (box.cy / 65536.0) / 1000.0;
+    const bool leftCorner = left.lowest - descent < PlotState::ptl.y - gapY;
+    const bool rightCorner = rightColumn.widest > 0 && rightColumn.lowest - descent < PlotState::ptl.y - gapY;
+    std::vector<double> centres(x.size()); // where each number is centred as drawn
     for (size_t i = 0; i < x.size(); ++i) {
         if (!kept[i]) continue;
-        if (x[i].page - widths[i] / 2 < PlotState::ptl.x) top = std::min(top, left.lowest - gapY);
-        if (x[i].page + widths[i] / 2 > PlotState::ptl2.x) top = std::min(top, rightColumn.lowest - gapY);
+        double start = x[i].page - widths[i] / 2;
+        if (leftCorner) start = std::max(start, PlotState::ptl.x - gapX / 2);
+        if (rightCorner) start = std::min(start, PlotState::ptl2.x + gapX / 2 - widths[i]);
+        drawText(hps, x[i].label, start, baseline);
+        centres[i] = start + widths[i] / 2;
     }
-    const double baseline = top - capital;
-    for (size_t i = 0; i < x.size(); ++i)
-        if (kept[i]) drawText(hps, x[i].label, x[i].page - widths[i] / 2, baseline);
-    margins.bottom = PlotState::ptl.y - baseline;
+    margins.bottom = gapY + capital;
     // A time axis whose numbers show only times writes the dates of the first and of each new day
     // under them, half an em apart at least.
     if (state.isTimeAxis() && state.labl_cnvt != IDM_LABEL_NONE && !x.empty()) {
@@ -315,7 +322,7 @@ GridMargins drawClearNumbers(const PlotState& state, const RendererStatics& stat
         if (!date.empty()) {
             std::vector<NumberedTime> numbered;
             for (size_t i = 0; i < x.size(); ++i)
-                if (kept[i]) numbered.push_back({x[i].value, static_cast<double>(x[i].page)});
+                if (kept[i]) numbered.push_back({x[i].value, centres[i]});
             const double width = textAdvance(date, box);
             const double dateBaseline = baseline - gapY - capital;
             for (const DateUnder& under : datesUnder(numbered, width + box.cx / 65536.0 / 2, state.time_zone))

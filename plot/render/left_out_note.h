@@ -11,6 +11,7 @@
 // Names at most this many sets; the rest are counted ("and 4 more").
 inline constexpr std::size_t kNoteNames = 4;
 
-// Draws in the colour in force (the captions' black), in `box` (the tick numbers'), along the foot
-// of the page, ending at the frame's right edge.
-void drawLeftOutNote(const PlotState& state, HPS hps, const SIZEF& box);
+// Draws in the colour in force (the captions' black), in `box` (the tick numbers'), ending at the
+// frame's right edge, its letters' tops a little below `above` (the X caption's lowest point) and
+// never below the foot of the page.
+void drawLeftOutNote(const PlotState& state, HPS hps, const SIZEF& box, double above);

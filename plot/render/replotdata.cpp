@@ -55,8 +55,8 @@ void replotClear(PlotState& state, RendererStatics& statics, HPS hps, const Targ
     } else {
         const GridMargins margins = drawClearNumbers(state, statics, hps, target);
         drawFrame(hps);
-        drawClearCaptions(state, hps, target, margins);
-        drawLeftOutNote(state, hps, textBox(target, kTickPoints, GRADIENTL{1, 0}));
+        const double captionsEnd = drawClearCaptions(state, hps, target, margins);
+        drawLeftOutNote(state, hps, textBox(target, kTickPoints, GRADIENTL{1, 0}), captionsEnd);
     }
     drawAnnotations(state, statics, hps);
     drawLegend(state, legendLayout(state, target), hps);

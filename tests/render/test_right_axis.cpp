@@ -91,11 +91,11 @@ Numbers rightAxisNumbers(const Recording& picture) {
     return numbers;
 }
 
-// Texts that start below the X numbers: the X caption and the note.
-std::vector<std::string> textsUnderTheFrame(const Recording& picture) {
+// Texts that start below the X numbers other than the X caption: the note.
+std::vector<std::string> textsUnderTheFrame(const Recording& picture, const PlotState& state) {
     std::vector<std::string> texts;
     for (const auto& op : opsOf<gpiop::CharStringAt>(picture))
-        if (op.at.y < 10 && !op.text.empty()) texts.push_back(op.text);
+        if (op.at.y < 35 && !op.text.empty() && op.text != state.xlabel) texts.push_back(op.text);
     return texts;
 }
 
@@ -143,7 +143,7 @@ class TestRightAxis : public QObject {
         for (std::size_t k = 0; k < expected.size(); ++k)
             QVERIFY2(std::fabs(heights[k] - expected[k]) < 1e-6, qPrintable(QString::number(heights[k])));
         QCOMPARE(rightAxisNumbers(picture), numbers);
-        QVERIFY(textsUnderTheFrame(picture).empty());
+        QVERIFY(textsUnderTheFrame(picture, *state).empty());
         // The right caption, read downwards, says "dB" once for a decibel axis's numbers.
         std::vector<std::string> downwards;
         for (const auto& op : opsOf<gpiop::CharStringAt>(picture))
@@ -184,7 +184,7 @@ class TestRightAxis : public QObject {
         auto state = scaledState(table, ylog, PlotStyle::Clear, right);
         QCOMPARE(state->rt_axis, rt_axis);
         const Recording picture = makemetafile(*state);
-        QCOMPARE(textsUnderTheFrame(picture), std::vector<std::string>{note});
+        QCOMPARE(textsUnderTheFrame(picture, *state), std::vector<std::string>{note});
         if (rt_axis == 0) {
             QVERIFY(rightAxisPointHeights(picture).empty());
             QVERIFY(rightAxisNumbers(picture).empty());
@@ -221,7 +221,7 @@ class TestRightAxis : public QObject {
         const Recording picture = makemetafile(*state);
         QVERIFY(rightAxisPointHeights(picture).empty());
         QVERIFY(rightAxisNumbers(picture).empty());
-        QVERIFY(textsUnderTheFrame(picture).empty());
+        QVERIFY(textsUnderTheFrame(picture, *state).empty());
         QCOMPARE(leftOutSetsText(*state, rightSetsLeftOut(*state)), leftOut);
     }
 

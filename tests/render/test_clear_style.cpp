@@ -1,0 +1,307 @@
+// The clear style on the recorded operations: texts of 9, 10 and 12 pt that keep their shape at
+// every window shape and device pixel ratio, decade and minor lines on logarithmic axes, numbers
+// that touch neither each other nor the frame, and the palette of the sets.
+#include "platform/gpi/Appearance.h"
+#include "platform/gpi/PlotFont.h"
+#include "plot/MessageSink.h"
+#include "plot/reader/DataReader.h"
+#include "plot/render/clear_grid.h"
+#include "plot/render/curves.h"
+#include "plot/render/makemetafile.h"
+#include "plot/window/core/PlotPreparation.h"
+#include "render_fixture.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace render_test;
+
+namespace {
+
+// Captions, a title, a right axis: every kind of text of a Cartesian plot.
+std::unique_ptr<PlotState> captionedState() {
+    auto state = linearState();
+    addSet(*state, {0, 50, 100}, {1, 5, 9});
+    addSet(*state, {0, 50, 100}, {2, 3, 4}, 1);
+    std::strcpy(state->label[0], "Time (s)");
+    std::strcpy(state->label[1], "Voltage");
+    std::strcpy(state->label[2], "Run 7");
+    std::strcpy(state->label[3], "Current");
+    state->rt_axis = 1;
+    state->ymin1 = 0;
+    state->ygrid1 = 0.5;
+    state->style = PlotStyle::Clear;
+    return state;
+}
+
+bool upright(const GpiAttrs& a) {
+    return a.charAngle.x == 0 && a.charAngle.y != 0;
+}
+
+// A text's size on the target, device pixels: along its baseline and across it.
+struct DrawnSize {
+    double along;
+    double across;
+};
+DrawnSize drawnSize(const gpiop::CharStringAt& op, const TargetGeometry& target) {
+    const bool up = upright(op.attrs);
+    return {op.attrs.charBox.cx / 65536.0 * (up ? target.pixelsY : target.pixelsX),
+            op.attrs.charBox.cy / 65536.0 * (up ? target.pixelsX : target.pixelsY)};
+}
+
+// The page rectangle a text covers, from its font's ascender to its descender.
+struct Area {
+    double left, bottom, right, top;
+    bool meets(const Area& o) const {
+        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+    }
+};
+Area areaOf(const gpiop::CharStringAt& op) {
+    const double em = op.attrs.charBox.cy / 65536.0;
+    const double advance = plotTextAdvance(op.text) * (op.attrs.charBox.cx / 65536.0) / 1000.0;
+    const double up = kPlotFontAscender * em / 1000.0, down = kPlotFontDescender * em / 1000.0;
+    const double x = op.at.x, y = op.at.y;
+    if (!upright(op.attrs)) return {x, y - down, x + advance, y + up};
+    if (op.attrs.charAngle.y > 0) return {x - up, y, x + down, y + advance}; // reading upwards
+    return {x - down, y - advance, x + up, y};                               // reading downwards
+}
+
+// Whether a text crosses one of the frame's edges.
+bool crossesFrame(const Area& a) {
+    const auto across = [](double lo, double hi, double at) { return lo < at && at < hi; };
+    const bool besideX = a.top > PlotState::ptl.y && a.bottom < PlotState::ptl2.y;
+    const bool besideY = a.right > PlotState::ptl.x && a.left < PlotState::ptl2.x;
+    return (besideX &&
+            (across(a.left, a.right, PlotState::ptl.x) || across(a.left, a.right, PlotState::ptl2.x))) ||
+           (besideY &&
+            (across(a.bottom, a.top, PlotState::ptl.y) || across(a.bottom, a.top, PlotState::ptl2.y)));
+}
+
+// The vertical grid lines of a recording in `color`, as their page x.
+std::vector<std::int32_t> verticalLines(const Recording& r, std::int32_t color) {
+    std::vector<std::int32_t> xs;
+    for (const auto& op : opsOf<gpiop::PolyLineDisjoint>(r))
+        if (op.attrs.color == color)
+            for (size_t i = 0; i + 1 < op.points.size(); i += 2)
+                if (op.points[i].x == op.points[i + 1].x) xs.push_back(op.points[i].x);
+    return xs;
+}
+
+// Texts just below the frame, left to right: the X numbers (the lowest Y number stands higher).
+QStringList numbersBelow(const Recording& r) {
+    std::vector<gpiop::CharStringAt> below;
+    for (const auto& op : opsOf<gpiop::CharStringAt>(r))
+        if (!upright(op.attrs) && op.at.y < PlotState::ptl.y - 8 && op.at.y > 30) below.push_back(op);
+    std::sort(below.begin(), below.end(), [](const auto& a, const auto& b) { return a.at.x < b.at.x; });
+    QStringList texts;
+    for (const auto& op : below)
+        texts << QString::fromStdString(op.text);
+    return texts;
+}
+
+} // namespace
+
+class TestClearStyle : public QObject {
+    Q_OBJECT
+  private slots:
+    // 9 pt numbers, 10 pt captions, a 12 pt title, as many device pixels high as wide, at the
+    // window's shape and ratio: a point is 4/3 of a logical pixel.
+    void textsKeepTheirSizeAndShape_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<double>("ratio");
+        for (double ratio : {1.0, 2.0}) {
+            const QByteArray at = ratio == 1 ? " at 1x" : " at 2x";
+            QTest::newRow("the page" + at) << 500 << 375 << ratio;
+            QTest::newRow("wide" + at) << 1200 << 450 << ratio;
+            QTest::newRow("tall" + at) << 450 << 900 << ratio;
+        }
+    }
+    void textsKeepTheirSizeAndShape() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(double, ratio);
+        auto state = captionedState();
+        const TargetGeometry target = targetGeometry(width, height, ratio);
+        const Recording r = makemetafile(*state, target);
+        int numbers = 0, captions = 0, titles = 0;
+        for (const auto& op : opsOf<gpiop::CharStringAt>(r)) {
+            const DrawnSize size = drawnSize(op, target);
+            // Within the rounding of a 16.16 box.
+            QVERIFY2(std::fabs(size.along - size.across) < 0.01, op.text.c_str());
+            const double points = size.across / ratio * 72 / 96;
+            if (std::fabs(points - kTickPoints) < 0.01)
+                ++numbers;
+            else if (std::fabs(points - kCaptionPoints) < 0.01)
+                ++captions;
+            else if (std::fabs(points - kTitlePoints) < 0.01)
+                ++titles;
+            else
+                QFAIL(qPrintable(QString("%1 at %2 pt").arg(op.text.c_str()).arg(points)));
+        }
+        QCOMPARE(captions, 3);
+        QCOMPARE(titles, 1);
+        QVERIFY(numbers >= 2 * 6 + 6); // both sides of the 6 Y lines, and some of the 11 X lines
+    }
+
+    // The window is recorded for its shape: the same plot at another size has other boxes.
+    void theBoxesFollowTheTarget() {
+        auto state = captionedState();
+        QVERIFY(!(makemetafile(*state, targetGeometry(1200, 450, 1)) == makemetafile(*state)));
+        state->style = PlotStyle::Classic;
+        QCOMPARE(makemetafile(*state, targetGeometry(1200, 450, 1)), makemetafile(*state));
+    }
+
+    // A line at every decade in the grid's colour, fainter lines at 2..9 times each, the decades
+    // numbered; under a decade 1-2-5 lines.
+    void logarithmicLines_data() {
+        QTest::addColumn<double>("xmin");
+        QTest::addColumn<double>("xmax");
+        QTest::addColumn<int>("decades");
+        QTest::addColumn<int>("minors");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("one decade") << 1.0 << 10.0 << 2 << 8 << QStringList{"1", "10"};
+        QTest::newRow("three decades") << 1.0 << 1000.0 << 4 << 24 << QStringList{"1", "10", "100", "1000"};
+        QTest::newRow("small values")
+            << 1e-6 << 1e-3 << 4 << 24 << QStringList{"10⁻⁶", "10⁻⁵", "10⁻⁴", "0.001"};
+        QTest::newRow("five decades")
+            << 10.0 << 1e6 << 6 << 40 << QStringList{"10", "100", "1000", "10000", "10⁵", "10⁶"};
+        QTest::newRow("under a decade") << 2.0 << 8.0 << 2 << 5 << QStringList{"2", "5"};
+    }
+    void logarithmicLines() {
+        QFETCH(double, xmin);
+        QFETCH(double, xmax);
+        QFETCH(int, decades);
+        QFETCH(int, minors);
+        QFETCH(QStringList, numbers);
+        auto state = linearState();
+        state->style = PlotStyle::Clear;
+        state->xlog = IDM_X_LOG;
+        state->xmin = xmin;
+        state->xmax = xmax;
+        const Recording r = makemetafile(*state);
+        QCOMPARE(int(verticalLines(r, kClearGridColor).size()), decades);
+        QCOMPARE(int(verticalLines(r, kClearMinorGridColor).size()), minors);
+        QCOMPARE(numbersBelow(r), numbers);
+    }
+
+    // bode.dat on a logarithmic X and a decibel Y: no text meets another or crosses the frame, on
+    // the page, in a small and a large window and in a small and a large bitmap file. The annotation
+    // is the user's to place and is left out. (In a window below about 450 x 340 the fixed margins
+    // have no room for the Y numbers beside the Y caption, nor for a note under the X caption.)
+    void noTextMeetsAnother_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("file");
+        QTest::newRow("the page") << 500 << 375 << true;
+        QTest::newRow("small window") << 450 << 340 << false;
+        QTest::newRow("large window") << 1600 << 1000 << false;
+        QTest::newRow("tall window") << 420 << 900 << false;
+        QTest::newRow("small bitmap") << 320 << 240 << true;
+        QTest::newRow("large bitmap") << 1600 << 1000 << true;
+    }
+    void noTextMeetsAnother() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, file);
+        auto state = std::make_unique<PlotState>();
+        static DataReader reader;
+        RecordingSink messages;
+        const ReadResult read = reader.readFile(*state, ORBINAX_SOURCE_DIR "/examples/bode.dat", messages);
+        QVERIFY(read.accepted);
+        state->start_options.style = StyleChoice::Clear;
+        PlotChoices choices;
+        choices.xlog = IDM_X_LOG;
+        choices.ylog = IDM_Y_DB;
+        QVERIFY(preparePlot(*state, read.nsets, choices, messages));
+        const TargetGeometry target =
+            file ? pictureFileGeometry(width, height) : targetGeometry(width, height, 1);
+        const Recording r = makemetafile(*state, target);
+
+        std::vector<gpiop::CharStringAt> texts;
+        for (const auto& op : opsOf<gpiop::CharStringAt>(r))
+            if (op.text != state->anno_msg[0]) texts.push_back(op);
+        QVERIFY(texts.size() > 10);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            QVERIFY2(!crossesFrame(areaOf(texts[i])), texts[i].text.c_str());
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                QVERIFY2(!areaOf(texts[i]).meets(areaOf(texts[j])),
+                         qPrintable(QString("%1 at %3 meets %2 at %4")
+                                        .arg(texts[i].text.c_str(), texts[j].text.c_str())
+                                        .arg(texts[i].at.y)
+                                        .arg(texts[j].at.y)));
+        }
+    }
+
+    // Numbers that would touch are thinned to every second, fifth or tenth line, never more.
+    void thinningStride_data() {
+        QTest::addColumn<double>("pitch");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("stride");
+        QTest::newRow("room for all") << 40.0 << 20.0 << 1;
+        QTest::newRow("every second") << 15.0 << 20.0 << 2;
+        QTest::newRow("every fifth") << 6.0 << 20.0 << 5;
+        QTest::newRow("every tenth") << 3.0 << 20.0 << 10;
+    }
+    void thinningStride() {
+        QFETCH(double, pitch);
+        QFETCH(double, width);
+        QFETCH(int, stride);
+        std::vector<double> centres, extents;
+        std::vector<long> anchors;
+        for (int k = 0; k < 41; ++k) {
+            centres.push_back(k * pitch);
+            extents.push_back(width);
+            anchors.push_back(k);
+        }
+        QCOMPARE(::thinningStride(centres, extents, anchors, 4), stride);
+    }
+
+    // Eight colour-blind-safe colours, darkest first, solid lines; later sets repeat the colours
+    // with dashes. The classic style keeps its sixteen colours.
+    void palette() {
+        const Rgb expected[] = {{0, 114, 178}, {213, 94, 0},   {0, 158, 115}, {204, 121, 167},
+                                {230, 159, 0}, {86, 180, 233}, {0, 0, 0},     {240, 228, 66}};
+        auto state = linearState();
+        state->style = PlotStyle::Clear;
+        for (int j = 0; j < 16; ++j) {
+            QCOMPARE(colorRgb(styledCurveColor(*state, j)), expected[j % 8]);
+            QCOMPARE(styledCurveLineType(*state, j),
+                     j < 8 ? std::int32_t(LINETYPE_SOLID) : styledCurveLineType(*state, 8));
+        }
+        QVERIFY(styledCurveLineType(*state, 8) != LINETYPE_SOLID);
+        QVERIFY(styledCurveLineType(*state, 16) != styledCurveLineType(*state, 8));
+        QCOMPARE(styledCurveLineWidth(*state), LINEWIDTH_CURVE);
+        state->line_color = IDM_COLOR_BLACK;
+        QCOMPARE(colorRgb(styledCurveColor(*state, 3)), (Rgb{0, 0, 0}));
+
+        state->style = PlotStyle::Classic;
+        state->line_color = IDM_COLOR_AUTO;
+        for (int j = 0; j < 16; ++j)
+            QCOMPARE(styledCurveColor(*state, j), curveColor(IDM_COLOR_AUTO, j));
+        QCOMPARE(colorRgb(CLR_YELLOW), (Rgb{255, 255, 0}));
+    }
+
+    // The curves and markers of a recording carry the set's colour.
+    void curvesAndMarkersInTheSetsColour() {
+        auto state = captionedState();
+        state->markers_on = IDM_MARKERS_ON;
+        const Recording r = makemetafile(*state);
+        const auto markers = opsOf<gpiop::PolyMarker>(r); // the sets', then the legend's samples
+        QVERIFY(markers.size() >= 2);
+        QCOMPARE(markers[0].attrs.color, clearPaletteColor(0));
+        QCOMPARE(markers[1].attrs.color, clearPaletteColor(1));
+        const auto lines = opsOf<gpiop::PolyLine>(r);
+        QVERIFY(std::ranges::any_of(lines, [](const auto& op) {
+            return op.attrs.color == clearPaletteColor(0) && op.attrs.lineWidth == LINEWIDTH_CURVE;
+        }));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestClearStyle)
+#include "test_clear_style.moc"
