@@ -12,6 +12,8 @@
 inline constexpr std::size_t kNoteNames = 4;
 
 // Draws in the colour in force (the captions' black), in `box` (the tick numbers'), ending at the
-// frame's right edge, its letters' tops a little below `above` (the X caption's lowest point) and
-// never below the foot of the page.
+// frame's right edge, its letters' tops a little below `above` (the X caption's lowest point). Where
+// that would touch a text drawn so far or leave the page (a time axis's date takes a line), it goes
+// on the lowest line under the frame where it touches none, beside the date or the caption.
+// Annotations, drawn later, are the user's to place.
 void drawLeftOutNote(const PlotState& state, HPS hps, const SIZEF& box, double above);

@@ -1,19 +1,23 @@
 // The right axis beside a logarithmic or decibel left axis: in the clear style its sets are drawn
 // against a scale of its own with its own numbers, and a set that scale cannot show is named in a
 // note under the frame; in the classic style every right-axis set is left out there, as before.
+#include "platform/gpi/PlotFont.h"
 #include "plot/MessageSink.h"
 #include "plot/PlotState.h"
 #include "plot/render/autoscale.h"
 #include "plot/render/curves.h"
 #include "plot/render/makemetafile.h"
 #include "plot/render/right_axis_sets.h"
+#include "plot/render/target_geometry.h"
 #include "plot/table/TablePlot.h"
 #include "plot/table/TableReader.h"
 #include "render_fixture.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -194,6 +198,55 @@ class TestRightAxis : public QObject {
         QCOMPARE(rightAxisPointHeights(picture).size(), std::size_t(3));
         QCOMPARE(state->ymin1, ylog == IDM_Y_LOG ? 2.0 : 10 * std::log10(2.0)); // the table's in double
         QCOMPARE(state->ymax1, ylog == IDM_Y_LOG ? 8.0 : 9.5);
+    }
+
+    // The note stands under the frame clear of every other text, at the window's shapes and sizes
+    // and beside a time axis's date.
+    void theNoteTouchesNoOtherText_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<bool>("timeAxis");
+        QTest::newRow("the page") << 500 << 375 << 1.0 << false;
+        QTest::newRow("twice the page at 2x") << 1000 << 750 << 2.0 << false;
+        QTest::newRow("wide") << 1200 << 300 << 1.0 << false;
+        QTest::newRow("tall") << 400 << 700 << 1.0 << false;
+        QTest::newRow("a time axis's date") << 500 << 375 << 1.0 << true;
+    }
+
+    void theNoteTouchesNoOtherText() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(double, ratio);
+        QFETCH(bool, timeAxis);
+        auto state = scaledState(true, IDM_Y_LOG, PlotStyle::Clear, {{-1, 2, 3}});
+        std::strcpy(state->label[0], "Frequency (Hz)");
+        state->time_axis = timeAxis;
+        const Recording picture = makemetafile(*state, targetGeometry(width, height, ratio));
+        // Each horizontal text's box: its advance along the baseline, ascender above, descender below.
+        struct Box {
+            std::string text;
+            double left, right, bottom, top;
+        };
+        std::vector<Box> boxes;
+        for (const auto& op : opsOf<gpiop::CharStringAt>(picture)) {
+            if (op.text.empty() || op.attrs.charAngle.y != 0) continue;
+            const double em = op.attrs.charBox.cy / 65536.0;
+            boxes.push_back({op.text, double(op.at.x), op.at.x + textAdvance(op.text, op.attrs.charBox),
+                             op.at.y - kPlotFontDescender * em / 1000,
+                             op.at.y + kPlotFontAscender * em / 1000});
+        }
+        const auto note = std::find_if(boxes.begin(), boxes.end(), [](const Box& b) {
+            return b.text.find("not shown") != std::string::npos;
+        });
+        QVERIFY(note != boxes.end());
+        QVERIFY(note->bottom >= 0 && note->top <= PlotState::ptl.y);
+        for (const Box& other : boxes) {
+            if (&other == &*note) continue;
+            const bool apart = other.right <= note->left || other.left >= note->right ||
+                               other.top <= note->bottom || other.bottom >= note->top;
+            QVERIFY2(apart, other.text.c_str());
+        }
     }
 
     // The classic style keeps its rule: beside a logarithmic or decibel left axis the right axis is
