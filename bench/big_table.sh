@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # A 10-million-row table side by side with the peers that are installed: the whole batch run to a
 # PNG and to an SVG, and, on a virtual X display, the window from start to its first picture;
-# medians with quartiles of RUNS runs each, alternating, then the peak memory of each batch run.
+# medians with quartiles of RUNS runs each, then the peak memory of each batch run. Each command's
+# runs follow a run of its own: on a virtual machine that hands freed memory back to its host, a
+# program that starts after another freed much pays for every fresh page it then touches, so each
+# program is timed on memory left as its own run leaves it.
 # Peers are measuring tools only: one that is not installed is left out, and one that cannot do a
 # step says so. With CORES (a list for taskset, "0,1" for two cores) every command runs on those
 # cores alone.
@@ -67,9 +70,9 @@ elapsed() { # the microseconds one shell command takes, start to exit
   echo $((${end/./} - ${start/./}))
 }
 declare -A times
-for command in "${commands[@]}"; do bash -c "$command" >/dev/null 2>&1 || true; done # warm the cache
-for ((i = 0; i < runs; i++)); do
-  for k in "${!commands[@]}"; do times[$k]+=" $(elapsed "${commands[$k]}")"; done
+for k in "${!commands[@]}"; do
+  bash -c "${commands[$k]}" >/dev/null 2>&1 || true # warm the cache
+  for ((i = 0; i < runs; i++)); do times[$k]+=" $(elapsed "${commands[$k]}")"; done
 done
 declare -A medians
 for k in "${!commands[@]}"; do
@@ -109,8 +112,8 @@ if command -v Xvfb >/dev/null && cmake --build "$build" --target bench_until_vis
   for ((i = 0; i < runs; i++)); do shown+=("$($pin"$watch" big.csv "$program" "$table")"); done
   read -r median q1 q3 <<<"$(summary 1 "${shown[@]}")"
   printf '%-16s median %8.1f ms  (quartiles %.1f .. %.1f; goal: at most 1000)\n' "orbinax window" "$median" "$q1" "$q3"
-  echo "peers' windows: not measured (no peer here draws this file in a window from its command line" \
-    "with a way to see its picture is complete)"
+  echo "peers' windows: not measured: gnuplot-nox has no window, and for kst2 and xmgrace this" \
+    "script has no way to see when their picture is complete"
 else
   echo "orbinax window: no virtual display here, not measured"
 fi
