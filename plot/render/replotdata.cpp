@@ -3,6 +3,7 @@
 #include "plot/render/captions.h"
 #include "plot/render/clear_captions.h"
 #include "plot/render/clear_grid.h"
+#include "plot/render/clear_polar.h"
 #include "plot/render/curves.h"
 #include "plot/render/frame.h"
 #include "plot/render/grid.h"
@@ -45,13 +46,13 @@ void replotClear(PlotState& state, RendererStatics& statics, HPS hps, const Targ
     setUpTextAndMarkers(hps);
     GpiSetMarkerBox(hps, markerBox(target, marker_size.cx / 65536.0));
     setScaleFactors(state, statics);
-    if (!isPolar(state.ylog)) drawClearGridLines(state, statics, hps);
+    if (isPolar(state.ylog))
+        drawClearPolarGridLines(state, statics, hps);
+    else
+        drawClearGridLines(state, statics, hps);
     drawCurves(state, statics, hps);
     if (isPolar(state.ylog)) {
-        GpiSetColor(hps, kClearGridColor);
-        GpiSetLineType(hps, LINETYPE_SOLID);
-        GpiSetLineWidth(hps, LINEWIDTH_NORMAL);
-        drawPolarGrid(state, statics, hps);
+        drawClearPolarTexts(state, statics, hps, target);
     } else {
         const GridMargins margins = drawClearNumbers(state, statics, hps, target);
         drawFrame(hps);
