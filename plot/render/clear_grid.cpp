@@ -177,8 +177,11 @@ std::vector<AxisLine> ownRightLines(const PlotState& state, const RendererStatic
         const double y =
             log ? (std::log10(tick.value) - std::log10(state.ymin1)) / statics.rightLogScale * kFrameHeight
                 : (tick.value - state.ymin1) * state.yscale1;
-        const std::int32_t page = truncateToPage(y + PlotState::ptl.y);
-        if (page < PlotState::ptl.y || page > PlotState::ptl2.y) continue;
+        // A limit held in single precision lies a hair off its tick: within half a unit is on the edge.
+        const double at = y + PlotState::ptl.y;
+        if (!(at >= PlotState::ptl.y - 0.5 && at <= PlotState::ptl2.y + 0.5)) continue;
+        const auto page =
+            static_cast<std::int32_t>(std::clamp<long>(std::lround(at), PlotState::ptl.y, PlotState::ptl2.y));
         lines.push_back({tick.value, page, tick.major, tick.label, tick.major ? ordinal++ : 0});
     }
     return lines;

@@ -155,6 +155,16 @@ class TestRightAxis : public QObject {
         QCOMPARE(downwards, ylog == IDM_Y_DB ? std::vector<std::string>{"dB"} : std::vector<std::string>{});
     }
 
+    // A classic file's lower limit 0.1 is a hair above the decimal 0.1 in single precision; its
+    // number still stands at the frame's foot.
+    void aLimitInSinglePrecisionKeepsItsNumber() {
+        auto state = scaledState(false, IDM_Y_LOG, PlotStyle::Clear, {{0.1f, 0.2f, 0.6f}});
+        QCOMPARE(state->ymin1, double(0.1f));
+        const Numbers numbers = rightAxisNumbers(makemetafile(*state));
+        QVERIFY(!numbers.empty());
+        QCOMPARE(numbers.front(), (std::pair<std::string, std::int32_t>{"0.1", 50}));
+    }
+
     // A right-axis set with a value of 0 or below stays out of the picture and of the right axis's
     // limits, and the note names it; when it is the only one the right axis is off.
     void namesTheSetsItCannotShow_data() {
