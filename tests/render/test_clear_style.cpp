@@ -149,6 +149,27 @@ class TestClearStyle : public QObject {
         QVERIFY(numbers >= 2 * 6 + 6); // both sides of the 6 Y lines, and some of the 11 X lines
     }
 
+    // A polar plot's numbers, caption and title are black and of the clear sizes, its grid light.
+    void polarTexts() {
+        auto state = captionedState();
+        state->ylog = IDM_POLAR_CCW;
+        state->rt_axis = 0;
+        state->ymax = 10;
+        const TargetGeometry target = targetGeometry(1200, 450, 1);
+        const Recording r = makemetafile(*state, target);
+        QStringList points;
+        for (const auto& op : opsOf<gpiop::CharStringAt>(r)) {
+            QCOMPARE(op.attrs.color, std::int32_t(CLR_BLACK));
+            const DrawnSize size = drawnSize(op, target);
+            QVERIFY(std::fabs(size.along - size.across) < 0.01);
+            points << QString::number(std::round(size.across * 72 / 96));
+        }
+        points.removeDuplicates();
+        points.sort();
+        QCOMPARE(points, (QStringList{"10", "12", "9"}));
+        QVERIFY(!verticalLines(r, kClearGridColor).empty()); // the radials up and down
+    }
+
     // The window is recorded for its shape: the same plot at another size has other boxes.
     void theBoxesFollowTheTarget() {
         auto state = captionedState();
