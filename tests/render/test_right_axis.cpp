@@ -155,6 +155,27 @@ class TestRightAxis : public QObject {
         QCOMPARE(downwards, ylog == IDM_Y_DB ? std::vector<std::string>{"dB"} : std::vector<std::string>{});
     }
 
+    // Right-axis values all equal give no range to scale: the axis spans the decade above them.
+    void equalValuesSpanTheDecadeAbove_data() {
+        QTest::addColumn<int>("ylog");
+        QTest::addColumn<double>("ymin1");
+        QTest::addColumn<double>("ymax1");
+        // 5 up to 50: a step of 5 on the logarithmic axis; 6.99 dB up to 17 dB, a step of 1.
+        QTest::newRow("logarithmic") << int(IDM_Y_LOG) << 5.0 << 50.0;
+        QTest::newRow("decibel") << int(IDM_Y_DB) << double(float(10 * std::log10(5.0))) << 17.0;
+    }
+
+    void equalValuesSpanTheDecadeAbove() {
+        QFETCH(int, ylog);
+        QFETCH(double, ymin1);
+        QFETCH(double, ymax1);
+        auto state = scaledState(false, ylog, PlotStyle::Clear, {{5, 5, 5}});
+        QCOMPARE(state->rt_axis, 1);
+        QCOMPARE(state->ymin1, ymin1);
+        QCOMPARE(state->ymax1, ymax1);
+        QCOMPARE(rightAxisPointHeights(makemetafile(*state)).size(), std::size_t(3));
+    }
+
     // A classic file's lower limit 0.1 is a hair above the decimal 0.1 in single precision; its
     // number still stands at the frame's foot.
     void aLimitInSinglePrecisionKeepsItsNumber() {
