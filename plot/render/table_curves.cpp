@@ -2,17 +2,14 @@
 
 #include "plot/render/curves.h"
 #include "plot/render/polar.h"
+#include "plot/render/polar_series.h"
 #include "plot/render/right_axis_sets.h"
 #include "plot/table/TablePlot.h"
 
 #include <cmath>
-#include <limits>
 #include <span>
 
 namespace {
-
-constexpr PagePoint kBreak{std::numeric_limits<double>::quiet_NaN(),
-                           std::numeric_limits<double>::quiet_NaN()};
 
 // X by the axis kind: a logarithmic axis spans log_xscale decades over the frame's width.
 AxisMapping xMapping(const PlotState& state, const RendererStatics& statics, const ScaleFactors& factors) {
@@ -65,73 +62,6 @@ std::vector<bool> leftOutSets(const PlotState& state) {
         leftOut[j] = true;
     return leftOut;
 }
-
-// A left-axis set of a table on a polar plot. Page x does not follow the rows there, so no summary
-// picks the points: every point is placed, and of consecutive points in one square cell of the
-// resolution asked for only the first and last are kept, which cover what all of them cover at
-// that resolution. A missing value breaks the line.
-class PolarTableSeries final : public SeriesSource {
-  public:
-    PolarTableSeries(std::shared_ptr<const TablePlot> plot, const TableSet& set,
-                     const PolarPlacement& placement)
-        : m_plot(std::move(plot)), m_x(m_plot->x()), m_y(m_plot->y(set)), m_placement(placement) {}
-
-    std::vector<PagePoint> line(double left, double right, int columns) const override {
-        std::vector<PagePoint> out;
-        if (columns <= 0 || !(right > left) || !std::isfinite(right - left)) return out;
-        const double cell = (right - left) / columns;
-        PagePoint runCell{};
-        bool inRun = false;   // the last point put out began a run in runCell
-        bool runEnds = false; // out.back() is the latest point of that run, not its first
-        bool broken = false;  // a gap since the last point put out
-        for (std::size_t i = 0; i < m_y.size(); ++i) {
-            const PagePoint p = pageAt(i);
-            if (std::isnan(p.x)) {
-                inRun = false;
-                broken = true;
-                continue;
-            }
-            const PagePoint c{std::floor((p.x - left) / cell), std::floor(p.y / cell)};
-            if (inRun && c.x == runCell.x && c.y == runCell.y) {
-                if (runEnds)
-                    out.back() = p;
-                else
-                    out.push_back(p);
-                runEnds = true;
-                continue;
-            }
-            if (broken && !out.empty()) out.push_back(kBreak);
-            broken = false;
-            out.push_back(p);
-            runCell = c;
-            inRun = true;
-            runEnds = false;
-        }
-        return out;
-    }
-
-    std::vector<PagePoint> markers(double left, double right, std::size_t limit) const override {
-        std::vector<PagePoint> out;
-        for (std::size_t i = 0; i < m_y.size(); ++i) {
-            const PagePoint p = pageAt(i);
-            if (std::isnan(p.x) || p.x < left || p.x > right) continue;
-            if (out.size() == limit) return {};
-            out.push_back(p);
-        }
-        return out;
-    }
-
-  private:
-    PagePoint pageAt(std::size_t i) const {
-        const PagePoint p = m_placement.place(m_x.empty() ? static_cast<double>(i) : m_x[i], m_y[i]);
-        return std::isfinite(p.x) && std::isfinite(p.y) ? p : kBreak;
-    }
-
-    std::shared_ptr<const TablePlot> m_plot;
-    std::span<const double> m_x; // empty when X is the row number
-    std::span<const double> m_y;
-    PolarPlacement m_placement;
-};
 
 // Whether any point of the set has both values, so that the classic pass would place one.
 bool hasPoint(const TablePlot& plot, const TableSet& set) {
@@ -191,7 +121,7 @@ void drawTablePolarCurves(PlotState& state, const RendererStatics& statics, HPS 
         if (hasPoint(*state.table, sets[j])) state.yscale = placement.scale;
         setCurveAttributes(state, hps, static_cast<int>(j), false);
         if (state.isSetHidden(j)) continue;
-        GpiSeries(hps, std::make_shared<PolarTableSeries>(state.table, sets[j], placement), whole,
-                  state.line_vis == IDM_LINE_RESTORE, state.markers_on == IDM_MARKERS_ON);
+        GpiSeries(hps, polarTableSeries(state.table, j, placement), whole, state.line_vis == IDM_LINE_RESTORE,
+                  state.markers_on == IDM_MARKERS_ON);
     }
 }

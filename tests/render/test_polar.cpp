@@ -8,6 +8,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -266,19 +267,58 @@ class TestPolar : public QObject {
         QVERIFY(near(line[5], 400, 200));
     }
 
-    // Of many points in one cell of the resolution only the first and last are drawn; the line
-    // goes on from the last to the next cell.
-    void pointsInOneCellAreDrawnAsTheirFirstAndLast() {
+    // Of a run of points in one sector only the first, nearest, farthest and last are drawn.
+    void aRunInOneSectorIsDrawnAsItsExtremes() {
         std::string text = "a,r\n";
         for (int k = 0; k < 1000; ++k)
-            text += "0," + std::to_string(5 + k * 1e-6) + "\n";
-        text += "90,5\n";
+            text += "0," + std::to_string(5 + (k == 500 ? -1 : k * 1e-6)) + "\n";
+        text += "90,5\n90,5.000001\n";
         auto s = polarTable(text);
         const std::vector<PagePoint> line = tableLine(*s);
-        QCOMPARE(line.size(), size_t(3));
+        QCOMPARE(line.size(), size_t(5));
         QVERIFY(near(line[0], 312.5, 200));
-        QVERIFY(std::fabs(line[1].x - (312.5 + 999e-6 * 17.5)) < 1e-9);
-        QVERIFY(near(line[2], 225, 287.5));
+        QVERIFY(near(line[1], 312.5 - 17.5, 200));          // the nearest, row 500
+        QVERIFY(near(line[2], 312.5 + 999e-6 * 17.5, 200)); // the farthest and last
+        QVERIFY(near(line[3], 225, 287.5));
+        QVERIFY(near(line[4], 225, 287.5 + 1e-6 * 17.5));
+    }
+
+    // Noise along the radius of one turn: the line keeps four points per sector at most, sectors
+    // one column wide at the farthest point, every one of them a point of the data, in order, and
+    // the nearest and farthest points among them.
+    void noiseAlongTheRadiusCostsNoPoints() {
+        std::string text = "a,r\n";
+        unsigned noise = 1;
+        std::vector<double> radii;
+        for (int k = 0; k < 20000; ++k) {
+            noise = noise * 1103515245u + 12345u;
+            radii.push_back(5 + (noise >> 16) % 1000 / 200.0);
+            text += std::to_string(k * 0.018) + "," + std::to_string(radii.back()) + "\n";
+        }
+        auto s = polarTable(text);
+        const auto series = opsOf<gpiop::Series>(makemetafile(*s));
+        QCOMPARE(series.size(), size_t(1));
+        const std::vector<PagePoint> all = series[0].source->markers(0, 500, 20000);
+        QCOMPARE(all.size(), size_t(20000));
+        const std::vector<PagePoint> line = series[0].source->line(0, 500, 500);
+        const double farthest = 17.5 * *std::max_element(radii.begin(), radii.end());
+        const double sectors = 2 * 3.141592653589793 * farthest; // a column is a page unit
+        QVERIFY2(line.size() <= 4 * (sectors + 1), qPrintable(QString::number(line.size())));
+        std::size_t k = 0;
+        for (const PagePoint& p : line) {
+            while (k < all.size() && !(all[k].x == p.x && all[k].y == p.y))
+                ++k;
+            QVERIFY(k < all.size());
+        }
+        QVERIFY(near(line.front(), all.front().x, all.front().y));
+        QVERIFY(near(line.back(), all.back().x, all.back().y));
+        const auto distance = [](const PagePoint& p) { return std::hypot(p.x - 225, p.y - 200); };
+        const auto [nearest, farthestKept] =
+            std::minmax_element(line.begin(), line.end(), [&](const PagePoint& a, const PagePoint& b) {
+                return distance(a) < distance(b);
+            });
+        QVERIFY(std::fabs(distance(*farthestKept) - farthest) < 1e-9);
+        QVERIFY(std::fabs(distance(*nearest) - 17.5 * *std::min_element(radii.begin(), radii.end())) < 1e-9);
     }
 
     void tableMarkersOnlyWhileFewEnough_data() {
