@@ -305,15 +305,14 @@ std::string dateText(double seconds, const TimeZone& zone) {
     return dateText(wallClock(static_cast<int64_t>(std::floor(seconds * kMsPerSecond)), zone).date);
 }
 
-std::string dateTimeText(double seconds, const TimeZone& zone) {
-    char text[64];
-    if (!std::isfinite(seconds) || std::fabs(seconds) > kLargestTimeSeconds) {
-        std::snprintf(text, sizeof text, "%g", seconds);
-        return text;
-    }
-    const auto utc = static_cast<int64_t>(std::llround(seconds * kMsPerSecond));
+namespace {
+
+// "2026-12-16 20:41:05.25": the wall clock of `utc` to the millisecond, decimals only where they
+// are not zero.
+std::string wallClockText(int64_t utc, const TimeZone& zone) {
     const auto [date, ms] = wallClock(utc, zone);
     const int64_t whole = ms / kMsPerSecond;
+    char text[32];
     std::string result = dateText(date);
     std::snprintf(text, sizeof text, " %02d:%02d:%02d", static_cast<int>(whole / 3600),
                   static_cast<int>(whole / 60 % 60), static_cast<int>(whole % 60));
@@ -325,10 +324,49 @@ std::string dateTimeText(double seconds, const TimeZone& zone) {
             decimals.pop_back();
         result += decimals;
     }
+    return result;
+}
+
+// "+01:00" for a zone an hour ahead at `utc`, empty for none.
+std::string offsetText(int64_t utc, const TimeZone& zone) {
     const int64_t offset = offsetMsAt(zone, utc) / kMsPerSecond / 60;
-    if (offset == 0) return result + " UTC";
+    if (offset == 0) return {};
     const int64_t magnitude = offset < 0 ? -offset : offset;
-    std::snprintf(text, sizeof text, " %c%02d:%02d", offset < 0 ? '-' : '+', static_cast<int>(magnitude / 60),
+    char text[16];
+    std::snprintf(text, sizeof text, "%c%02d:%02d", offset < 0 ? '-' : '+', static_cast<int>(magnitude / 60),
                   static_cast<int>(magnitude % 60));
-    return result + text;
+    return text;
+}
+
+std::string numberText(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", seconds);
+    return text;
+}
+
+bool writable(double seconds) {
+    return std::isfinite(seconds) && std::fabs(seconds) <= kLargestTimeSeconds;
+}
+
+} // namespace
+
+std::string dateTimeText(double seconds, const TimeZone& zone) {
+    if (!writable(seconds)) return numberText(seconds);
+    const auto utc = static_cast<int64_t>(std::llround(seconds * kMsPerSecond));
+    const std::string offset = offsetText(utc, zone);
+    return wallClockText(utc, zone) + " " + (offset.empty() ? "UTC" : offset);
+}
+
+std::string isoDateTimeText(double seconds, const TimeZone& zone) {
+    if (!writable(seconds)) return numberText(seconds);
+    const auto utc = static_cast<int64_t>(std::llround(seconds * kMsPerSecond));
+    const std::string offset = offsetText(utc, zone);
+    return wallClockText(utc, zone) + (offset.empty() ? "Z" : offset);
+}
+
+double instantOfWallClock(double wallSeconds, const TimeZone& zone) {
+    if (!writable(wallSeconds)) return wallSeconds;
+    const double whole = std::floor(wallSeconds);
+    const int64_t utc = utcOfLocal(zone, static_cast<int64_t>(whole) * kMsPerSecond);
+    return static_cast<double>(utc) / kMsPerSecond + (wallSeconds - whole);
 }

@@ -17,7 +17,7 @@
 // give no ticks.
 //
 // A single time is written whole by dateTimeText: "2026-12-16 20:41:05.25 +01:00", and its date
-// alone by dateText.
+// alone by dateText; isoDateTimeText writes it so that the table reader reads it back.
 #pragma once
 
 #include "plot/time/TimeZone.h"
@@ -63,3 +63,13 @@ std::string dateText(double seconds, const TimeZone& zone);
 // zero), then the zone's offset at that time, or "UTC": "2026-12-16 20:41:05.25 UTC". A time that
 // is not finite or beyond kLargestTimeSeconds is written as the number it is.
 std::string dateTimeText(double seconds, const TimeZone& zone);
+
+// The date and time on the zone's clock as ISO 8601 with the offset, to the millisecond (decimals
+// only where they are not zero): "2026-12-16 20:41:05.25+01:00", "Z" for none. A time that is not
+// finite or beyond kLargestTimeSeconds is written as the number it is.
+std::string isoDateTimeText(double seconds, const TimeZone& zone);
+
+// The instant the zone's clock shows as `wallSeconds` (a count of seconds read on that clock as if
+// it were UTC): the earlier of two when the clock shows it twice; when the clock skips it, the time
+// on the clock before the change (02:30 on a night that jumps from 02:00 to 03:00 is 03:30).
+double instantOfWallClock(double wallSeconds, const TimeZone& zone);

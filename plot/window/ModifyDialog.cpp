@@ -58,11 +58,14 @@ ModifyDialog::ModifyDialog(PlotState& state, MessageSink& messages, QWidget* own
     setWindowTitle(QStringLiteral("ORBINAX/2  Modify Plot Values"));
     formatModifyFields(state);
 
-    // Room for the longest "%g" text; the X caption's blanks are widened so that X-Min, X-Grid and
-    // X-Max stand under their fields at any font size.
+    // Room for the longest "%g" text, or on a time axis for a date-time with milliseconds and an
+    // offset; the X caption's blanks are widened so that X-Min, X-Grid and X-Max stand under their
+    // fields at any font size.
     const QFontMetrics metrics = fontMetrics();
     const int spacing = metrics.averageCharWidth();
-    const int fieldWidth = metrics.horizontalAdvance(QStringLiteral("-1.23457e-38")) + 2 * spacing;
+    const QString widest =
+        state.isTimeAxis() ? QStringLiteral("2026-12-16 20:41:05.125+05:30") : QStringLiteral("-1.23457e-38");
+    const int fieldWidth = metrics.horizontalAdvance(widest) + 2 * spacing;
     const qsizetype gridWord = kXCaption.indexOf(QLatin1String("X-Grid"));
     const qsizetype maxWord = kXCaption.indexOf(QLatin1String("X-Max"));
     QFont captionFont = font();
@@ -76,9 +79,9 @@ ModifyDialog::ModifyDialog(PlotState& state, MessageSink& messages, QWidget* own
 
     // Created in the order of their ids, which is also the tab order.
     for (int k = 0; k < kModifyFields; ++k) {
-        auto* edit = new QLineEdit(QString::fromLatin1(state.mod_msg[k]), this);
+        auto* edit = new QLineEdit(QString::fromStdString(modifyFieldText(state, k)), this);
         edit->setObjectName(QStringLiteral("field%1").arg(101 + k));
-        edit->setMaxLength(kModifyField - 1);
+        if (!isDateTimeField(state, k)) edit->setMaxLength(kModifyField - 1);
         edit->setFixedWidth(k == kXGrid ? gridFieldWidth : firstWidth);
         edit->setCursorPosition(0);
         m_fields[k] = edit;

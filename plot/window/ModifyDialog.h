@@ -1,7 +1,8 @@
 // The Modify Plot Values dialog: the offsets, plot moduli and polar circle, and under "Autoscale
-// Override" the axis limits and grid steps, as fourteen "%g" entry fields. OK stores what converts,
-// unless a value cannot be drawn: then a message names the field and the dialog stays open with
-// that field selected. The caller records the picture anew and repaints after the dialog closes.
+// Override" the axis limits and grid steps, as fourteen "%g" entry fields (on a time axis X-Min and
+// X-Max as date-times). OK stores what converts, unless a value cannot be drawn: then a message
+// names the field and the dialog stays open with that field selected. The caller records the
+// picture anew and repaints after the dialog closes.
 #pragma once
 
 #include "plot/PlotState.h"

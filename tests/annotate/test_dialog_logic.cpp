@@ -1,6 +1,8 @@
 // What the annotation editor and the Modify Plot Values dialog do to the plot state, without
 // widgets: storing and clearing texts with their boxes, the "%g" texts and their scanning, and the
-// rejection of values the renderer cannot draw.
+// rejection of values the renderer cannot draw; on a time axis the X limits as date-times.
+#include "plot/table/TablePlot.h"
+#include "plot/table/TableReader.h"
 #include "plot/window/core/AnnotationTexts.h"
 #include "plot/window/core/ModifyValues.h"
 
@@ -11,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -30,6 +33,42 @@ std::array<std::string, kModifyFields> shownTexts(PlotState& s) {
         texts[k] = s.mod_msg[k];
     return texts;
 }
+
+// A time axis from 2026-03-28 00:00 UTC to 03:00 in `zone`: a table's limits in double precision,
+// or, without `exact`, a classic file's in single precision.
+std::unique_ptr<PlotState> timePlot(const std::string& zone, bool exact) {
+    auto s = plotWithLimits();
+    if (exact)
+        s->table = makeTablePlot(
+            std::move(readTable("time,level\n2026-03-28T00:00Z,1\n2026-03-28T03:00Z,2\n", {}).table));
+    s->time_axis = true;
+    s->time_zone = *TimeZone::parse(zone);
+    s->xmin = s->keptScaleValue(1774656000), s->xmax = s->keptScaleValue(1774666800), s->xgrid = 1800;
+    return s;
+}
+
+// Switches the machine's zone for one test and back.
+class ZoneOfTheMachine {
+  public:
+    explicit ZoneOfTheMachine(const char* zone) {
+        if (const char* old = std::getenv("TZ")) m_old = old, m_hadOld = true;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ZoneOfTheMachine() {
+        if (m_hadOld)
+            setenv("TZ", m_old.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    ZoneOfTheMachine(const ZoneOfTheMachine&) = delete;
+    ZoneOfTheMachine& operator=(const ZoneOfTheMachine&) = delete;
+
+  private:
+    std::string m_old;
+    bool m_hadOld = false;
+};
 
 std::array<std::string, kAnnotations> annotationTexts(const PlotState& s) {
     std::array<std::string, kAnnotations> texts;
@@ -226,6 +265,93 @@ class TestDialogLogic : public QObject {
         QCOMPARE(s->y_offset, 7.0f);
         QCOMPARE(s->y_plot_modulus, 360.0f);
         QCOMPARE(s->y_offset1, -2.5f);
+    }
+
+    // The X limits of a time axis open as date-times on the zone's clock; the other fields keep
+    // "%g", and so does X on any other axis.
+    void timeAxisLimitsAreShownAsDateTimes() {
+        const ZoneOfTheMachine berlin("Europe/Berlin");
+        auto utc = timePlot("utc", true);
+        utc->xmin += 0.25;
+        shownTexts(*utc);
+        QCOMPARE(modifyFieldText(*utc, 5), std::string("2026-03-28 00:00:00.25Z"));
+        QCOMPARE(modifyFieldText(*utc, 6), std::string("2026-03-28 03:00:00Z"));
+        QCOMPARE(modifyFieldText(*utc, 7), std::string("1800"));
+        QCOMPARE(modifyFieldText(*timePlot("-05:30", true), 6), std::string("2026-03-27 21:30:00-05:30"));
+        // 2026-03-29 01:30 UTC in Berlin: summer time has begun.
+        auto berlinSpring = timePlot("local", true);
+        berlinSpring->xmax = 1774747800;
+        QCOMPARE(modifyFieldText(*berlinSpring, 6), std::string("2026-03-29 03:30:00+02:00"));
+        utc->time_axis = false;
+        shownTexts(*utc);
+        QCOMPARE(modifyFieldText(*utc, 5), std::string("1774656000.25"));
+    }
+
+    void timeAxisLimitsAreReadAsDateTimes_data() {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<bool>("exact");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value"); // stored; NaN: refused
+        const double refused = std::nan("");
+        // 2026-03-28 02:00 UTC is 1774663200.
+        QTest::newRow("UTC") << "utc" << true << 6 << "2026-03-28 02:00:00Z" << 1774663200.0;
+        QTest::newRow("an offset of its own")
+            << "utc" << true << 6 << "2026-03-28T03:00+01:00" << 1774663200.0;
+        QTest::newRow("no offset: the zone's clock")
+            << "+01:00" << true << 6 << "2026-03-28 03:00" << 1774663200.0;
+        QTest::newRow("blanks around, milliseconds")
+            << "utc" << true << 6 << "  2026-03-28 02:00:00.125Z " << 1774663200.125;
+        QTest::newRow("a date alone: midnight on the zone's clock")
+            << "+01:00" << true << 5 << "2026-03-28" << 1774652400.0;
+        QTest::newRow("seconds still taken") << "utc" << true << 6 << "1774663200" << 1774663200.0;
+        // Berlin's clock jumps from 02:00 to 03:00 on 2026-03-29: 03:30 is 01:30 UTC.
+        QTest::newRow("summer time in Berlin") << "local" << true << 6 << "2026-03-29 03:30" << 1774747800.0;
+        QTest::newRow("a classic file keeps single precision")
+            << "utc" << false << 6 << "2026-03-28 02:01:00Z" << double(static_cast<float>(1774663260.0));
+        QTest::newRow("no such day") << "utc" << true << 5 << "2026-03-32 00:00" << refused;
+        QTest::newRow("a date with words after it") << "utc" << true << 6 << "2026-03-28 soon" << refused;
+        QTest::newRow("neither a date nor a number") << "utc" << true << 6 << "noon" << refused;
+    }
+    void timeAxisLimitsAreReadAsDateTimes() {
+        QFETCH(QString, zone);
+        QFETCH(bool, exact);
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        const ZoneOfTheMachine berlin("Europe/Berlin");
+        auto s = timePlot(zone.toStdString(), exact);
+        auto texts = shownTexts(*s);
+        for (int k : {5, 6})
+            texts[k] = modifyFieldText(*s, k);
+        texts[field] = text.toStdString();
+        const ModifyValueSet before = modifyValues(*s);
+        const auto problem = applyModifyFields(*s, texts);
+        if (std::isnan(value)) {
+            QVERIFY(problem);
+            QCOMPARE(problem->field, field);
+            QCOMPARE(problem->message, std::string(field == 5 ? "X-Min" : "X-Max") +
+                                           " must be a date-time such as 2026-03-28 01:00:00, or seconds");
+            QVERIFY(modifyValues(*s) == before);
+            return;
+        }
+        QVERIFY2(!problem, problem ? problem->message.c_str() : "");
+        QCOMPARE(field == 5 ? s->xmin : s->xmax, value);
+        // The other limit, left as shown, keeps its value exactly.
+        QCOMPARE(field == 5 ? s->xmax : s->xmin, field == 5 ? before[6] : before[5]);
+    }
+
+    // A limit between two milliseconds is shown rounded, and OK without an edit leaves it alone.
+    void anUneditedDateTimeKeepsItsValue() {
+        auto s = timePlot("utc", true);
+        s->xmin = 1774656000.0004;
+        auto texts = shownTexts(*s);
+        texts[5] = modifyFieldText(*s, 5);
+        texts[6] = modifyFieldText(*s, 6);
+        QCOMPARE(texts[5], std::string("2026-03-28 00:00:00Z"));
+        QVERIFY(!applyModifyFields(*s, texts));
+        QCOMPARE(s->xmin, 1774656000.0004);
+        QCOMPARE(s->xmax, 1774666800.0);
     }
 
     void unusableValuesAreRejected_data() {

@@ -254,6 +254,27 @@ class TestDialogs : public QObject {
         QCOMPARE(s->xmax, 250.0f);
     }
 
+    // On a time axis the X limits open as date-times, whole however long, and are read back so.
+    void modifyTakesTimeAxisLimitsAsDateTimes() {
+        auto s = plotWithLimits();
+        s->time_axis = true;
+        s->time_zone = TimeZone::fixed(60);
+        s->xmin = 1774656000, s->xmax = 1774666816; // single precision: 2026-03-28 00:00 to 03:00:16 UTC
+        RecordingSink messages;
+        ModifyDialog dialog(*s, messages);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.field(5)->text(), QString("2026-03-28 01:00:00+01:00"));
+        QCOMPARE(dialog.field(6)->text(), QString("2026-03-28 04:00:16+01:00"));
+        QVERIFY(dialog.field(5)->width() >=
+                dialog.field(5)->fontMetrics().horizontalAdvance(dialog.field(5)->text()));
+        retype(dialog.field(6), "2026-03-28 02:00");
+        QTest::mouseClick(button(dialog, "OK"), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(s->xmin, 1774656000.0);
+        QCOMPARE(s->xmax, double(static_cast<float>(1774659600.0))); // 01:00 UTC, in single precision
+    }
+
     void modifyRunsModally() {
         auto s = plotWithLimits();
         RecordingSink messages;

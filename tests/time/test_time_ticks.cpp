@@ -392,6 +392,27 @@ class TestTimeTicks : public QObject {
         // The date alone is the text's first ten characters.
         QCOMPARE(QString::fromStdString(dateText(seconds, clock)),
                  text.contains(' ') ? text.left(10) : QString());
+        // As ISO 8601, the offset joined to the time and "Z" for UTC.
+        QString iso = text;
+        iso.replace(" UTC", "Z").replace(" +", "+").replace(" -", "-");
+        QCOMPARE(QString::fromStdString(isoDateTimeText(seconds, clock)), iso);
+    }
+
+    // Wall times read on Berlin's clock: one of winter, one the spring change skips, one the autumn
+    // change shows twice.
+    void wallClockTimesInBerlin_data() {
+        QTest::addColumn<double>("wall");
+        QTest::addColumn<double>("instant");
+        QTest::newRow("winter") << 1797457265.5 << k20261216_204105 + 0.5;                // 21:41:05.5
+        QTest::newRow("skipped: read before the change") << 1774751400.0 << 1774747800.0; // 03-29 02:30
+        QTest::newRow("shown twice: the earlier") << 1792895400.0 << 1792888200.0;        // 10-25 02:30
+    }
+    void wallClockTimesInBerlin() {
+        QFETCH(double, wall);
+        QFETCH(double, instant);
+        const ZoneOfTheMachine berlin("Europe/Berlin");
+        QCOMPARE(instantOfWallClock(wall, TimeZone::local()), instant);
+        QCOMPARE(instantOfWallClock(wall, TimeZone::fixed(-90)), wall + 5400);
     }
 
     void oneTimeInBerlinCarriesItsOffset() {

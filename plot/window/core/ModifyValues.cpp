@@ -1,6 +1,8 @@
 #include "plot/window/core/ModifyValues.h"
 
 #include "platform/text/NumberScanner.h"
+#include "plot/table/FieldValues.h"
+#include "plot/time/TimeTicks.h"
 
 #include <algorithm>
 #include <charconv>
@@ -124,6 +126,35 @@ bool scanModifyValue(std::string_view text, double& value, bool exact) {
     return true;
 }
 
+bool isDateTimeField(const PlotState& state, int k) {
+    return (k == kXMin || k == kXMax) && state.isTimeAxis();
+}
+
+std::string modifyFieldText(const PlotState& state, int k) {
+    if (isDateTimeField(state, k))
+        return isoDateTimeText(fieldValue(state, kModifyFieldTable[k]), state.time_zone);
+    return state.mod_msg[k];
+}
+
+bool scanModifyTime(std::string_view text, const TimeZone& zone, double& value, bool exact) {
+    const auto blank = [](char c) { return isScanSpace(c) || c == '\0'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    const bool dateLike =
+        text.size() > 4 && text[4] == '-' &&
+        std::all_of(text.begin(), text.begin() + 4, [](char c) { return c >= '0' && c <= '9'; });
+    if (!dateLike) return scanModifyValue(text, value, exact);
+    double seconds = 0;
+    if (!readDateTime(text, seconds)) return false;
+    // An offset or "Z" follows the date's own hyphens; without one the time is the zone's.
+    const std::string_view rest = text.substr(10);
+    const bool zoned = rest.find_first_of("+-Zz") != std::string_view::npos;
+    value = zoned ? seconds : instantOfWallClock(seconds, zone);
+    return true;
+}
+
 std::optional<ModifyProblem> checkModifyValues(const PlotState& state, const ModifyValueSet& values) {
     for (int k = 0; k < kModifyFields; ++k) {
         if (!std::isfinite(values[k])) return problem(k, nameOf(k) + " is out of range");
@@ -144,7 +175,16 @@ std::optional<ModifyProblem> checkModifyValues(const PlotState& state, const Mod
 std::optional<ModifyProblem> applyModifyFields(PlotState& state,
                                                const std::array<std::string, kModifyFields>& texts) {
     ModifyValueSet values = modifyValues(state);
+    std::optional<ModifyProblem> unreadable; // the first date-time field that reads as nothing
     for (int k = 0; k < kModifyFields; ++k) {
+        if (isDateTimeField(state, k)) {
+            if (texts[k] != modifyFieldText(state, k) &&
+                !scanModifyTime(texts[k], state.time_zone, values[k], kModifyFieldTable[k].exact(state)) &&
+                !unreadable)
+                unreadable =
+                    problem(k, nameOf(k) + " must be a date-time such as 2026-03-28 01:00:00, or seconds");
+            continue;
+        }
         char* row = state.mod_msg[k];
         const size_t length = std::min(texts[k].size(), static_cast<size_t>(kModifyField - 1));
         std::memcpy(row, texts[k].data(), length);
@@ -152,6 +192,7 @@ std::optional<ModifyProblem> applyModifyFields(PlotState& state,
         scanModifyValue(std::string_view(row, std::strlen(row)), values[k],
                         kModifyFieldTable[k].exact(state));
     }
+    if (unreadable) return unreadable;
     if (auto p = checkModifyValues(state, values)) return p;
     for (int k = 0; k < kModifyFields; ++k) {
         const ModifyField& field = kModifyFieldTable[k];
@@ -159,6 +200,7 @@ std::optional<ModifyProblem> applyModifyFields(PlotState& state,
             state.*field.single = static_cast<float>(values[k]);
         else
             state.*field.scale = state.roundedScaleValue(values[k]);
+        if (isDateTimeField(state, k)) formatModifyField(values[k], state.mod_msg[k], field.exact(state));
     }
     return std::nullopt;
 }

@@ -1,6 +1,8 @@
 // The values behind the Modify Plot Values dialog: the fourteen numbers of the plot state in field
 // order, their "%g" texts in mod_msg, the "%g" scanning of edited texts, and the check that the
-// renderer can draw what the user typed. No widgets; the dialog shows and collects the texts.
+// renderer can draw what the user typed. On a time axis the X limits are shown and read as
+// date-times on the zone's clock instead, numbers still taken. No widgets; the dialog shows and
+// collects the texts.
 #pragma once
 
 #include "plot/PlotState.h"
@@ -41,6 +43,20 @@ void formatModifyFields(PlotState& state);
 // False, with `value` unchanged, when the text does not begin with a number.
 bool scanModifyValue(std::string_view text, double& value, bool exact = false);
 
+// Whether field k is shown and read as a date-time: X-Min and X-Max of a time axis.
+bool isDateTimeField(const PlotState& state, int k);
+
+// The text field k shows when the dialog opens, after formatModifyFields: its mod_msg row, or for
+// a date-time field the time on the zone's clock with its offset, "2026-03-28 01:00:00+01:00"
+// (milliseconds where they are not zero), which the field reads back.
+std::string modifyFieldText(const PlotState& state, int k);
+
+// A date-time field's text, blanks around it skipped: an ISO 8601 date or date-time as a table
+// holds them, one without an offset read on the zone's clock, or a number of seconds since 1970
+// as scanModifyValue reads it. False, with `value` unchanged, when the text is neither; a text that
+// begins as a date ("2026-") is a date or nothing.
+bool scanModifyTime(std::string_view text, const TimeZone& zone, double& value, bool exact = false);
+
 // A value the renderer cannot draw: the field to correct and what to tell the user.
 struct ModifyProblem {
     int field = 0; // 0..13
@@ -55,8 +71,10 @@ struct ModifyProblem {
 std::optional<ModifyProblem> checkModifyValues(const PlotState& state, const ModifyValueSet& values);
 
 // OK: copies each field text into its mod_msg row (14 characters at most, the rest is not read) and
-// scans it; a text that does not begin with a number keeps the old value. The values are stored
-// only when all of them can be drawn; otherwise the first unusable one is returned and no global
+// scans it; a text that does not begin with a number keeps the old value. A date-time field is read
+// whole by scanModifyTime: left as the dialog showed it, it keeps its value exactly; a text that
+// reads as neither a date-time nor a number is a problem of its own. The values are stored only
+// when all of them can be drawn; otherwise the first unusable one is returned and no global
 // changes.
 std::optional<ModifyProblem> applyModifyFields(PlotState& state,
                                                const std::array<std::string, kModifyFields>& texts);
