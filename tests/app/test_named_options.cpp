@@ -29,7 +29,7 @@ const char* const kOptionNames[] = {
     "--line-type", "--colour",    "--width",     "--labels",    "--size",          "--watch",
     "--help",      "--version",   "--format",    "--delimiter", "--decimal-comma", "--x-column",
     "--y2-column", "--x-range",   "--y-range",   "--y2-range",  "--time-zone",     "--legend",
-    "--no-legend"};
+    "--no-legend", "--style"};
 
 } // namespace
 
@@ -119,6 +119,8 @@ void TestNamedOptions::eachOptionSetsItsValue() {
         {{"--legend"}, [](O o) { return o.start.legend == LegendChoice::Shown; }},
         {{"--no-legend"}, [](O o) { return o.start.legend == LegendChoice::Hidden; }},
         {{"--no-legend", "--legend"}, [](O o) { return o.start.legend == LegendChoice::Shown; }},
+        {{"--style", "clear"}, [](O o) { return o.start.style == StyleChoice::Clear; }},
+        {{"--style=classic"}, [](O o) { return o.start.style == StyleChoice::Classic; }},
         {{"--size", "1000x750"},
          [](O o) { return o.start.bitmapWidth == 1000 && o.start.bitmapHeight == 750; }},
         {{"--size=1x8000"}, [](O o) { return o.start.bitmapWidth == 1 && o.start.bitmapHeight == 8000; }},
@@ -168,6 +170,7 @@ void TestNamedOptions::eachOptionSetsItsValue() {
              0);
     QVERIFY(!options.start.markers && !options.start.watch);
     QVERIFY(options.start.legend == LegendChoice::ByStyle);
+    QVERIFY(options.start.style == StyleChoice::ByData);
     // The format follows the file's name, and a table's layout is found from the file.
     QVERIFY(options.start.read.format == DataFormat::ByName);
     QVERIFY(!options.start.read.table.delimiter && !options.start.read.table.decimalComma);
@@ -252,6 +255,8 @@ void TestNamedOptions::usageErrors_data() {
         << QStringList{"a.dat", "--markers=yes"} << "option --markers takes no value";
     QTest::newRow("bad axis kind") << QStringList{"a.dat", "--x-axis", "polar-cw"}
                                    << "invalid value 'polar-cw' for --x-axis";
+    QTest::newRow("a style that is none")
+        << QStringList{"a.dat", "--style", "modern"} << "invalid value 'modern' for --style";
     QTest::newRow("a zone by its name") << QStringList{"a.dat", "--time-zone", "Europe/Berlin"}
                                         << "invalid value 'Europe/Berlin' for --time-zone: utc, local, or an "
                                            "offset from +14:00 to -14:00 written +HH:MM or -HH:MM";

@@ -116,7 +116,7 @@ class TestCheck : public QObject {
                                           "only beside a linear Y axis"}},
                    {"scale/rt_axis", 0}};
         QTest::newRow("a classic file has no legend unless asked")
-            << kSample << QStringList{} << 0 << QVariantMap{{"legend", QVariant()}};
+            << kSample << QStringList{} << 0 << QVariantMap{{"legend", QVariant()}, {"style", "classic"}};
         QTest::newRow("the legend asked for, the right-axis set by its caption")
             << kSample << QStringList{"--legend"} << 0
             << QVariantMap{{"legend/corner", "upper right"},
@@ -125,7 +125,9 @@ class TestCheck : public QObject {
                            {"legend/more", 0}};
         QTest::newRow("a classic file in the clear style has a legend of its two sets")
             << kSample << QStringList{"--style", "clear"} << 0
-            << QVariantMap{{"legend/entries/0", "Set 1"}, {"legend/entries/1", "Current (right)"}};
+            << QVariantMap{{"legend/entries/0", "Set 1"},
+                           {"legend/entries/1", "Current (right)"},
+                           {"style", "clear"}};
         QTest::newRow("the last legend option wins")
             << kSample << QStringList{"--legend", "--no-legend"} << 0 << QVariantMap{{"legend", QVariant()}};
         QTest::newRow("the clear style draws them on a right axis of its own")

@@ -70,6 +70,7 @@ class TestStartOptions : public QObject {
     void eachOptionActsAsItsMenuCommand();
     void nothingGivenChangesNothing();
     void aNewPlotShowsEverySetAndTheLegendByItsStyle();
+    void aNewPlotTakesTheStyleAskedForOrItsData();
     void rangesZoomTheFirstPicture_data();
     void rangesZoomTheFirstPicture();
 };
@@ -175,6 +176,30 @@ void TestStartOptions::aNewPlotShowsEverySetAndTheLegendByItsStyle() {
     QCOMPARE(startPlot(s, s.nsets, s.label[0], s.label[1], s.label[2], outputs, messages).outcome,
              PlotStart::OpenWindow);
     QVERIFY(!legendShown(s));
+}
+
+// The style of the plot before (a menu toggle) is not kept by another file: a classic data file
+// starts classic, unless the command line asked for a style.
+void TestStartOptions::aNewPlotTakesTheStyleAskedForOrItsData() {
+    Started started{smallPlot(), {}, {}};
+    PlotState& s = *started.state;
+    NoBatchOutputs outputs;
+    RecordingSink messages;
+    const auto start = [&] {
+        QCOMPARE(startPlot(s, s.nsets, s.label[0], s.label[1], s.label[2], outputs, messages).outcome,
+                 PlotStart::OpenWindow);
+    };
+    s.style = PlotStyle::Clear;
+    start();
+    QCOMPARE(s.style, PlotStyle::Classic);
+    s.start_options.style = StyleChoice::Clear;
+    start();
+    QCOMPARE(s.style, PlotStyle::Clear);
+    s.start_options.style = StyleChoice::Classic;
+    start();
+    QCOMPARE(s.style, PlotStyle::Classic);
+    QCOMPARE(chosenStyle(StyleChoice::ByData, true), PlotStyle::Clear);
+    QCOMPARE(chosenStyle(StyleChoice::Classic, true), PlotStyle::Classic);
 }
 
 void TestStartOptions::rangesZoomTheFirstPicture_data() {
