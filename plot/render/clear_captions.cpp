@@ -64,17 +64,28 @@ double drawClearCaptions(const PlotState& state, HPS hps, const TargetGeometry& 
 
     // Upright captions: the box's height runs across the page, its width up it. Reading upwards,
     // the letters' tops point left; reading downwards, right.
+    // Where the page's side has no room for one beside the numbers (a small window), the caption
+    // stands level above the numbers instead, clear of the top number.
     const SIZEF upright = textBox(target, kCaptionPoints, kUp);
+    const double levelBaseline = std::min(
+        PlotState::ptl2.y + capitalHeight(textBox(target, kTickPoints, kAcross)) / 2 + gapY + descent(across),
+        pageTop - ascent(across));
     const std::string y1 = axisCaption(state.ylabel, state.ylog == IDM_Y_DB);
     const double y1Baseline = PlotState::ptl.x - margins.left - gapX - descent(upright);
-    drawAt(hps, y1, kUp, upright, std::max(y1Baseline, ascent(upright)),
-           centreY - textAdvance(y1, upright) / 2);
+    if (y1Baseline >= ascent(upright))
+        drawAt(hps, y1, kUp, upright, y1Baseline, centreY - textAdvance(y1, upright) / 2);
+    else
+        drawAt(hps, y1, kAcross, across, std::max(PlotState::ptl.x - margins.left, 0.0), levelBaseline);
 
     if (state.rt_axis != 0) {
         const std::string y2 = axisCaption(state.label[3], rightAxisKind(state) == RightAxisKind::Decibel);
         const double y2Baseline = PlotState::ptl2.x + margins.right + gapX + descent(upright);
-        drawAt(hps, y2, kDown, upright, std::min(y2Baseline, pageRight - ascent(upright)),
-               centreY + textAdvance(y2, upright) / 2);
+        if (y2Baseline + ascent(upright) <= pageRight)
+            drawAt(hps, y2, kDown, upright, y2Baseline, centreY + textAdvance(y2, upright) / 2);
+        else
+            drawAt(hps, y2, kAcross, across,
+                   std::min(PlotState::ptl2.x + margins.right, pageRight) - textAdvance(y2, across),
+                   levelBaseline);
     }
 
     const SIZEF title = textBox(target, kTitlePoints, kAcross);

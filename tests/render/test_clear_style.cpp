@@ -212,33 +212,41 @@ class TestClearStyle : public QObject {
     }
 
     // bode.dat on a logarithmic X and a decibel Y: no text meets another or crosses the frame, on
-    // the page, in a small and a large window and in a small and a large bitmap file. The annotation
-    // is the user's to place and is left out. (In a window below about 450 x 340 the fixed margins
-    // have no room for the Y numbers beside the Y caption, nor for a note under the X caption.)
+    // the page, in a small and a large window and in a small and a large bitmap file; voltage.dat,
+    // with captions on both sides, in windows too small for them beside the numbers. The annotation
+    // is the user's to place and is left out. (In a window below about 450 x 340 the note of bode.dat
+    // has no room under the X caption.)
     void noTextMeetsAnother_data() {
+        QTest::addColumn<QString>("example");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<bool>("file");
-        QTest::newRow("the page") << 500 << 375 << true;
-        QTest::newRow("small window") << 450 << 340 << false;
-        QTest::newRow("large window") << 1600 << 1000 << false;
-        QTest::newRow("tall window") << 420 << 900 << false;
-        QTest::newRow("small bitmap") << 320 << 240 << true;
-        QTest::newRow("large bitmap") << 1600 << 1000 << true;
+        QTest::newRow("bode, the page") << "bode.dat" << 500 << 375 << true;
+        QTest::newRow("bode, small window") << "bode.dat" << 450 << 340 << false;
+        QTest::newRow("bode, large window") << "bode.dat" << 1600 << 1000 << false;
+        QTest::newRow("bode, tall window") << "bode.dat" << 450 << 900 << false;
+        QTest::newRow("bode, small bitmap") << "bode.dat" << 320 << 240 << true;
+        QTest::newRow("bode, large bitmap") << "bode.dat" << 1600 << 1000 << true;
+        QTest::newRow("voltage, small window") << "voltage.dat" << 320 << 240 << false;
+        QTest::newRow("voltage, narrow window") << "voltage.dat" << 300 << 600 << false;
     }
     void noTextMeetsAnother() {
+        QFETCH(QString, example);
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(bool, file);
         auto state = std::make_unique<PlotState>();
         static DataReader reader;
         RecordingSink messages;
-        const ReadResult read = reader.readFile(*state, ORBINAX_SOURCE_DIR "/examples/bode.dat", messages);
+        const QByteArray path = QByteArray(ORBINAX_SOURCE_DIR "/examples/") + example.toLatin1();
+        const ReadResult read = reader.readFile(*state, path.constData(), messages);
         QVERIFY(read.accepted);
         state->start_options.style = StyleChoice::Clear;
         PlotChoices choices;
-        choices.xlog = IDM_X_LOG;
-        choices.ylog = IDM_Y_DB;
+        if (example == "bode.dat") {
+            choices.xlog = IDM_X_LOG;
+            choices.ylog = IDM_Y_DB;
+        }
         QVERIFY(preparePlot(*state, read.nsets, choices, messages));
         const TargetGeometry target =
             file ? pictureFileGeometry(width, height) : targetGeometry(width, height, 1);
