@@ -300,23 +300,31 @@ GridMargins drawClearNumbers(const PlotState& state, const RendererStatics& stat
     std::vector<double> widths;
     for (const AxisLine& line : x)
         widths.push_back(textAdvance(line.label, box));
-    const std::vector<bool> kept = keptLabels(x, widths, box.cx / 65536.0 / 2);
+    const double numberGap = box.cx / 65536.0 / 2;
+    std::vector<bool> kept = keptLabels(x, widths, numberGap);
     const double capital = capitalHeight(box);
     const double baseline = PlotState::ptl.y - gapY - capital;
     // An X number reaching into a corner under a side number that hangs below the frame moves along
-    // until it clears that column.
+    // until it clears that column; one that then meets the next number is left out.
     const double descent = kPlotFontDescender * (box.cy / 65536.0) / 1000.0;
     const bool leftCorner = left.lowest - descent < PlotState::ptl.y - gapY;
     const bool rightCorner = rightColumn.widest > 0 && rightColumn.lowest - descent < PlotState::ptl.y - gapY;
     std::vector<double> centres(x.size()); // where each number is centred as drawn
+    std::vector<size_t> shown;             // the kept numbers, left to right
     for (size_t i = 0; i < x.size(); ++i) {
-        if (!kept[i]) continue;
         double start = x[i].page - widths[i] / 2;
         if (leftCorner) start = std::max(start, PlotState::ptl.x - gapX / 2);
         if (rightCorner) start = std::min(start, PlotState::ptl2.x + gapX / 2 - widths[i]);
-        drawText(hps, x[i].label, start, baseline);
         centres[i] = start + widths[i] / 2;
+        if (kept[i]) shown.push_back(i);
     }
+    const auto meet = [&](size_t a, size_t b) {
+        return centres[b] - widths[b] / 2 - (centres[a] + widths[a] / 2) < numberGap;
+    };
+    if (shown.size() > 1 && meet(shown[0], shown[1])) kept[shown[0]] = false;
+    if (shown.size() > 2 && meet(shown[shown.size() - 2], shown.back())) kept[shown.back()] = false;
+    for (size_t i = 0; i < x.size(); ++i)
+        if (kept[i]) drawText(hps, x[i].label, centres[i] - widths[i] / 2, baseline);
     margins.bottom = gapY + capital;
     // A time axis whose numbers show only times writes the dates of the first and of each new day
     // under them, half an em apart at least.

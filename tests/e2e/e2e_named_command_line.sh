@@ -221,13 +221,14 @@ check "a table of date-times: times below the frame" grep -q '>20:41:10<' "$work
 check "a table of date-times: the date once" test "$(grep -c '>2026-12-16<' "$work/log.svg")" -eq 1
 run "$work/log.csv" --time-zone -05:00 -o "$work/log-behind.svg"
 check "--time-zone -05:00: the clock five hours behind" grep -q '>15:41:10<' "$work/log-behind.svg"
-# Limits given as date-times: the first and last time numbered are those asked for.
+# Limits given as date-times: the first and last time numbered are those asked for (in the classic
+# style, which numbers the lines at the frame's corners too).
 times_of() { grep -oE '>[0-9]{2}:[0-9]{2}:[0-9]{2}<' "$1" | tr -d '<>'; }
-run "$work/log.csv" --x-range 2026-12-16T20:41:00Z:2026-12-16T20:42:00Z -o "$work/log-range.svg"
+run "$work/log.csv" --style classic --x-range 2026-12-16T20:41:00Z:2026-12-16T20:42:00Z -o "$work/log-range.svg"
 check "--x-range of date-times: written" test "$status" -eq 0
 check "--x-range of date-times: the first tick at the start" test "$(times_of "$work/log-range.svg" | head -n1)" = 20:41:00
 check "--x-range of date-times: the last tick at the end" test "$(times_of "$work/log-range.svg" | tail -n1)" = 20:42:00
-run "$work/log.csv" --x-range 2026-12-16T21:41:00+01:00:1797453680 -o "$work/log-mixed.svg"
+run "$work/log.csv" --style classic --x-range 2026-12-16T21:41:00+01:00:1797453680 -o "$work/log-mixed.svg"
 check "--x-range of a date-time with an offset and a number" test "$(times_of "$work/log-mixed.svg" | head -n1)" = 20:41:00
 check "--x-range of a date-time and a number: its end" test "$(times_of "$work/log-mixed.svg" | tail -n1)" = 20:41:20
 run "$work/log.csv" --x-range 2026-12-16T20:41:00Z -o "$work/log-one-end.svg"

@@ -10,6 +10,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -288,6 +289,33 @@ class TestTimeAxis : public QObject {
             QCOMPARE(dates[k].first, expected[k].first);
             QVERIFY(std::fabs(dates[k].second - times[expected[k].second].second) <= 1);
             QCOMPARE(times[expected[k].second].first, std::string(k == 0 ? "12:00" : "00:00"));
+        }
+    }
+
+    // The clear style's long time numbers stay clear of each other, also where the first moves
+    // along out of the corner under the Y numbers: from six days down to a second.
+    void theClearStylesNumbersNeverMeet() {
+        const TargetGeometry target = pictureFileGeometry(500, 375);
+        const SIZEF box = textBox(target, kTickPoints, GRADIENTL{1, 0});
+        for (const double width : {6 * 86400.0, 86400.0, 10800.0, 90.0, 1.0}) {
+            const auto ps = timePlot(1797453665.0, 1797453665.0 + width, TimeZone::utc());
+            ps->style = PlotStyle::Clear;
+            static RendererStatics statics;
+            auto hps = GpiCreatePS({500, 375});
+            drawClearNumbers(*ps, statics, hps.get(), target);
+            std::vector<gpiop::CharStringAt> below; // the texts under the frame, left to right
+            for (const auto& text : recordedTexts(*hps))
+                if (text.at.y < PlotState::ptl.y) below.push_back(text);
+            std::sort(below.begin(), below.end(),
+                      [](const auto& a, const auto& b) { return a.at.x < b.at.x; });
+            const QByteArray level = QByteArray::number(width) + " s";
+            QVERIFY2(below.size() >= 3, level);
+            for (std::size_t k = 0; k < below.size(); ++k)
+                for (std::size_t j = k + 1; j < below.size(); ++j)
+                    if (below[j].at.y == below[k].at.y)
+                        QVERIFY2(below[j].at.x >= below[k].at.x + textAdvance(below[k].text, box),
+                                 level + ": " +
+                                     QByteArray::fromStdString(below[k].text + " " + below[j].text));
         }
     }
 
