@@ -1,6 +1,7 @@
 #include "plot/render/replotdata.h"
 
 #include "plot/render/captions.h"
+#include "plot/render/clear_annotations.h"
 #include "plot/render/clear_captions.h"
 #include "plot/render/clear_grid.h"
 #include "plot/render/clear_polar.h"
@@ -59,7 +60,7 @@ void replotClear(PlotState& state, RendererStatics& statics, HPS hps, const Targ
         const double captionsEnd = drawClearCaptions(state, hps, target, margins);
         drawLeftOutNote(state, hps, textBox(target, kTickPoints, GRADIENTL{1, 0}), captionsEnd);
     }
-    drawAnnotations(state, statics, hps);
+    drawClearAnnotations(state, hps, target);
     drawLegend(state, legendLayout(state, target), hps);
 }
 

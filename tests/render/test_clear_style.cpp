@@ -170,6 +170,34 @@ class TestClearStyle : public QObject {
         QVERIFY(!verticalLines(r, kClearGridColor).empty()); // the radials up and down
     }
 
+    // An annotation keeps its letters' shape: one without a size gets its text's at 10 pt, one the
+    // user sized as much of the box as its letters fill undistorted.
+    void annotationsKeepTheirShape() {
+        auto state = captionedState();
+        std::strcpy(state->anno_msg[0], "peak");
+        std::strcpy(state->anno_msg[1], "dip");
+        state->ptlBoxStart[1] = {100, 100};
+        state->ptlBoxEnd[1] = {300, 120}; // wide and low: the height decides
+        const TargetGeometry target = targetGeometry(1200, 450, 1);
+        const Recording r = makemetafile(*state, target);
+        QVERIFY(!(state->ptlBoxEnd[0] == state->ptlBoxStart[0]));
+        int found = 0;
+        for (const auto& op : opsOf<gpiop::CharStringAt>(r)) {
+            if (op.text != "peak" && op.text != "dip") continue;
+            ++found;
+            const DrawnSize size = drawnSize(op, target);
+            QVERIFY(std::fabs(size.along - size.across) < 0.01);
+            if (op.text == "peak") QVERIFY(std::fabs(size.across * 72 / 96 - kCaptionPoints) < 0.01);
+            if (op.text == "dip") {
+                const double height =
+                    (kPlotFontAscender + kPlotFontDescender) * op.attrs.charBox.cy / 65536.0 / 1000;
+                QVERIFY2(std::fabs(height - 20) < 0.1, qPrintable(QString::number(height)));
+                QCOMPARE(op.at.x, 100);
+            }
+        }
+        QCOMPARE(found, 2);
+    }
+
     // The window is recorded for its shape: the same plot at another size has other boxes.
     void theBoxesFollowTheTarget() {
         auto state = captionedState();
