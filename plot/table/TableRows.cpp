@@ -6,6 +6,7 @@
 #include "plot/table/TableLayout.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <limits>
 #include <new>
@@ -19,6 +20,7 @@ namespace {
 constexpr std::size_t kPieceBytes = 1 << 20;      // below this a text is read on one thread
 constexpr std::size_t kReleaseBytes = 1 << 20;    // read text given back in steps of this size
 constexpr std::size_t kRecordsPerCheck = 1 << 12; // records between two looks at the release step
+constexpr std::size_t kTouchStep = 1 << 18;       // values first touched in one step: 2 MB
 constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
 
 struct Piece {
@@ -241,13 +243,17 @@ std::string grow(Table& table, std::size_t kept, std::size_t rows) {
             }
             column.values.resize(std::min(keptValues, column.values.size()));
         }
-        // Fresh memory costs most where it is first touched: that is done on every core.
+        // Fresh memory costs most where it is first touched: that is done on every core, in steps
+        // taken in turn, as some pages take much longer than others.
         const std::size_t cores = table.options.threads ? table.options.threads : usableCores();
-        runParallel(table.columns.size() * cores, [&](std::size_t i) {
-            const double* start = table.columns[i / cores].values.data();
-            const std::size_t from = std::max(keptValues, values * (i % cores) / cores);
-            const std::size_t to = values * (i % cores + 1) / cores;
-            if (to > from) populate(start + from, start + to);
+        const std::size_t steps = (values - std::min(keptValues, values) + kTouchStep - 1) / kTouchStep;
+        std::atomic<std::size_t> next = 0;
+        runParallel(std::min(cores, steps * table.columns.size()), [&](std::size_t) {
+            for (std::size_t i; (i = next++) < steps * table.columns.size();) {
+                const double* start = table.columns[i / steps].values.data();
+                const std::size_t from = keptValues + i % steps * kTouchStep;
+                populate(start + from, start + std::min(values, from + kTouchStep));
+            }
         });
         for (TableColumn& column : table.columns)
             column.values.resize(values);
