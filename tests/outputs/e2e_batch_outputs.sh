@@ -39,6 +39,7 @@ bitmap_ok() { # the file is an 8-bit bitmap whose size matches its width and hei
 # Metafile to the clipboard, no window: the run ends normally and the picture stays.
 run 101000 ""; status=$?
 check "101000 exits with 0" test "$status" -eq 0
+((status == 0)) || echo "  status $status, the run said: $(cat "$work/stderr")"
 check "the SVG picture outlives its run" has_target image/svg+xml
 check "the clipboard serves the SVG text" bash -c 'xclip -selection clipboard -t image/svg+xml -o | grep -q "<svg"'
 check "the picture outlives its run as PNG too" has_target image/png

@@ -210,8 +210,10 @@ has_target() { targets | grep -qx "$1"; }
 
 # The caller's pipe as standard output and as a further descriptor: the helper that goes on
 # serving the picture must hold neither, or `out=$(...)` waits for it until the timeout.
-timeout 60 bash -c 'out=$("$0" "$1" 101000 3>&1 2>&1)' "$orbinax" "$data"; status=$?
+timeout 60 bash -c 'out=$("$0" "$1" 101000 3>&1 2>&1); status=$?; printf %s "$out" >"$2"; exit "$status"' \
+  "$orbinax" "$data" "$work/said"; status=$?
 check "a batch clipboard run inside \$(...) ends with 0, not by its timeout" test "$status" -eq 0
+((status == 0)) || echo "  status $status, the run said: $(cat "$work/said")"
 check "the picture outlives the run" has_target image/svg+xml
 
 echo victim >"$work/victim.dat"
