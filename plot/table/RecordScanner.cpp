@@ -143,22 +143,72 @@ bool isSkippedLine(const char* p, const char* end) {
     return p == end || *p == '\n' || *p == '\r';
 }
 
+// Sixteen bytes compared at once; a comparison gives -1 in each lane where it holds.
+using Lanes = signed char __attribute__((vector_size(16)));
+
+Lanes lanesAt(const char* p) {
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+unsigned sumOf(Lanes counts) {
+    unsigned sum = 0;
+    for (int k = 0; k < 16; ++k)
+        sum += static_cast<unsigned char>(counts[k]);
+    return sum;
+}
+
+struct LineSweep {
+    std::size_t lineEnds = 0; // LF bytes before the last byte
+    std::size_t doubtful = 0; // of them, those whose next line may be skipped
+    bool plain = true;        // no CR and no quote
+};
+
+// The line ends of [begin, end) and the lines whose first character may make them skipped (a
+// comment, a blank line), in one sweep of sixteen bytes at a time, with whether a CR or a quote
+// is there.
+LineSweep sweepLines(const char* begin, const char* end) {
+    LineSweep sweep;
+    const std::size_t size = end - begin;
+    std::size_t i = 0;
+    while (i + 17 <= size) {
+        Lanes ends{};
+        Lanes doubts{};
+        Lanes odd{};
+        // At most 255 steps, so that no lane's count wraps.
+        for (int step = 0; step < 255 && i + 17 <= size; ++step, i += 16) {
+            const Lanes c = lanesAt(begin + i);
+            const Lanes next = lanesAt(begin + i + 1);
+            const Lanes lineEnd = c == '\n';
+            ends -= lineEnd;
+            doubts -= lineEnd & ((next == '#') | (next == ' ') | (next == '\t') | (next == '\n'));
+            odd |= (c == '\r') | (c == '"');
+        }
+        sweep.lineEnds += sumOf(ends);
+        sweep.doubtful += sumOf(doubts);
+        sweep.plain = sweep.plain && sumOf(odd) == 0;
+    }
+    for (; i < size; ++i) {
+        const char c = begin[i];
+        sweep.plain = sweep.plain && c != '\r' && c != '"';
+        if (i + 1 == size || c != '\n') continue;
+        const char next = begin[i + 1];
+        ++sweep.lineEnds;
+        sweep.doubtful += next == '#' || next == ' ' || next == '\t' || next == '\n';
+    }
+    return sweep;
+}
+
 } // namespace
 
 RecordCount countLines(const char* begin, const char* end) {
     RecordCount count;
     const std::size_t size = end - begin;
-    if (!std::memchr(begin, '\r', size) && !std::memchr(begin, '"', size)) {
-        // Lines end in LF alone. Counted in one sweep the compiler vectorises: the line ends, and
-        // the lines whose first character may make them skipped.
-        std::size_t lineEnds = 0;
-        std::size_t doubtful = 0;
-        for (std::size_t i = 0; i + 1 < size; ++i) {
-            const char c = begin[i + 1];
-            const bool lineEnd = begin[i] == '\n';
-            lineEnds += lineEnd;
-            doubtful += lineEnd & (c == '#' || c == ' ' || c == '\t' || c == '\n');
-        }
+    if (const LineSweep sweep = sweepLines(begin, end); sweep.plain) {
+        // Lines end in LF alone.
+        const std::size_t lineEnds = sweep.lineEnds;
+        const std::size_t doubtful = sweep.doubtful;
         if (doubtful == 0 && size > 0) {
             count.lineEnds = lineEnds + (begin[size - 1] == '\n');
             count.records = lineEnds + 1 - isSkippedLine(begin, end);
