@@ -3,6 +3,8 @@
 // puts the picture's own scale back exactly.
 #include "WindowFakes.h"
 
+#include "plot/table/TablePlot.h"
+#include "plot/table/TableReader.h"
 #include "plot/view/ZoomedGrid.h"
 #include "plot/window/core/ViewNavigator.h"
 
@@ -144,6 +146,28 @@ class TestViewNavigator : public QObject {
         view.zoomTo({{90, 80}, {130, 300}, 40, 220});
         QVERIFY(view.fitYToVisibleX());
         QCOMPARE(Limits::of(*state), (Limits{1, 2, 2, 6}));
+    }
+
+    // A set hidden with a click on the legend is not drawn, so the fit does not make room for it.
+    void fitYLeavesOutHiddenSets() {
+        auto state = tenByTen();
+        state->hiddenSets = {false, true};
+        ViewNavigator view(*state);
+        view.zoomTo({{90, 80}, {130, 300}, 40, 220});
+        QVERIFY(view.fitYToVisibleX());
+        QCOMPARE(Limits::of(*state), (Limits{1, 2, 2, 4}));
+    }
+
+    void fitYLeavesOutHiddenTableSets() {
+        TableReadResult read = readTable("x,low,high\n1,2,30\n2,4,60\n", {});
+        auto state = tenByTen();
+        state->table = makeTablePlot(std::move(read.table));
+        state->nsets = 0;
+        state->hiddenSets = {false, true};
+        ViewNavigator view(*state);
+        view.zoomTo({{90, 80}, {130, 300}, 40, 220});
+        QVERIFY(view.fitYToVisibleX());
+        QCOMPARE(Limits::of(*state), (Limits{1, 2, 2, 4}));
     }
 
     // Beside a logarithmic left axis the clear style's right axis has limits of its own: it zooms

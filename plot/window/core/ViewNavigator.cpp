@@ -16,9 +16,11 @@ constexpr PagePoint kFrameCentre{(PlotState::ptl.x + PlotState::ptl2.x) / 2.0,
                                  (PlotState::ptl.y + PlotState::ptl2.y) / 2.0};
 constexpr double kFrameWidth = PlotState::ptl2.x - PlotState::ptl.x;
 
-// Whether set `index` is one of the right-axis sets the picture leaves out, which no fit follows.
-bool leftOut(const std::vector<std::size_t>& leftOutSets, std::size_t index) {
-    return std::find(leftOutSets.begin(), leftOutSets.end(), index) != leftOutSets.end();
+// Whether set `index` is not drawn: one of the right-axis sets the picture leaves out, or one the
+// user hid with a click on the legend. No fit follows it.
+bool leftOut(const PlotState& state, const std::vector<std::size_t>& leftOutSets, std::size_t index) {
+    return state.isSetHidden(index) ||
+           std::find(leftOutSets.begin(), leftOutSets.end(), index) != leftOutSets.end();
 }
 
 // The Y values of the classic sets whose X lies in view, for each vertical axis.
@@ -27,7 +29,8 @@ void widenWithClassicSets(const PlotState& state, const ValueRange& visibleX, Va
     const std::vector<std::size_t> notDrawn = rightSetsLeftOut(state);
     for (int j = 0; j < std::clamp(state.nsets, 0, kSetSlots); ++j) {
         const plotdata& set = state.dat[j];
-        if ((set.y_axis_no != 0 && set.y_axis_no != 1) || leftOut(notDrawn, static_cast<std::size_t>(j)))
+        if ((set.y_axis_no != 0 && set.y_axis_no != 1) ||
+            leftOut(state, notDrawn, static_cast<std::size_t>(j)))
             continue;
         const auto n = static_cast<std::size_t>(std::clamp(set.npoints, 0, kPointSlots));
         const SetPoints points{{set.x, n},
@@ -46,7 +49,7 @@ void widenWithTableSets(const PlotState& state, const ValueRange& visibleX, Valu
     const std::vector<std::size_t> notDrawn = rightSetsLeftOut(state);
     for (std::size_t j = 0; j < state.table->sets.size(); ++j) {
         const TableSet& set = state.table->sets[j];
-        if ((set.axis != 0 && set.axis != 1) || leftOut(notDrawn, j)) continue;
+        if ((set.axis != 0 && set.axis != 1) || leftOut(state, notDrawn, j)) continue;
         const std::span<const double> ys = state.table->y(set);
         const double yOffset = set.axis == 0 ? state.y_offset : state.y_offset1;
         ValueRange& range = set.axis == 0 ? y1 : y2;
