@@ -1,6 +1,7 @@
 #include "plot/window/MenuMarks.h"
 
 #include "plot/PlotState.h"
+#include "plot/window/core/CommandsEnabled.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -15,16 +16,16 @@ MenuMarks::MenuMarks(QObject* owner) {
 }
 
 void MenuMarks::add(QAction* action, const MenuItem& row) {
-    if (isViewCommand(row.id)) m_viewItems.push_back(action);
+    if (canBeGreyed(row.id)) m_greyable.emplace_back(row.id, action);
     if (row.group == MenuGroup::None) return;
     action->setCheckable(true);
     m_groups[std::size_t(row.group)]->addAction(action);
     m_items[row.id] = action;
 }
 
-void MenuMarks::show(const PlotState& state, bool reloadOnChange) {
-    for (QAction* action : m_viewItems)
-        action->setEnabled(!isPolar(state.ylog));
+void MenuMarks::show(const PlotState& state, const ViewNavigator& view, bool reloadOnChange) {
+    for (const auto& [id, action] : m_greyable)
+        action->setEnabled(isCommandEnabled(id, state, view));
     const MenuItemsInForce inForce = checkedMenuItems(state, reloadOnChange);
     for (std::size_t g = 1; g < m_groups.size(); ++g) {
         if (const auto item = m_items.find(inForce[g]); item != m_items.end()) {

@@ -122,7 +122,8 @@ void PlotWindow::closeEvent(QCloseEvent* event) {
 
 void PlotWindow::invalidate() {
     m_client->invalidate();
-    m_marks.show(m_state, m_session.reloadOnChange); // every change of the options is followed by a repaint
+    // Every change of the options and of the views is followed by a repaint.
+    m_marks.show(m_state, m_proc.view, m_session.reloadOnChange);
 }
 
 void PlotWindow::postQuit() {

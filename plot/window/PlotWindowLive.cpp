@@ -23,7 +23,7 @@ void PlotWindow::addLiveFeatures(const DataSource& source) {
     // --watch opens the first window with it on; the user's choice then holds for every file.
     if (m_state.start_options.watch) m_session.reloadOnChange = true;
     m_reloader->setReloadOnChange(m_session.reloadOnChange);
-    m_marks.show(m_state, m_session.reloadOnChange);
+    m_marks.show(m_state, m_proc.view, m_session.reloadOnChange);
     new DataCursorTip(*m_client, m_proc);
     new FileDrop(*this, [this](const QString& path) { plotNextFile(path.toLocal8Bit().toStdString()); });
 }
@@ -36,7 +36,7 @@ void PlotWindow::toggleReloadOnChange() {
     if (!m_reloader->canWatch()) return;
     m_session.reloadOnChange = !m_session.reloadOnChange;
     m_reloader->setReloadOnChange(m_session.reloadOnChange);
-    m_marks.show(m_state, m_session.reloadOnChange);
+    m_marks.show(m_state, m_proc.view, m_session.reloadOnChange);
 }
 
 void PlotWindow::selectAnotherFile() {

@@ -166,6 +166,21 @@ class TestLegendWindow : public QObject {
         QVERIFY(w.sampleShows(w.entry(1), kRed));
     }
 
+    // Show All Sets is greyed while no set is hidden.
+    void showAllSetsIsGreyedWhileNoneIsHidden() {
+        LegendWindow w;
+        QAction* showAll = w.action(IDM_SHOW_ALL_SETS);
+        QVERIFY(!showAll->isEnabled());
+        QTest::mouseClick(&w.client, Qt::LeftButton, {}, w.centreOf(w.entry(1)));
+        QVERIFY(showAll->isEnabled());
+        QTest::mouseClick(&w.client, Qt::LeftButton, {}, w.centreOf(w.entry(1)));
+        QVERIFY(!showAll->isEnabled());
+        QTest::mouseClick(&w.client, Qt::LeftButton, {}, w.centreOf(w.entry(0)));
+        showAll->trigger();
+        QVERIFY(!w.state->isSetHidden(0));
+        QVERIFY(!showAll->isEnabled());
+    }
+
     void theLegendItemAndItsCheckMark() {
         LegendWindow w;
         QAction* legend = w.action(IDM_LEGEND);

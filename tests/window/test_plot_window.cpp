@@ -197,7 +197,11 @@ void TestPlotWindow::opensWithTitleMenuIconAndSize() {
     // Only the options carry check marks, and the items of one group share one exclusive group.
     QHash<int, QActionGroup*> groups;
     for (QAction* action : w.window.findChildren<QAction*>()) {
-        QVERIFY(action->isEnabled());
+        // A new plot has no view to step back or forward to and no hidden set to show.
+        const int command = action->data().toInt();
+        const bool greyed = !action->menu() && (command == IDM_VIEW_BACK || command == IDM_VIEW_FORWARD ||
+                                                command == IDM_SHOW_ALL_SETS);
+        QCOMPARE(action->isEnabled(), !greyed);
         const int id = action->data().toInt();
         QCOMPARE(action->isCheckable(), !action->menu() && isCheckableMenuItem(id));
         if (!action->isCheckable()) continue;

@@ -259,6 +259,26 @@ class TestViewWindow : public QObject {
         QCOMPARE(Limits::of(*w.state), zoomed);
     }
 
+    // Back and Forward are greyed while the history has no step their way.
+    void backAndForwardAreGreyedWithoutAStepTheirWay() {
+        ZoomWindow w;
+        QAction* back = findAction(w.window, IDM_VIEW_BACK);
+        QAction* forward = findAction(w.window, IDM_VIEW_FORWARD);
+        const auto greying = [&] { return std::pair{back->isEnabled(), forward->isEnabled()}; };
+        QCOMPARE(greying(), std::pair(false, false));
+        w.wheel(w.at(250, 200), 120);
+        QCOMPARE(greying(), std::pair(true, false));
+        back->trigger();
+        QCOMPARE(greying(), std::pair(false, true));
+        forward->trigger();
+        QCOMPARE(greying(), std::pair(true, false));
+        QTest::keyClick(&w.window, Qt::Key_Plus);
+        back->trigger();
+        QCOMPARE(greying(), std::pair(true, true));
+        findAction(w.window, IDM_VIEW_HOME)->trigger();
+        QCOMPARE(greying(), std::pair(false, false));
+    }
+
     void aPolarPlotGreysTheViewItemsAndDoesNotZoom() {
         ZoomWindow w;
         findAction(w.window, IDM_POLAR_CCW)->trigger();

@@ -1,0 +1,16 @@
+// Which menu commands can be given now; the window greys the others. Worked out from the plot
+// state and its views alone, so the greying follows them whatever changed them (a command, a
+// gesture, a click on the legend, a new file or a reload).
+//
+// The zoom, pan and view commands are greyed on a polar plot, which does not zoom; Back and Forward
+// also while the history has no step that way; Show All Sets while no set is hidden. Every other
+// command can always be given.
+#pragma once
+
+struct PlotState;
+class ViewNavigator;
+
+// True for the commands whose greying can change; the window follows only these.
+bool canBeGreyed(int id);
+
+bool isCommandEnabled(int id, const PlotState& state, const ViewNavigator& view);
