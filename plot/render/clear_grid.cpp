@@ -55,6 +55,9 @@ std::vector<AxisLine> linearLines(const GridAxis& axis, int labl_cnvt, float mod
         if (line.label.empty())
             line.label = axisLabel(labl_cnvt, labelled, modulus, false, k, digitsOf(axis));
         line.anchor = std::isfinite(value / axis.step) ? std::lround(value / axis.step) : k;
+        // The first line of a zoomed decibel axis stands at the limit, off the steps: a number there
+        // would change at every move of a pan.
+        if (axis.state.zoomedView && !wholeStepsOf(axis, k)) line.label.clear();
         lines.push_back(std::move(line));
     }
     return lines;

@@ -22,6 +22,14 @@ void drawLabel(RendererStatics& statics, HPS hps, const std::string& text, POINT
     GpiCharStringAt(hps, statics.ptltxt, static_cast<long>(std::strlen(statics.labstr)), statics.labstr);
 }
 
+// Every other X line carries a number: counted from the first in an autoscaled picture, and in a
+// zoomed view at even whole steps from zero, so that a pan leaves each number on its line.
+bool carriesXNumber(const GridAxis& axis, int k) {
+    if (!axis.state.zoomedView) return k % 2 == 0;
+    const std::optional<long> steps = wholeStepsOf(axis, k);
+    return steps && *steps % 2 == 0;
+}
+
 void drawY1Pass(const PlotState& state, RendererStatics& statics, HPS hps) {
     const GridAxis axis = y1GridAxis(state);
     const int lines = gridLineCount(axis);
@@ -33,6 +41,9 @@ void drawY1Pass(const PlotState& state, RendererStatics& statics, HPS hps) {
         const std::int32_t y = gridY(state, statics, statics.tmp);
         statics.ptarray[2 * k] = {PlotState::ptl.x, y};
         statics.ptarray[2 * k + 1] = {PlotState::ptl2.x, y};
+        // The first line of a zoomed logarithmic or decibel axis stands at the limit, off the steps:
+        // a number there would change at every move of a pan.
+        if (state.zoomedView && !wholeStepsOf(axis, k)) continue;
 
         const std::string label = axisLabel(state.labl_cnvt, labelValue(axis, statics.tmp),
                                             state.y_plot_modulus, axis.decibel, k, digitsOf(axis));
@@ -71,7 +82,7 @@ void drawXPass(const PlotState& state, RendererStatics& statics, HPS hps) {
         const std::int32_t x = gridX(state, statics, statics.tmp);
         statics.ptarray[2 * k] = {x, PlotState::ptl.y};
         statics.ptarray[2 * k + 1] = {x, PlotState::ptl2.y};
-        if (k % 2 != 0) continue; // every other line carries a number, starting with the first
+        if (!carriesXNumber(axis, k)) continue;
 
         const std::string label = axisLabel(state.labl_cnvt, labelValue(axis, statics.tmp),
                                             state.x_plot_modulus, axis.decibel, k, digitsOf(axis));

@@ -6,6 +6,10 @@
 
 namespace {
 
+// A value within this many steps of a whole one is on it: a classic file's values are single
+// precision.
+constexpr double kOnStep = 1e-4;
+
 // In a zoomed view a linear axis's lines fall on whole multiples of the step from the first one in
 // the view; otherwise the first line is the lower limit, which autoscale put on a multiple.
 GridAxis onWholeSteps(GridAxis axis) {
@@ -58,6 +62,16 @@ LabelDigits digitsOf(const GridAxis& axis) {
 double labelValue(const GridAxis& axis, double value) {
     if (axis.logarithmic) return value;
     return axis.state.roundedScaleValue(labelledGridValue(value, axis.step));
+}
+
+std::optional<long> wholeStepsOf(const GridAxis& axis, int k) {
+    const double first = axis.min / axis.step; // a whole number on a zoomed linear axis
+    if (!(std::fabs(first) < 1e15)) return std::nullopt;
+    if (!(axis.logarithmic || axis.decibel)) return std::lround(first) + k;
+    if (k > 0) return static_cast<long>(std::floor(first)) + k;
+    const double whole = std::round(first);
+    if (std::fabs(first - whole) > kOnStep) return std::nullopt;
+    return static_cast<long>(whole);
 }
 
 std::int32_t gridX(const PlotState& state, const RendererStatics& statics, double v) {

@@ -8,6 +8,7 @@
 #include "plot/render/tick_label.h"
 
 #include <cstdint>
+#include <optional>
 
 // One axis as the grid sees it.
 struct GridAxis {
@@ -34,6 +35,12 @@ LabelDigits digitsOf(const GridAxis& axis);
 
 // The value line k is numbered with; the line itself stays at the grid value.
 double labelValue(const GridAxis& axis, double value);
+
+// The whole steps from zero to line k, by which a zoomed view numbers its lines so that a pan keeps
+// each number on its line; none for a line off the steps (the first line of a zoomed logarithmic
+// or decibel axis, which stands at the limit). Counted from the line's place, not its value, which
+// far from zero holds too few digits to tell.
+std::optional<long> wholeStepsOf(const GridAxis& axis, int k);
 
 // Page coordinates of an X or Y1 grid value.
 std::int32_t gridX(const PlotState& state, const RendererStatics& statics, double v);

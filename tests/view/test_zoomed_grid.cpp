@@ -83,7 +83,7 @@ class TestZoomedGrid : public QObject {
     }
 
     // Unix time in seconds, zoomed to 3.5 ms: lines every half millisecond, numbered with whole
-    // multiples of it.
+    // multiples of a millisecond.
     void aZoomedTableAxisFarFromZeroIsNumberedOnWholeSteps() {
         std::string text = "time,value\n";
         for (int k = 0; k <= 10; ++k)
@@ -102,8 +102,9 @@ class TestZoomedGrid : public QObject {
         state.xgrid = grid.step;
 
         const std::vector<double> labels = xLabelsOf(makemetafile(state));
-        QCOMPARE(labels.size(), size_t(4)); // every other one of 7 lines
-        QCOMPARE(labels.front(), 1700000001.2345);
+        // Every other one of 7 lines from 1.2345: those an even number of steps from zero.
+        QCOMPARE(labels.size(), size_t(3));
+        QCOMPARE(labels.front(), 1700000001.235);
         for (std::size_t k = 0; k < labels.size(); ++k) {
             const double steps = (labels[k] - labels.front()) / grid.step;
             QVERIFY2(std::fabs(steps - 2.0 * k) < 1e-3, qPrintable(QString::number(labels[k], 'f', 6)));
