@@ -196,6 +196,25 @@ class TestViewNavigator : public QObject {
         QCOMPARE(state->ymax1, 12.0);
     }
 
+    // A table keeps its scale in double precision, its own right axis's zoomed grid included:
+    // values far below a float's range still have their lines.
+    void aTablesRightAxisOfItsOwnZoomsInDoublePrecision() {
+        TableReadResult read = readTable("x,left,right\n1,2,1e-300\n2,4,1e-298\n", {});
+        auto state = tenByTen(true);
+        state->table = makeTablePlot(std::move(read.table));
+        state->nsets = 0;
+        state->style = PlotStyle::Clear;
+        state->ylog = IDM_Y_LOG;
+        state->ymin = 1;
+        state->ymax = 100;
+        state->ymin1 = 1e-300;
+        state->ymax1 = 1e-298;
+        ViewNavigator view(*state);
+        view.zoomStep(true);
+        QVERIFY(state->ygrid1 > 0);
+        QCOMPARE(state->ygrid1, zoomedGrid(state->ymin1, state->ymax1, SeriesPrecision::Double).step);
+    }
+
     void limitsTypedInWhileZoomedAreAStep() {
         auto state = tenByTen();
         ViewNavigator view(*state);

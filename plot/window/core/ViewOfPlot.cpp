@@ -42,7 +42,7 @@ void showView(PlotState& s, const View& view) {
     s.ymin1 = kept(view.y2.lo);
     if (rightAxisHasOwnScale(s)) {
         s.ymax1 = kept(view.y2.hi);
-        s.ygrid1 = kept(zoomedGrid(view.y2.lo, view.y2.hi).step);
+        s.ygrid1 = kept(zoomedGrid(view.y2.lo, view.y2.hi, precision).step);
         return;
     }
     s.ygrid1 = kept(s.ygrid * (view.y2.hi - view.y2.lo) / (view.y1.hi - view.y1.lo));
