@@ -72,7 +72,9 @@ template <typename Place> std::vector<AxisLine> logLines(const GridAxis& axis, i
         if (tick.major) {
             line.label =
                 labl_cnvt == IDM_LABEL_AUTO ? std::move(tick.label) : formatLabel(labl_cnvt, tick.value);
-            line.anchor = ordinal++;
+            // A zoomed view thins by the line's place on the axis, so that a pan keeps the same ones.
+            const long place = ordinal++;
+            line.anchor = axis.state.zoomedView ? tick.steps : place;
         }
         lines.push_back(std::move(line));
     }

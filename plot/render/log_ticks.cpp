@@ -1,5 +1,6 @@
 #include "plot/render/log_ticks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -32,16 +33,57 @@ int decadeStride(int decades) {
             if (decades / (stride * m) < kMostDecadeLines) return stride * m;
 }
 
-void addLine(std::vector<LogTick>& ticks, double min, double max, int mantissa, int exponent, bool major) {
+bool isPlain(int exponent) {
+    return exponent >= kPlainLowest && exponent <= kPlainHighest;
+}
+
+std::string powerLabel(int mantissa, int exponent) {
+    const std::string power = "10" + superscript(exponent);
+    return mantissa == 1 ? power : std::to_string(mantissa) + "×" + power;
+}
+
+// A line of the axis before it is labelled.
+struct Line {
+    int mantissa;
+    int exponent;
+    bool major;
+    long steps;
+};
+
+void addLine(std::vector<Line>& lines, double min, double max, int mantissa, int exponent, bool major,
+             long steps) {
     const double value = decimalValue(mantissa, exponent);
     if (value < min || value > max) return;
-    ticks.push_back({value, major, major ? logTickLabel(mantissa, exponent) : std::string()});
+    lines.push_back({mantissa, exponent, major, major ? steps : 0});
+}
+
+// The lines with their labels: all of them powers where any needs to be one.
+std::vector<LogTick> withLabels(const std::vector<Line>& lines) {
+    const bool powers =
+        std::ranges::any_of(lines, [](const Line& line) { return line.major && !isPlain(line.exponent); });
+    std::vector<LogTick> ticks;
+    ticks.reserve(lines.size());
+    for (const Line& line : lines) {
+        std::string label;
+        if (line.major)
+            label = powers ? powerLabel(line.mantissa, line.exponent)
+                           : logTickLabel(line.mantissa, line.exponent);
+        ticks.push_back(
+            {decimalValue(line.mantissa, line.exponent), line.major, std::move(label), line.steps});
+    }
+    return ticks;
+}
+
+// The place of m x 10^exponent among the 1-2-5 values (all nine mantissas when `everyMantissa`).
+long stepsUnderADecade(int mantissa, int exponent, bool everyMantissa) {
+    if (everyMantissa) return 9L * exponent + (mantissa - 1);
+    return 3L * exponent + (mantissa == 1 ? 0 : mantissa == 2 ? 1 : 2);
 }
 
 } // namespace
 
 std::string logTickLabel(int mantissa, int exponent) {
-    if (exponent >= kPlainLowest && exponent <= kPlainHighest) {
+    if (isPlain(exponent)) {
         char text[32];
         if (exponent >= 0)
             std::snprintf(text, sizeof text, "%.0f", decimalValue(mantissa, exponent));
@@ -49,8 +91,7 @@ std::string logTickLabel(int mantissa, int exponent) {
             std::snprintf(text, sizeof text, "%.*f", -exponent, decimalValue(mantissa, exponent));
         return text;
     }
-    const std::string power = "10" + superscript(exponent);
-    return mantissa == 1 ? power : std::to_string(mantissa) + "×" + power;
+    return powerLabel(mantissa, exponent);
 }
 
 std::vector<LogTick> logTicks(double min, double max) {
@@ -70,19 +111,22 @@ std::vector<LogTick> logTicks(double min, double max) {
                 const double v = decimalValue(m, e);
                 labelled += v >= lo && v <= hi;
             }
+        std::vector<Line> lines;
         for (int e = first; e <= last; ++e)
             for (int m = 1; m <= 9; ++m)
-                addLine(ticks, lo, hi, m, e, labelled < 2 || m == 1 || m == 2 || m == 5);
-        return ticks;
+                addLine(lines, lo, hi, m, e, labelled < 2 || m == 1 || m == 2 || m == 5,
+                        stepsUnderADecade(m, e, labelled < 2));
+        return withLabels(lines);
     }
 
     const int stride = decadeStride(last - first);
     const bool minors = last - first <= kMostMinorDecades;
+    std::vector<Line> lines;
     for (int e = first; e <= last; ++e) {
-        addLine(ticks, lo, hi, 1, e, ((e % stride) + stride) % stride == 0);
+        addLine(lines, lo, hi, 1, e, ((e % stride) + stride) % stride == 0, e / stride);
         if (!minors) continue;
         for (int m = 2; m <= 9; ++m)
-            addLine(ticks, lo, hi, m, e, false);
+            addLine(lines, lo, hi, m, e, false, 0);
     }
-    return ticks;
+    return withLabels(lines);
 }

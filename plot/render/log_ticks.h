@@ -2,7 +2,9 @@
 // decades on a long axis) with fainter minor lines at 2..9 times each decade, or labelled 1-2-5
 // lines on an axis shorter than a decade. On an axis of many decades only every 2nd, 5th, 10th ...
 // decade line is labelled, so that at most a dozen labels remain. Pure function of the limits; placing and
-// drawing the lines, and thinning labels that would touch, is the caller's.
+// drawing the lines, and thinning labels that would touch, is the caller's. Where any labelled line
+// of an axis needs the power form, every label of the axis is a power (10¹, 2×10⁴), so that the
+// axis reads one way.
 //
 // Edges: limits that are not finite, not positive or not increasing give no lines. Minor lines
 // are left out on axes of more than kMostMinorDecades decades, where they would merge.
@@ -15,6 +17,7 @@ struct LogTick {
     double value = 0;  // axis value, inside [min, max] give or take a millionth
     bool major = true; // a labelled line; false for a fainter minor line
     std::string label; // UTF-8; empty for a minor line
+    long steps = 0; // labelled lines from the one at 1 to this one, whatever the limits; 0 for a minor line
     friend bool operator==(const LogTick&, const LogTick&) = default;
 };
 

@@ -207,7 +207,7 @@ class TestClearStyle : public QObject {
     }
 
     // A line at every decade in the grid's colour, fainter lines at 2..9 times each, the decades
-    // numbered; under a decade 1-2-5 lines.
+    // numbered, all as powers where one must be; under a decade 1-2-5 lines.
     void logarithmicLines_data() {
         QTest::addColumn<double>("xmin");
         QTest::addColumn<double>("xmax");
@@ -217,9 +217,9 @@ class TestClearStyle : public QObject {
         QTest::newRow("one decade") << 1.0 << 10.0 << 2 << 8 << QStringList{"1", "10"};
         QTest::newRow("three decades") << 1.0 << 1000.0 << 4 << 24 << QStringList{"1", "10", "100", "1000"};
         QTest::newRow("small values")
-            << 1e-6 << 1e-3 << 4 << 24 << QStringList{"10⁻⁶", "10⁻⁵", "10⁻⁴", "0.001"};
+            << 1e-6 << 1e-3 << 4 << 24 << QStringList{"10⁻⁶", "10⁻⁵", "10⁻⁴", "10⁻³"};
         QTest::newRow("five decades")
-            << 10.0 << 1e6 << 6 << 40 << QStringList{"10", "100", "1000", "10000", "10⁵", "10⁶"};
+            << 10.0 << 1e6 << 6 << 40 << QStringList{"10¹", "10²", "10³", "10⁴", "10⁵", "10⁶"};
         QTest::newRow("under a decade") << 2.0 << 8.0 << 2 << 5 << QStringList{"2", "5"};
     }
     void logarithmicLines() {
@@ -237,6 +237,27 @@ class TestClearStyle : public QObject {
         QCOMPARE(int(verticalLines(r, kClearGridColor).size()), decades);
         QCOMPARE(int(verticalLines(r, kClearMinorGridColor).size()), minors);
         QCOMPARE(numbersBelow(r), numbers);
+    }
+
+    // In a window too narrow for a number at every decade, a zoomed view keeps the numbers of the
+    // same decades whichever decade is the first in view, so that a pan leaves them in place.
+    void aPannedLogarithmicAxisThinsTheSameDecades_data() {
+        QTest::addColumn<double>("firstDecade");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("from an odd decade") << 1.0 << QStringList{"10²", "10⁴", "10⁶", "10⁸", "10¹⁰"};
+        QTest::newRow("from an even decade")
+            << 2.0 << QStringList{"10²", "10⁴", "10⁶", "10⁸", "10¹⁰", "10¹²"};
+    }
+    void aPannedLogarithmicAxisThinsTheSameDecades() {
+        QFETCH(double, firstDecade);
+        QFETCH(QStringList, numbers);
+        auto state = linearState();
+        state->style = PlotStyle::Clear;
+        state->xlog = IDM_X_LOG;
+        state->zoomedView = true;
+        state->xmin = std::pow(10.0, firstDecade - 0.5);
+        state->xmax = std::pow(10.0, firstDecade + 10.5);
+        QCOMPARE(numbersBelow(makemetafile(*state, targetGeometry(250, 375, 1))), numbers);
     }
 
     // bode.dat on a logarithmic X and a decibel Y: no text meets another or crosses the frame, on

@@ -33,11 +33,16 @@ class TestLogTicks : public QObject {
             << double(0.001f) << double(1000.0f) << "0.001 0.01 0.1 1 10 100 1000" << 48;
         QTest::newRow("not on decades") << 3.0 << 4000.0 << "10 100 1000" << 7 + 8 + 8 + 3;
         QTest::newRow("past the plain range") << 1e-6 << 1e-4 << "10⁻⁶ 10⁻⁵ 10⁻⁴" << 16;
-        QTest::newRow("large values") << 1e4 << 1e6 << "10000 10⁵ 10⁶" << 16;
+        // Where one decade needs a power, all are powers.
+        QTest::newRow("large values") << 1e4 << 1e6 << "10⁴ 10⁵ 10⁶" << 16;
+        QTest::newRow("small values") << 1e-4 << 1e-2 << "10⁻⁴ 10⁻³ 10⁻²" << 16;
+        QTest::newRow("plain to the edge") << 1e-3 << 1e4 << "0.001 0.01 0.1 1 10 100 1000 10000" << 56;
+        QTest::newRow("under a decade with a power") << 2e4 << 1.5e5 << "2×10⁴ 5×10⁴ 10⁵" << 6;
         QTest::newRow("under a decade") << 1.5 << 8.0 << "2 5" << 5;      // 3 4 6 7 8
         QTest::newRow("across a decade") << 0.3 << 2.5 << "0.5 1 2" << 6; // .3 .4 .6 .7 .8 .9
         QTest::newRow("too short for 1-2-5") << 2.5 << 4.5 << "3 4" << 0;
-        QTest::newRow("many decades") << 1e-20 << 1e20 << "10⁻²⁰ 10⁻¹⁵ 10⁻¹⁰ 10⁻⁵ 1 10⁵ 10¹⁰ 10¹⁵ 10²⁰" << 32;
+        QTest::newRow("many decades")
+            << 1e-20 << 1e20 << "10⁻²⁰ 10⁻¹⁵ 10⁻¹⁰ 10⁻⁵ 10⁰ 10⁵ 10¹⁰ 10¹⁵ 10²⁰" << 32;
     }
     void lines() {
         QFETCH(double, min);
@@ -55,6 +60,31 @@ class TestLogTicks : public QObject {
             QVERIFY(t.value >= min * (1 - 1e-6) && t.value <= max * (1 + 1e-6));
             QCOMPARE(t.label.empty(), !t.major);
         }
+    }
+
+    // A labelled line's steps count from the line at 1 whatever the limits, so that thinning the
+    // labels of a panned axis keeps the same ones.
+    void stepsCountFromOne_data() {
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<QList<long>>("steps");
+        QTest::newRow("decades") << 3.0 << 4000.0 << QList<long>{1, 2, 3};
+        QTest::newRow("decades below 1") << 0.002 << 0.5 << QList<long>{-2, -1};
+        QTest::newRow("every fifth decade") << 1e-20 << 1e20 << QList<long>{-4, -3, -2, -1, 0, 1, 2, 3, 4};
+        QTest::newRow("1-2-5 lines") << 3.0 << 25.0 << QList<long>{2, 3, 4};
+        QTest::newRow("every mantissa") << 2.5 << 4.5 << QList<long>{2, 3};
+    }
+    void stepsCountFromOne() {
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(QList<long>, steps);
+        QList<long> found;
+        for (const LogTick& t : logTicks(min, max))
+            if (t.major)
+                found << t.steps;
+            else
+                QCOMPARE(t.steps, 0L);
+        QCOMPARE(found, steps);
     }
 
     void minorLinesOfADecade() {
