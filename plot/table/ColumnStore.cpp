@@ -21,7 +21,6 @@ std::shared_ptr<ColumnStore> appendedStore(const std::shared_ptr<ColumnStore>& s
     const std::size_t rows = at + values.size();
     std::vector<double> copy;
     copy.reserve(withRoom(rows));
-    adviseLargePages(copy);
     copy.assign(store->data(), store->data() + at);
     copy.insert(copy.end(), values.begin(), values.end());
     return std::make_shared<ColumnStore>(std::move(copy));

@@ -236,7 +236,6 @@ std::string grow(Table& table, std::size_t kept, std::size_t rows) {
             if (column.values.capacity() < values) {
                 std::vector<double> larger;
                 larger.reserve(withRoom(values));
-                adviseLargePages(larger);
                 larger.assign(column.values.begin(),
                               column.values.begin() + std::min(keptValues, column.values.size()));
                 column.values.swap(larger);
@@ -244,7 +243,9 @@ std::string grow(Table& table, std::size_t kept, std::size_t rows) {
             column.values.resize(std::min(keptValues, column.values.size()));
         }
         // Fresh memory costs most where it is first touched: that is done on every core, in steps
-        // taken in turn, as some pages take much longer than others.
+        // taken in turn, as some pages take much longer than others. Small pages: large ones fault
+        // less often, but where a virtual machine's host has taken freed memory back they cost far
+        // more to touch first, and a read's time would depend on what ran before it.
         const std::size_t cores = table.options.threads ? table.options.threads : usableCores();
         const std::size_t steps = (values - std::min(keptValues, values) + kTouchStep - 1) / kTouchStep;
         std::atomic<std::size_t> next = 0;
@@ -271,13 +272,6 @@ std::string grow(Table& table, std::size_t kept, std::size_t rows) {
 
 std::size_t withRoom(std::size_t rows) {
     return rows + rows / 4 + 4096;
-}
-
-void adviseLargePages(std::vector<double>& values) {
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto first = (reinterpret_cast<std::uintptr_t>(values.data()) + page - 1) / page * page;
-    const auto last = reinterpret_cast<std::uintptr_t>(values.data() + values.capacity()) / page * page;
-    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 }
 
 std::size_t usableCores() {

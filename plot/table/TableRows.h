@@ -29,7 +29,3 @@ std::uint64_t availableMemory();
 // log being written) grows in steps, not by a copy of every column per new row; the room is only
 // address space until it is used.
 std::size_t withRoom(std::size_t rows);
-
-// Millions of values are written far faster into large pages: the first touch of each costs one
-// fault instead of 512. Advises that for the memory `values` has reserved.
-void adviseLargePages(std::vector<double>& values);
