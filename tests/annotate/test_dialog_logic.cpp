@@ -5,6 +5,7 @@
 #include "plot/table/TableReader.h"
 #include "plot/window/core/AnnotationTexts.h"
 #include "plot/window/core/ModifyValues.h"
+#include "ZoneOfTheMachine.h"
 
 #include <QTest>
 
@@ -46,29 +47,6 @@ std::unique_ptr<PlotState> timePlot(const std::string& zone, bool exact) {
     s->xmin = s->keptScaleValue(1774656000), s->xmax = s->keptScaleValue(1774666800), s->xgrid = 1800;
     return s;
 }
-
-// Switches the machine's zone for one test and back.
-class ZoneOfTheMachine {
-  public:
-    explicit ZoneOfTheMachine(const char* zone) {
-        if (const char* old = std::getenv("TZ")) m_old = old, m_hadOld = true;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ZoneOfTheMachine() {
-        if (m_hadOld)
-            setenv("TZ", m_old.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    ZoneOfTheMachine(const ZoneOfTheMachine&) = delete;
-    ZoneOfTheMachine& operator=(const ZoneOfTheMachine&) = delete;
-
-  private:
-    std::string m_old;
-    bool m_hadOld = false;
-};
 
 std::array<std::string, kAnnotations> annotationTexts(const PlotState& s) {
     std::array<std::string, kAnnotations> texts;

@@ -87,6 +87,23 @@ bool zoomIn(PlotWindow& window) {
     return window.proc().view.isZoomed() && window.proc().view.canGoBack();
 }
 
+enum class NewFile { SelectAnother, Dropped };
+
+// Opens `second` in `window` the `way` asked: through the file dialog, or as a drop that ends a drag
+// that entered the window.
+void openSecond(PlotWindow& window, NewFile way, const QString& second) {
+    if (way == NewFile::SelectAnother) {
+        findAction(window, IDM_FILE_ANOTHER)->trigger();
+        return;
+    }
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(second)});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+}
+
 } // namespace
 
 class TestNewFileView : public QObject {
@@ -101,17 +118,25 @@ class TestNewFileView : public QObject {
         }
     }
 
-    void selectAnotherFileDropsTheView() {
-        const std::string second = QFile::encodeName(m_dir.filePath("second.dat")).toStdString();
+    // Each way to open the second file, done to the first file's zoomed window.
+    void aNewFileDropsTheView_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Select Another File") << int(NewFile::SelectAnother);
+        QTest::newRow("a file dropped on the window") << int(NewFile::Dropped);
+    }
+
+    void aNewFileDropsTheView() {
+        QFETCH(int, way);
+        const QString second = m_dir.filePath("second.dat");
         const FileDialogHandler old = setFileDialogHandler([&](FILEDLG& dialog) {
             dialog.lReturn = DID_OK;
-            dialog.szFullFile = second;
+            dialog.szFullFile = QFile::encodeName(second).toStdString();
         });
         WindowServices services;
         bool zoomed = false;
-        services.acts = {[&zoomed](PlotWindow& window) {
+        services.acts = {[&](PlotWindow& window) {
             zoomed = zoomIn(window);
-            findAction(window, IDM_FILE_ANOTHER)->trigger();
+            openSecond(window, static_cast<NewFile>(way), second);
         }};
         const StartupEnd end = run(services);
         setFileDialogHandler(old);
@@ -121,29 +146,6 @@ class TestNewFileView : public QObject {
         QVERIFY(zoomed);
         QCOMPARE(services.opened.size(), size_t(2));
         // The same data in both files: the second opens with the first's autoscaled picture.
-        QCOMPARE(services.opened[1].limits, services.opened[0].limits);
-        QVERIFY(!services.opened[1].zoomed);
-        QVERIFY(!services.opened[1].canGoBack);
-    }
-
-    void aDroppedFileDropsTheView() {
-        const QUrl second = QUrl::fromLocalFile(m_dir.filePath("second.dat"));
-        WindowServices services;
-        bool zoomed = false;
-        services.acts = {[&zoomed, second](PlotWindow& window) {
-            zoomed = zoomIn(window);
-            QMimeData data;
-            data.setUrls({second});
-            // A drop ends a drag that entered the window.
-            QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(&window, &enter);
-            QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(&window, &drop);
-        }};
-        QCOMPARE(run(services), StartupEnd::Normal);
-        QVERIFY(!services.gaveUp);
-        QVERIFY(zoomed);
-        QCOMPARE(services.opened.size(), size_t(2));
         QCOMPARE(services.opened[1].limits, services.opened[0].limits);
         QVERIFY(!services.opened[1].zoomed);
         QVERIFY(!services.opened[1].canGoBack);

@@ -45,9 +45,11 @@ class TestCheck : public QObject {
         return path;
     }
 
-    // Runs the checker on `text` with `options`; the report must be one valid JSON object.
-    QJsonObject check(const QByteArray& text, const QStringList& options, int& status) {
-        const QByteArray path = writeFile(text).toLocal8Bit();
+    // Runs the checker on `text`, written to a file ending in `extension`, with `options`; the
+    // report must be one valid JSON object.
+    QJsonObject check(const QByteArray& text, const QStringList& options, int& status,
+                      const QString& extension = ".dat") {
+        const QByteArray path = writeFile(text, extension).toLocal8Bit();
         std::vector<QByteArray> args{"orbinax-check", path};
         for (const QString& option : options)
             args.push_back(option.toLocal8Bit());
@@ -369,16 +371,9 @@ class TestCheck : public QObject {
         QFETCH(QString, extension);
         QFETCH(QStringList, options);
         QFETCH(QString, xlog);
-        const QByteArray path = writeFile(text, extension).toLocal8Bit();
-        std::vector<QByteArray> args{"orbinax-check", path};
-        for (const QString& option : options)
-            args.push_back(option.toLocal8Bit());
-        std::vector<const char*> argv;
-        for (const QByteArray& arg : args)
-            argv.push_back(arg.constData());
-        std::string out, error;
-        QCOMPARE(runOrbinaxCheck(int(argv.size()), argv.data(), out, error), int(kCheckAccepted));
-        const QJsonObject report = QJsonDocument::fromJson(QByteArray::fromStdString(out)).object();
+        int status = -1;
+        const QJsonObject report = check(text, options, status, extension);
+        QCOMPARE(status, int(kCheckAccepted));
         QCOMPARE(at(report, "scale/xlog").toString(), xlog);
     }
 
@@ -399,16 +394,8 @@ class TestCheck : public QObject {
         QFETCH(QString, format);
         // Read either way, the text gives one set: "0 1" rows in a classic file, a table of
         // blank-separated columns.
-        const QByteArray path = writeFile("0 1\n1 2\n***\n###\n", extension).toLocal8Bit();
-        std::vector<QByteArray> args{"orbinax-check", path};
-        for (const QString& option : options)
-            args.push_back(option.toLocal8Bit());
-        std::vector<const char*> argv;
-        for (const QByteArray& arg : args)
-            argv.push_back(arg.constData());
-        std::string out, error;
-        runOrbinaxCheck(int(argv.size()), argv.data(), out, error);
-        const QJsonObject report = QJsonDocument::fromJson(QByteArray::fromStdString(out)).object();
+        int status = -1;
+        const QJsonObject report = check("0 1\n1 2\n***\n###\n", options, status, extension);
         QCOMPARE(report.value("format").toString(), format);
     }
 

@@ -5,6 +5,7 @@
 // back through the C library's own calendar.
 #include "plot/render/clear_grid.h"
 #include "plot/render/grid.h"
+#include "ZoneOfTheMachine.h"
 
 #include "RecordedOps.h"
 
@@ -73,29 +74,6 @@ QStringList textsOf(const std::vector<gpiop::CharStringAt>& texts) {
 std::int32_t lineUnder(const gpiop::CharStringAt& label) {
     return label.at.x + (static_cast<std::int32_t>(label.text.size() * 0.25 * kLabelBox.cx) >> 16);
 }
-
-// Switches the machine's zone for one test and back.
-class ZoneOfTheMachine {
-  public:
-    explicit ZoneOfTheMachine(const char* zone) {
-        if (const char* old = std::getenv("TZ")) m_old = old, m_hadOld = true;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ZoneOfTheMachine() {
-        if (m_hadOld)
-            setenv("TZ", m_old.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    ZoneOfTheMachine(const ZoneOfTheMachine&) = delete;
-    ZoneOfTheMachine& operator=(const ZoneOfTheMachine&) = delete;
-
-  private:
-    std::string m_old;
-    bool m_hadOld = false;
-};
 
 // The C library's wall clock of an instant, in the machine's zone or in UTC.
 std::tm wallClock(double seconds, bool local) {

@@ -3,6 +3,7 @@
 // daylight saving changes. Times are written as the UTC date-times they stand for; their counts of
 // seconds since 1970 were worked out with an independent calendar.
 #include "plot/time/TimeTicks.h"
+#include "ZoneOfTheMachine.h"
 
 #include <QTest>
 
@@ -24,30 +25,6 @@ QStringList labelsOf(const TimeTicks& ticks) {
         labels << QString::fromStdString(tick.label);
     return labels;
 }
-
-// Switches the machine's zone for one test and back.
-class ZoneOfTheMachine {
-  public:
-    explicit ZoneOfTheMachine(const char* zone) {
-        if (const char* old = std::getenv("TZ")) m_old = old;
-        m_hadOld = std::getenv("TZ") != nullptr;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ZoneOfTheMachine() {
-        if (m_hadOld)
-            setenv("TZ", m_old.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    ZoneOfTheMachine(const ZoneOfTheMachine&) = delete;
-    ZoneOfTheMachine& operator=(const ZoneOfTheMachine&) = delete;
-
-  private:
-    std::string m_old;
-    bool m_hadOld = false;
-};
 
 // The label a tick should carry, written by the C library's own calendar in the given zone.
 QString expectedLabel(double seconds, TimeStep step, bool local, std::tm& fields, int& ms) {
