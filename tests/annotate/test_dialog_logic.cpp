@@ -5,6 +5,7 @@
 #include "plot/table/TableReader.h"
 #include "plot/window/core/AnnotationTexts.h"
 #include "plot/window/core/ModifyValues.h"
+
 #include "ZoneOfTheMachine.h"
 
 #include <QTest>

@@ -5,9 +5,9 @@
 // back through the C library's own calendar.
 #include "plot/render/clear_grid.h"
 #include "plot/render/grid.h"
-#include "ZoneOfTheMachine.h"
 
 #include "RecordedOps.h"
+#include "ZoneOfTheMachine.h"
 
 #include <QTest>
 

@@ -3,6 +3,7 @@
 // daylight saving changes. Times are written as the UTC date-times they stand for; their counts of
 // seconds since 1970 were worked out with an independent calendar.
 #include "plot/time/TimeTicks.h"
+
 #include "ZoneOfTheMachine.h"
 
 #include <QTest>
