@@ -187,7 +187,9 @@ std::vector<AxisLine> ownRightLines(const PlotState& state, const RendererStatic
         if (!(at >= PlotState::ptl.y - 0.5 && at <= PlotState::ptl2.y + 0.5)) continue;
         const auto page =
             static_cast<std::int32_t>(std::clamp<long>(std::lround(at), PlotState::ptl.y, PlotState::ptl2.y));
-        lines.push_back({tick.value, page, tick.major, tick.label, tick.major ? ordinal++ : 0});
+        // A zoomed view thins by the tick's place on the axis, so that a pan keeps the same ones.
+        const long place = tick.major ? ordinal++ : 0;
+        lines.push_back({tick.value, page, tick.major, tick.label, state.zoomedView ? tick.steps : place});
     }
     return lines;
 }

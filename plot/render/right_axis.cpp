@@ -21,7 +21,8 @@ std::vector<RightAxisTick> decibelTickValues(const PlotState& state) {
     const LabelDigits digits = state.exactScale() ? labelDigits(lo, hi, step) : LabelDigits{};
     for (double k = first; k <= last; ++k) {
         const double value = state.roundedScaleValue(k * step);
-        ticks.push_back({value, formatLabel(state.labl_cnvt, labelledGridValue(value, step), digits), true});
+        ticks.push_back({value, formatLabel(state.labl_cnvt, labelledGridValue(value, step), digits), true,
+                         static_cast<long>(k)});
     }
     return ticks;
 }
@@ -34,7 +35,7 @@ std::vector<RightAxisTick> rightAxisTicks(const PlotState& state) {
     switch (rightAxisKind(state)) {
     case RightAxisKind::Log:
         for (const LogTick& tick : logTicks(state.ymin1, state.ymax1))
-            ticks.push_back({tick.value, tick.label, tick.major});
+            ticks.push_back({tick.value, tick.label, tick.major, tick.steps});
         break;
     case RightAxisKind::Decibel:
         ticks = decibelTickValues(state);

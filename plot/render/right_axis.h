@@ -14,6 +14,8 @@ struct RightAxisTick {
     double value = 0;  // axis units: data units on a logarithmic axis, decibels on a decibel one
     std::string label; // UTF-8; empty for a minor tick, and when the labels are off
     bool major = true; // numbered; false for a shorter minor tick of a logarithmic axis
+    long steps = 0;    // a numbered tick's place on the axis whatever the limits: whole steps from zero, or
+                       // labelled lines from 1 on a logarithmic axis (see log_ticks.h); 0 for a minor tick
     friend bool operator==(const RightAxisTick&, const RightAxisTick&) = default;
 };
 

@@ -156,6 +156,32 @@ class TestRightAxis : public QObject {
     }
 
     // Right-axis values all equal give no range to scale: the axis spans the decade above them.
+    // In a window too short for a number at every decade, a zoomed right axis keeps the numbers of
+    // the same decades whichever is the first in view, so that a pan leaves them in place.
+    void aPannedRightAxisThinsTheSameDecades_data() {
+        QTest::addColumn<double>("firstDecade");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("from an odd decade") << 1.0 << QStringList{"10²", "10⁴", "10⁶", "10⁸", "10¹⁰"};
+        QTest::newRow("from an even decade")
+            << 2.0 << QStringList{"10²", "10⁴", "10⁶", "10⁸", "10¹⁰", "10¹²"};
+    }
+    void aPannedRightAxisThinsTheSameDecades() {
+        QFETCH(double, firstDecade);
+        QFETCH(QStringList, numbers);
+        auto state = scaledState(false, IDM_Y_LOG, PlotStyle::Clear, {{1, 10, 100}});
+        state->zoomedView = true;
+        state->ymin1 = std::pow(10.0, firstDecade - 0.5);
+        state->ymax1 = std::pow(10.0, firstDecade + 10.5);
+        std::vector<gpiop::CharStringAt> right;
+        for (const auto& op : opsOf<gpiop::CharStringAt>(makemetafile(*state, targetGeometry(500, 150, 1))))
+            if (op.at.x > PlotState::ptl2.x && op.attrs.charAngle.x != 0) right.push_back(op);
+        std::sort(right.begin(), right.end(), [](const auto& a, const auto& b) { return a.at.y < b.at.y; });
+        QStringList found;
+        for (const auto& op : right)
+            found << QString::fromStdString(op.text);
+        QCOMPARE(found, numbers);
+    }
+
     void equalValuesSpanTheDecadeAbove_data() {
         QTest::addColumn<int>("ylog");
         QTest::addColumn<double>("ymin1");
