@@ -5,7 +5,6 @@
 #include "plot/render/grid_axis.h"
 #include "plot/render/log_ticks.h"
 #include "plot/render/page_math.h"
-#include "plot/render/right_axis.h"
 #include "plot/render/right_axis_sets.h"
 #include "plot/render/tick_label.h"
 #include "plot/render/time_axis.h"
@@ -135,27 +134,38 @@ struct SideNumbers {
 };
 
 // Numbers beside the frame at the Y lines, ending (right = false) or starting (right = true) a gap
-// from it.
+// from it. A column wider than the page leaves it there is drawn smaller, in one size, to fit.
 SideNumbers drawSideNumbers(HPS hps, const std::vector<AxisLine>& lines,
                             const std::vector<std::string>& labels, const SIZEF& box, double gapX,
                             bool right) {
-    const double capital = capitalHeight(box);
     std::vector<AxisLine> labelled = lines;
     for (size_t i = 0; i < labelled.size(); ++i)
         labelled[i].label = labels[i];
     // Numbers one above the other need a capital's height between them.
-    const std::vector<double> heights(lines.size(), capital);
-    const std::vector<bool> kept = keptLabels(labelled, heights, capital);
+    const std::vector<double> heights(lines.size(), capitalHeight(box));
+    const std::vector<bool> kept = keptLabels(labelled, heights, capitalHeight(box));
+    double widest = 0;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (kept[i]) widest = std::max(widest, textAdvance(labels[i], box));
+    const double room = right ? hps->recording.page.cx - PlotState::ptl2.x - gapX : PlotState::ptl.x - gapX;
+    SIZEF fitted = box;
+    if (widest > room && room > 0) {
+        const double shrink = room / widest;
+        fitted = {static_cast<FIXED>(box.cx * shrink), static_cast<FIXED>(box.cy * shrink)};
+        GpiSetCharBox(hps, fitted);
+    }
+    const double capital = capitalHeight(fitted);
     SideNumbers column;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!kept[i]) continue;
-        const double width = textAdvance(labels[i], box);
+        const double width = textAdvance(labels[i], fitted);
         column.widest = std::max(column.widest, width);
         const double x = right ? PlotState::ptl2.x + gapX : PlotState::ptl.x - gapX - width;
         const double baseline = std::round(lines[i].page - capital / 2);
         column.lowest = std::min(column.lowest, baseline);
         drawText(hps, labels[i], x, baseline);
     }
+    if (fitted != box) GpiSetCharBox(hps, box);
     return column;
 }
 
@@ -172,26 +182,15 @@ std::vector<AxisLine> timeLines(const PlotState& state, const TimeTicks& ticks) 
     return lines;
 }
 
-// The right axis of its own beside a logarithmic or decibel left axis, at its own heights.
+// The right axis of its own beside a logarithmic or decibel left axis, numbered as the left one
+// is, at its own heights.
 std::vector<AxisLine> ownRightLines(const PlotState& state, const RendererStatics& statics) {
-    std::vector<AxisLine> lines;
-    const bool log = rightAxisKind(state) == RightAxisKind::Log;
-    if (log ? !(statics.rightLogScale > 0) : !(state.yscale1 > 0)) return lines;
-    long ordinal = 0;
-    for (const RightAxisTick& tick : rightAxisTicks(state)) {
-        const double y =
-            log ? (std::log10(tick.value) - std::log10(state.ymin1)) / statics.rightLogScale * kFrameHeight
-                : (tick.value - state.ymin1) * state.yscale1;
-        // A limit held in single precision lies a hair off its tick: within half a unit is on the edge.
-        const double at = y + PlotState::ptl.y;
-        if (!(at >= PlotState::ptl.y - 0.5 && at <= PlotState::ptl2.y + 0.5)) continue;
-        const auto page =
-            static_cast<std::int32_t>(std::clamp<long>(std::lround(at), PlotState::ptl.y, PlotState::ptl2.y));
-        // A zoomed view thins by the tick's place on the axis, so that a pan keeps the same ones.
-        const long place = tick.major ? ordinal++ : 0;
-        lines.push_back({tick.value, page, tick.major, tick.label, state.zoomedView ? tick.steps : place});
-    }
-    return lines;
+    const GridAxis axis = y2GridAxis(state);
+    if (axis.logarithmic ? !(statics.rightLogScale > 0) : !(state.yscale1 > 0)) return {};
+    // A limit held in single precision lies a hair off its line, which stays on the frame's edge.
+    return axisLines(axis, state.labl_cnvt, 0, [&](double v) {
+        return std::clamp(gridY2(state, statics, v), PlotState::ptl.y, PlotState::ptl2.y);
+    });
 }
 
 // Short ticks inside the frame's right edge at the lines of the right axis of its own.

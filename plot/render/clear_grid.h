@@ -33,8 +33,9 @@ std::vector<AxisLine> clearY1Lines(const PlotState& state, const RendererStatics
 
 // The right-axis numbers at the Y1 lines beside a linear left axis, as the classic style numbers
 // them; one per line, empty where a line gets none. Beside a logarithmic or decibel left axis the
-// right axis has a scale of its own (right_axis.h): short ticks inside the frame's right edge and
-// its numbers beside them, thinned as the others.
+// right axis has a scale of its own (right_axis_sets.h): short ticks inside the frame's right edge
+// (shorter at a logarithmic axis's minor lines) and its numbers beside them, made and thinned as
+// the Y1 numbers are.
 std::vector<std::string> rightAxisNumbers(const PlotState& state, const std::vector<AxisLine>& lines);
 
 // Space from the frame that the numbers take, page units, for the captions to stand beyond.

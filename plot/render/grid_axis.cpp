@@ -1,6 +1,7 @@
 #include "plot/render/grid_axis.h"
 
 #include "plot/render/page_math.h"
+#include "plot/render/right_axis_sets.h"
 
 #include <cmath>
 
@@ -29,6 +30,16 @@ GridAxis xGridAxis(const PlotState& state) {
 GridAxis y1GridAxis(const PlotState& state) {
     return onWholeSteps(
         {state, state.ymin, state.ymax, state.ygrid, state.ylog == IDM_Y_LOG, state.ylog == IDM_Y_DB});
+}
+
+GridAxis y2GridAxis(const PlotState& state) {
+    const RightAxisKind kind = rightAxisKind(state);
+    return {state,
+            state.ymin1,
+            state.ymax1,
+            state.ygrid1,
+            kind == RightAxisKind::Log,
+            kind == RightAxisKind::Decibel};
 }
 
 // Lines of a pass: floor((max - min) / step) + 1 with no tolerance, so a quotient that single
@@ -87,4 +98,12 @@ std::int32_t gridY(const PlotState& state, const RendererStatics& statics, doubl
         return truncateToPage((std::log10(v) - std::log10(state.ymin)) / statics.log_yscale * kFrameHeight +
                               PlotState::ptl.y);
     return truncateToPage((v - state.ymin) * state.yscale + PlotState::ptl.y);
+}
+
+std::int32_t gridY2(const PlotState& state, const RendererStatics& statics, double v) {
+    if (rightAxisKind(state) == RightAxisKind::Log)
+        return truncateToPage((std::log10(v) - std::log10(state.ymin1)) / statics.rightLogScale *
+                                  kFrameHeight +
+                              PlotState::ptl.y);
+    return truncateToPage((v - state.ymin1) * state.yscale1 + PlotState::ptl.y);
 }

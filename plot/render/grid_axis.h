@@ -22,6 +22,9 @@ struct GridAxis {
 
 GridAxis xGridAxis(const PlotState& state);
 GridAxis y1GridAxis(const PlotState& state);
+// The right axis from ymin1 to ymax1 in steps of ygrid1, logarithmic or decibel as it has a scale of
+// its own (right_axis_sets.h).
+GridAxis y2GridAxis(const PlotState& state);
 
 // Lines of a pass: floor((max - min) / step) + 1 with no tolerance, so a quotient that single
 // precision leaves just below a whole number loses its last line. 0 when the axis cannot be gridded.
@@ -45,3 +48,5 @@ std::optional<long> wholeStepsOf(const GridAxis& axis, int k);
 // Page coordinates of an X or Y1 grid value.
 std::int32_t gridX(const PlotState& state, const RendererStatics& statics, double v);
 std::int32_t gridY(const PlotState& state, const RendererStatics& statics, double v);
+// Page coordinate of a Y2 value (on a decibel axis in decibels), by the right axis's kind and scale.
+std::int32_t gridY2(const PlotState& state, const RendererStatics& statics, double v);

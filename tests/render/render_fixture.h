@@ -1,6 +1,7 @@
 // Plot states for renderer tests and look-ups in the recorded operations.
 #pragma once
 
+#include "platform/gpi/PlotFont.h"
 #include "platform/gpi/Recording.h"
 #include "plot/PlotState.h"
 
@@ -53,6 +54,24 @@ template <typename Op> std::vector<size_t> indicesOf(const Recording& r) {
 
 inline const GpiAttrs& attrsOf(const GpiOp& op) {
     return std::visit([](const auto& o) -> const GpiAttrs& { return o.attrs; }, op);
+}
+
+// The page rectangle a text covers, from its font's ascender to its descender, level or upright.
+struct TextArea {
+    double left, bottom, right, top;
+    // Whether the two overlap; texts that only touch do not meet.
+    bool meets(const TextArea& o) const {
+        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+    }
+};
+inline TextArea areaOf(const gpiop::CharStringAt& op) {
+    const double em = op.attrs.charBox.cy / 65536.0;
+    const double advance = plotTextAdvance(op.text) * (op.attrs.charBox.cx / 65536.0) / 1000.0;
+    const double up = kPlotFontAscender * em / 1000.0, down = kPlotFontDescender * em / 1000.0;
+    const double x = op.at.x, y = op.at.y;
+    if (op.attrs.charAngle.x != 0 || op.attrs.charAngle.y == 0) return {x, y - down, x + advance, y + up};
+    if (op.attrs.charAngle.y > 0) return {x - up, y, x + down, y + advance}; // reading upwards
+    return {x - down, y - advance, x + up, y};                               // reading downwards
 }
 
 } // namespace render_test

@@ -5,9 +5,12 @@
 #include "platform/gpi/PlotFont.h"
 #include "plot/MessageSink.h"
 #include "plot/reader/DataReader.h"
+#include "plot/render/autoscale.h"
 #include "plot/render/clear_grid.h"
 #include "plot/render/curves.h"
 #include "plot/render/makemetafile.h"
+#include "plot/table/TablePlot.h"
+#include "plot/table/TableReader.h"
 #include "plot/window/core/PlotPreparation.h"
 #include "render_fixture.h"
 
@@ -54,25 +57,8 @@ DrawnSize drawnSize(const gpiop::CharStringAt& op, const TargetGeometry& target)
             op.attrs.charBox.cy / 65536.0 * (up ? target.pixelsX : target.pixelsY)};
 }
 
-// The page rectangle a text covers, from its font's ascender to its descender.
-struct Area {
-    double left, bottom, right, top;
-    bool meets(const Area& o) const {
-        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
-    }
-};
-Area areaOf(const gpiop::CharStringAt& op) {
-    const double em = op.attrs.charBox.cy / 65536.0;
-    const double advance = plotTextAdvance(op.text) * (op.attrs.charBox.cx / 65536.0) / 1000.0;
-    const double up = kPlotFontAscender * em / 1000.0, down = kPlotFontDescender * em / 1000.0;
-    const double x = op.at.x, y = op.at.y;
-    if (!upright(op.attrs)) return {x, y - down, x + advance, y + up};
-    if (op.attrs.charAngle.y > 0) return {x - up, y, x + down, y + advance}; // reading upwards
-    return {x - down, y - advance, x + up, y};                               // reading downwards
-}
-
 // Whether a text crosses one of the frame's edges.
-bool crossesFrame(const Area& a) {
+bool crossesFrame(const TextArea& a) {
     const auto across = [](double lo, double hi, double at) { return lo < at && at < hi; };
     const bool besideX = a.top > PlotState::ptl.y && a.bottom < PlotState::ptl2.y;
     const bool besideY = a.right > PlotState::ptl.x && a.left < PlotState::ptl2.x;
@@ -80,6 +66,26 @@ bool crossesFrame(const Area& a) {
             (across(a.left, a.right, PlotState::ptl.x) || across(a.left, a.right, PlotState::ptl2.x))) ||
            (besideY &&
             (across(a.bottom, a.top, PlotState::ptl.y) || across(a.bottom, a.top, PlotState::ptl2.y)));
+}
+
+// Why the texts do not each stand on the page, clear of the frame and of every other; empty when
+// they do.
+QString textsApart(const std::vector<gpiop::CharStringAt>& texts, const SIZEL& page) {
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const TextArea a = areaOf(texts[i]);
+        const QString text = QString::fromStdString(texts[i].text);
+        // Texts start at whole page units: half a unit over an edge is the rounding of the start.
+        if (a.left < -0.5 || a.right > page.cx + 0.5 || a.bottom < -0.5 || a.top > page.cy + 0.5)
+            return QString("%1 at %2, %3 leaves the page").arg(text).arg(texts[i].at.x).arg(texts[i].at.y);
+        if (crossesFrame(a)) return text + " crosses the frame";
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            if (a.meets(areaOf(texts[j])))
+                return QString("%1 at %3 meets %2 at %4")
+                    .arg(text, texts[j].text.c_str())
+                    .arg(texts[i].at.y)
+                    .arg(texts[j].at.y);
+    }
+    return {};
 }
 
 // The vertical grid lines of a recording in `color`, as their page x.
@@ -305,15 +311,55 @@ class TestClearStyle : public QObject {
         for (const auto& op : opsOf<gpiop::CharStringAt>(r))
             if (op.text != state->anno_msg[0]) texts.push_back(op);
         QVERIFY(texts.size() > 10);
-        for (size_t i = 0; i < texts.size(); ++i) {
-            QVERIFY2(!crossesFrame(areaOf(texts[i])), texts[i].text.c_str());
-            for (size_t j = i + 1; j < texts.size(); ++j)
-                QVERIFY2(!areaOf(texts[i]).meets(areaOf(texts[j])),
-                         qPrintable(QString("%1 at %3 meets %2 at %4")
-                                        .arg(texts[i].text.c_str(), texts[j].text.c_str())
-                                        .arg(texts[i].at.y)
-                                        .arg(texts[j].at.y)));
-        }
+        const QString fault = textsApart(texts, r.page);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // Numbers too wide for the side of the page beside the frame are drawn smaller and stay on it,
+    // clear of the frame and of each other: a table's long values, scientific labels of a
+    // logarithmic axis, on the left and on a right axis of either kind.
+    void wideNumbersStayOnThePage_data() {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<int>("ylog");
+        QTest::addColumn<int>("labels");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        const QString wide = "x,y,r\n1,123456.781,2\n2,123457.250,3\n3,123458.500,4\n";
+        const QString wideRight = "x,y,r\n1,1,123456.781\n2,10,123457.250\n3,100,123458.500\n";
+        const QString decades = "x,y,r\n1,1,0.01\n2,10,0.1\n3,100,1\n";
+        const int autoLabels = IDM_LABEL_AUTO, scientific = IDM_LABEL_SCI;
+        QTest::newRow("long values") << wide << int(IDM_Y_LINEAR) << autoLabels << 500 << 375;
+        QTest::newRow("long values, small window") << "x,y\n1,123456.781\n2,123457.250\n3,123458.500\n"
+                                                   << int(IDM_Y_LINEAR) << autoLabels << 320 << 240;
+        QTest::newRow("long right values") << wideRight << int(IDM_Y_LINEAR) << autoLabels << 500 << 375;
+        QTest::newRow("long right values, decibel") << wideRight << int(IDM_Y_DB) << autoLabels << 500 << 375;
+        QTest::newRow("long right values, logarithmic")
+            << wideRight << int(IDM_Y_LOG) << autoLabels << 500 << 375;
+        QTest::newRow("scientific, logarithmic") << decades << int(IDM_Y_LOG) << scientific << 500 << 375;
+        QTest::newRow("scientific, large window") << decades << int(IDM_Y_LOG) << scientific << 1600 << 1000;
+    }
+    void wideNumbersStayOnThePage() {
+        QFETCH(QString, rows);
+        QFETCH(int, ylog);
+        QFETCH(int, labels);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        TableOptions options;
+        if (rows.startsWith("x,y,r")) options.rightAxis = {"r"};
+        auto state = std::make_unique<PlotState>();
+        state->table = makeTablePlot(std::move(readTable(rows.toStdString(), options).table));
+        state->style = PlotStyle::Clear;
+        state->ylog = ylog;
+        state->labl_cnvt = labels;
+        std::strcpy(state->label[1], "Pressure");
+        std::strcpy(state->label[3], "Flow");
+        RecordingSink sink;
+        autoscale(*state, sink);
+        const Recording r = makemetafile(*state, targetGeometry(width, height, 1));
+        const std::vector<gpiop::CharStringAt> texts = opsOf<gpiop::CharStringAt>(r);
+        QVERIFY(texts.size() > 10);
+        const QString fault = textsApart(texts, r.page);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // Numbers that would touch are thinned to every second, fifth or tenth line, never more.

@@ -24,6 +24,7 @@
 using namespace render_test;
 
 Q_DECLARE_METATYPE(PlotStyle)
+Q_DECLARE_METATYPE(std::vector<double>)
 
 namespace {
 
@@ -37,14 +38,14 @@ std::unique_ptr<PlotState> classicState(const std::vector<std::vector<float>>& r
 }
 
 // The same as a table: columns "left" and "r1", "r2", ... on the right axis.
-std::unique_ptr<PlotState> tableState(const std::vector<std::vector<float>>& right) {
+std::unique_ptr<PlotState> tableState(const std::vector<std::vector<float>>& right,
+                                      const std::vector<double>& left = {1, 10, 100}) {
     std::string text = "x,left";
     TableOptions options;
     for (std::size_t j = 0; j < right.size(); ++j) {
         options.rightAxis.push_back(std::string("r").append(std::to_string(j + 1)));
         text.append(",").append(options.rightAxis.back());
     }
-    const double left[] = {1, 10, 100};
     for (int i = 0; i < 3; ++i) {
         text.append("\n").append(std::to_string(i + 1)).append(",").append(std::to_string(left[i]));
         for (const std::vector<float>& values : right)
@@ -92,6 +93,17 @@ Numbers rightAxisNumbers(const Recording& picture) {
     Numbers numbers;
     for (const auto& op : opsOf<gpiop::CharStringAt>(picture))
         if (op.at.x == kRightNumbersX) numbers.emplace_back(op.text, op.at.y + kBaselineDrop);
+    return numbers;
+}
+
+// The Y1 numbers, from the foot of the frame up: level texts left of the frame beside it (a Y
+// caption with no room there stands above it).
+std::vector<std::string> leftAxisNumbers(const Recording& picture) {
+    std::vector<std::string> numbers;
+    for (const auto& op : opsOf<gpiop::CharStringAt>(picture))
+        if (op.at.x < PlotState::ptl.x && op.at.y > PlotState::ptl.y - 8 && op.at.y < PlotState::ptl2.y &&
+            op.attrs.charAngle.y == 0)
+            numbers.push_back(op.text);
     return numbers;
 }
 
@@ -153,6 +165,41 @@ class TestRightAxis : public QObject {
         for (const auto& op : opsOf<gpiop::CharStringAt>(picture))
             if (op.attrs.charAngle.x == 0 && op.attrs.charAngle.y == -1) downwards.push_back(op.text);
         QCOMPARE(downwards, ylog == IDM_Y_DB ? std::vector<std::string>{"dB"} : std::vector<std::string>{});
+    }
+
+    // A right axis of its own on the left axis's scale is numbered as the left one, in every label
+    // format: decibels with the decimals of their step, decades in scientific or fixed notation.
+    void numbersAlikeOnBothSides_data() {
+        QTest::addColumn<int>("ylog");
+        QTest::addColumn<int>("labels");
+        QTest::addColumn<std::vector<double>>("values");
+        const std::vector<double> decades{0.01, 1, 100}, tenths{1, 1.1, 1.25};
+        QTest::newRow("logarithmic") << int(IDM_Y_LOG) << int(IDM_LABEL_AUTO) << decades;
+        QTest::newRow("logarithmic, scientific") << int(IDM_Y_LOG) << int(IDM_LABEL_SCI) << decades;
+        QTest::newRow("logarithmic, fixed") << int(IDM_Y_LOG) << int(IDM_LABEL_FIXED) << decades;
+        QTest::newRow("decibel") << int(IDM_Y_DB) << int(IDM_LABEL_AUTO) << tenths;
+        QTest::newRow("decibel, scientific") << int(IDM_Y_DB) << int(IDM_LABEL_SCI) << tenths;
+    }
+    void numbersAlikeOnBothSides() {
+        QFETCH(int, ylog);
+        QFETCH(int, labels);
+        QFETCH(std::vector<double>, values);
+        const std::vector<float> right(values.begin(), values.end());
+        auto state = tableState({right}, values);
+        state->ylog = ylog;
+        state->style = PlotStyle::Clear;
+        state->legend = LegendChoice::Hidden;
+        state->labl_cnvt = labels;
+        RecordingSink sink;
+        autoscale(*state, sink);
+        QCOMPARE(state->ymin1, state->ymin);
+        QCOMPARE(state->ymax1, state->ymax);
+        const Recording picture = makemetafile(*state);
+        std::vector<std::string> rightTexts;
+        for (const auto& [text, height] : rightAxisNumbers(picture))
+            rightTexts.push_back(text);
+        QVERIFY(rightTexts.size() >= 3);
+        QCOMPARE(rightTexts, leftAxisNumbers(picture));
     }
 
     // Right-axis values all equal give no range to scale: the axis spans the decade above them.
