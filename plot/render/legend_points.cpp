@@ -2,6 +2,7 @@
 
 #include "plot/render/placement.h"
 #include "plot/render/polar.h"
+#include "plot/render/polar_series.h"
 #include "plot/render/table_curves.h"
 #include "plot/table/TablePlot.h"
 
@@ -51,10 +52,6 @@ void forEachPolarTableSet(const PlotState& state, const PolarPlacement& placemen
         if (sets[j].axis == 0) visit(static_cast<int>(j), 0);
 }
 
-// A polar curve has no summary that picks its points by page column: a set's rows are looked at
-// with a stride that keeps their count near this, which tells a crowded corner from an empty one.
-constexpr std::size_t kPolarRowsLookedAt = 20000;
-
 // Counts what a curve covers in each box: its points, and its lines at a point every kStep page
 // units, so that a line crossing a box counts there though none of its points lies inside.
 class Coverage {
@@ -94,38 +91,32 @@ class Coverage {
     bool m_joined = false; // a line joins the next point to m_last
 };
 
+// The curve pass asks every series for one column per page unit; a polar one cuts sectors that
+// wide at its farthest point.
+void coverSeries(const SeriesSource& series, Coverage& coverage) {
+    for (const PagePoint& p : series.line(PlotState::ptl.x, PlotState::ptl2.x, PlotState::xwidth)) {
+        if (std::isnan(p.x))
+            coverage.gap();
+        else
+            coverage.point(p.x, p.y);
+    }
+    coverage.gap();
+}
+
 void coverTablePolar(const PlotState& state, const RendererStatics& statics, Coverage& coverage) {
     const PolarPlacement placement = polarPlacement(state, statics);
-    const TablePlot& plot = *state.table;
-    const std::span<const double> xs = plot.x();
     forEachPolarTableSet(state, placement, [&](int place, int) {
-        const std::span<const double> ys = plot.y(plot.sets[static_cast<std::size_t>(place)]);
-        const std::size_t stride = std::max<std::size_t>(1, ys.size() / kPolarRowsLookedAt);
-        for (std::size_t i = 0; i < ys.size(); i += stride) {
-            const PagePoint p = placement.place(xs.empty() ? static_cast<double>(i) : xs[i], ys[i]);
-            if (std::isfinite(p.x) && std::isfinite(p.y))
-                coverage.point(p.x, p.y);
-            else
-                coverage.gap();
-        }
-        coverage.gap();
+        coverSeries(*polarTableSeries(state.table, static_cast<std::size_t>(place), placement), coverage);
     });
 }
 
 void coverTable(const PlotState& state, const RendererStatics& statics, Coverage& coverage) {
     const TableAxes axes = tableAxes(state, statics, scaleFactors(state));
     forEachTableSet(state, axes, [&](int place, int axis) {
-        const auto series = tableSeries(state.table, static_cast<std::size_t>(place), axes.x, axes.y(axis));
-        for (const PagePoint& p : series->line(PlotState::ptl.x, PlotState::ptl2.x, PlotState::xwidth)) {
-            if (std::isnan(p.x))
-                coverage.gap();
-            else
-                coverage.point(p.x, p.y);
-        }
-        coverage.gap();
+        coverSeries(*tableSeries(state.table, static_cast<std::size_t>(place), axes.x, axes.y(axis)),
+                    coverage);
     });
 }
-
 } // namespace
 
 std::vector<DrawnSet> drawnSets(const PlotState& state) {

@@ -28,6 +28,6 @@ std::vector<DrawnSet> drawnSets(const PlotState& state);
 // For each box (page units, edges included), how much of the sets the picture draws inside
 // it: the points, and while the lines are drawn a point every 2 page units along them. A classic
 // set gives its placed points; a table set the points of its curve at one column per page unit,
-// picked from its min/max summary however many rows the table has, or on a polar plot, which has no
-// summary, its rows at a stride that looks at about 20000 of them.
+// picked from its min/max summary however many rows the table has, or on a polar plot those of its
+// curve thinned by sectors around the centre (polar_series.h).
 std::vector<long> drawnPointsIn(const PlotState& state, std::span<const RECTL> boxes);

@@ -7,7 +7,6 @@
 #include "plot/table/TablePlot.h"
 
 #include <cmath>
-#include <span>
 
 namespace {
 
@@ -64,12 +63,8 @@ std::vector<bool> leftOutSets(const PlotState& state) {
 }
 
 // Whether any point of the set has both values, so that the classic pass would place one.
-bool hasPoint(const TablePlot& plot, const TableSet& set) {
-    const std::span<const double> xs = plot.x();
-    const std::span<const double> ys = plot.y(set);
-    for (std::size_t i = 0; i < ys.size(); ++i)
-        if (!std::isnan(ys[i]) && (xs.empty() || !std::isnan(xs[i]))) return true;
-    return false;
+bool hasPoint(const TableSet& set) {
+    return set.summary->extremes().has_value();
 }
 
 void setCurveAttributes(const PlotState& state, HPS hps, int place, bool right) {
@@ -118,7 +113,7 @@ void drawTablePolarCurves(PlotState& state, const RendererStatics& statics, HPS 
     const auto& sets = state.table->sets;
     for (std::size_t j = 0; j < sets.size(); ++j) {
         if (sets[j].axis != 0) continue;
-        if (hasPoint(*state.table, sets[j])) state.yscale = placement.scale;
+        if (hasPoint(sets[j])) state.yscale = placement.scale;
         setCurveAttributes(state, hps, static_cast<int>(j), false);
         if (state.isSetHidden(j)) continue;
         GpiSeries(hps, polarTableSeries(state.table, j, placement), whole, state.line_vis == IDM_LINE_RESTORE,

@@ -4,7 +4,10 @@
 #include "plot/render/autoscale.h"
 #include "plot/render/curves.h"
 #include "plot/render/legend.h"
+#include "plot/render/legend_points.h"
 #include "plot/render/makemetafile.h"
+#include "plot/render/mapping.h"
+#include "plot/render/polar.h"
 #include "plot/table/TablePlot.h"
 #include "plot/table/TableReader.h"
 #include "render_fixture.h"
@@ -231,6 +234,26 @@ class TestLegend : public QObject {
         QVERIFY(opsInColour(shown, curveColor(state->line_color, 0)) > 0);
         QCOMPARE(opsOf<gpiop::PolyFillet>(hidden), opsOf<gpiop::PolyFillet>(shown));
         QCOMPARE(opsOf<gpiop::PolyLineDisjoint>(hidden), opsOf<gpiop::PolyLineDisjoint>(shown));
+    }
+
+    // A polar table's points are counted where its thinned curve draws them: a lone far point between
+    // rows a fixed stride would step over still counts in its box.
+    void aPolarTableCountsTheCurveItDraws() {
+        constexpr int kRows = 40001, kFar = 20001;
+        std::string text = "angle,radius\n";
+        for (int i = 0; i < kRows; ++i)
+            text.append(std::to_string(i % 360)).append(i == kFar ? ",10\n" : ",1\n");
+        auto state = std::make_unique<PlotState>();
+        state->table = makeTablePlot(std::move(readTable(text, {}).table));
+        state->ylog = IDM_POLAR_CCW;
+        RecordingSink sink;
+        autoscale(*state, sink);
+        RendererStatics statics;
+        setMappingStatics(*state, statics);
+        const PagePoint far = polarPlacement(*state, statics).place(kFar % 360, 10);
+        const auto x = static_cast<std::int32_t>(far.x), y = static_cast<std::int32_t>(far.y);
+        const RECTL box{x - 3, y - 3, x + 3, y + 3};
+        QVERIFY(drawnPointsIn(*state, std::span(&box, 1)).front() > 0);
     }
 
     void sampleDrawsTheSetAsItsCurve() {
