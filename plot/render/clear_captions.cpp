@@ -35,13 +35,14 @@ std::string captionText(const char* text) {
     return std::string(text ? text : "", static_cast<size_t>(textLength(text)));
 }
 
-} // namespace
-
+// The caption an axis shows: `caption`, and " (dB)" after it (or "dB" alone) on a decibel axis.
 std::string axisCaption(const char* caption, bool decibel) {
     std::string text = captionText(caption);
     if (!decibel) return text;
     return text.empty() ? "dB" : text + " (dB)";
 }
+
+} // namespace
 
 double drawClearCaptions(const PlotState& state, HPS hps, const TargetGeometry& target,
                          const GridMargins& margins) {

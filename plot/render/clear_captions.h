@@ -12,11 +12,6 @@
 #include "plot/render/clear_grid.h"
 #include "plot/render/target_geometry.h"
 
-#include <string>
-
-// The caption an axis shows: `caption`, and " (dB)" after it (or "dB" alone) on a decibel axis.
-std::string axisCaption(const char* caption, bool decibel);
-
 // Returns the page height of the lowest point of the X caption's letters (or of the X numbers
 // without a caption), for a note to go below.
 double drawClearCaptions(const PlotState& state, HPS hps, const TargetGeometry& target,

@@ -206,8 +206,8 @@ void drawRightTicks(HPS hps, const std::vector<AxisLine>& lines, const TargetGeo
     GpiPolyLineDisjoint(hps, static_cast<long>(points.size()), points.data());
 }
 
-} // namespace
-
+// The lines of the X and the Y1 axis, in increasing value; none for an axis that cannot be gridded.
+// A time axis has a line at every calendar tick (plot/time/TimeTicks.h), numbered with its label.
 std::vector<AxisLine> clearXLines(const PlotState& state, const RendererStatics& statics) {
     if (state.isTimeAxis()) return timeLines(state, timeTicks(state.xmin, state.xmax, state.time_zone));
     return axisLines(xGridAxis(state), state.labl_cnvt, state.x_plot_modulus,
@@ -219,25 +219,21 @@ std::vector<AxisLine> clearY1Lines(const PlotState& state, const RendererStatics
                      [&](double v) { return gridY(state, statics, v); });
 }
 
+// The right-axis numbers at the Y1 lines beside a linear left axis, as the classic style numbers
+// them; one per line, empty where a line gets none.
 std::vector<std::string> rightAxisNumbers(const PlotState& state, const std::vector<AxisLine>& lines) {
     std::vector<std::string> numbers(lines.size());
     if (state.rt_axis == 0 || rightAxisHasOwnScale(state)) return numbers;
-    const LabelDigits digits =
-        state.exactScale()
-            ? labelDigits(state.ymin1, state.ymin1 + static_cast<double>(lines.size()) * state.ygrid1,
-                          state.ygrid1)
-            : LabelDigits{};
     for (size_t k = 0; k < lines.size(); ++k) {
-        // The number of the right axis that lands at the line's height, as the classic style has it.
-        const double right = state.zoomedView && state.ygrid != 0
-                                 ? state.ymin1 + (lines[k].value - state.ymin) / state.ygrid * state.ygrid1
-                                 : state.ymin1 + static_cast<double>(k) * state.ygrid1;
-        const double value = labelledGridValue(right, state.ygrid1);
-        if (state.labl_cnvt == IDM_LABEL_AUTO) numbers[k] = plainNumber(value, state.ygrid1);
-        if (numbers[k].empty()) numbers[k] = formatLabel(state.labl_cnvt, value, digits);
+        const RightNumber right =
+            rightNumberAt(state, lines[k].value, static_cast<int>(k), static_cast<int>(lines.size()));
+        if (state.labl_cnvt == IDM_LABEL_AUTO) numbers[k] = plainNumber(right.value, state.ygrid1);
+        if (numbers[k].empty()) numbers[k] = formatLabel(state.labl_cnvt, right.value, right.digits);
     }
     return numbers;
 }
+
+} // namespace
 
 int thinningStride(const std::vector<double>& centre, const std::vector<double>& extent,
                    const std::vector<long>& anchor, double gap) {

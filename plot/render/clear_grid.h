@@ -26,18 +26,6 @@ struct AxisLine {
     long anchor = 0;       // thinning keeps the numbers whose anchor is a multiple of the stride
 };
 
-// The lines of the X and the Y1 axis, in increasing value; none for an axis that cannot be gridded.
-// A time axis has a line at every calendar tick (plot/time/TimeTicks.h), numbered with its label.
-std::vector<AxisLine> clearXLines(const PlotState& state, const RendererStatics& statics);
-std::vector<AxisLine> clearY1Lines(const PlotState& state, const RendererStatics& statics);
-
-// The right-axis numbers at the Y1 lines beside a linear left axis, as the classic style numbers
-// them; one per line, empty where a line gets none. Beside a logarithmic or decibel left axis the
-// right axis has a scale of its own (right_axis_sets.h): short ticks inside the frame's right edge
-// (shorter at a logarithmic axis's minor lines) and its numbers beside them, made and thinned as
-// the Y1 numbers are.
-std::vector<std::string> rightAxisNumbers(const PlotState& state, const std::vector<AxisLine>& lines);
-
 // Space from the frame that the numbers take, page units, for the captions to stand beyond.
 struct GridMargins {
     double left = 0;   // Y1 numbers and their gap
@@ -54,8 +42,11 @@ int thinningStride(const std::vector<double>& centre, const std::vector<double>&
 // scale values set on entry.
 void drawClearGridLines(const PlotState& state, const RendererStatics& statics, HPS hps);
 
-// The numbers in black, over the curves, with the right axis's short ticks; reads the label
-// options besides.
+// The numbers in black, over the curves; reads the label options besides. Beside a linear left
+// axis the right-axis numbers stand at the Y1 lines, as the classic style numbers them; beside a
+// logarithmic or decibel one the right axis has a scale of its own (right_axis_sets.h): short
+// ticks inside the frame's right edge (shorter at a logarithmic axis's minor lines) and its numbers
+// beside them, made and thinned as the Y1 numbers are.
 GridMargins drawClearNumbers(const PlotState& state, const RendererStatics& statics, HPS hps,
                              const TargetGeometry& target);
 

@@ -1,7 +1,6 @@
 #include "plot/render/grid.h"
 
 #include "plot/render/grid_axis.h"
-#include "plot/render/right_axis_sets.h"
 #include "plot/render/tick_label.h"
 #include "plot/render/time_axis.h"
 
@@ -51,20 +50,10 @@ void drawY1Pass(const PlotState& state, RendererStatics& statics, HPS hps) {
         statics.pix_offs = wholeUnitsOf(label.size() * 0.5 + 0.3, statics.sizebox.cx);
         drawLabel(statics, hps, label, {PlotState::ptl.x - statics.pix_offs, y - baselineDrop});
 
-        if (state.rt_axis != 0 && !rightAxisHasOwnScale(state)) {
-            // The Y2 numbers stand at the Y1 lines; yscale1 places the Y2 data to match them. They
-            // stay in double: near the float limit a float sum would print as "inf".
-            // In a zoomed view the lines start at a whole step, so the Y2 value is the one that
-            // lands at the line's height.
-            const double right = state.zoomedView && state.ygrid != 0
-                                     ? state.ymin1 + (statics.tmp - state.ymin) / state.ygrid * state.ygrid1
-                                     : state.ymin1 + k * state.ygrid1;
-            const LabelDigits digits =
-                state.exactScale()
-                    ? labelDigits(state.ymin1, state.ymin1 + lines * state.ygrid1, state.ygrid1)
-                    : LabelDigits{};
-            drawLabel(statics, hps,
-                      formatLabel(state.labl_cnvt, labelledGridValue(right, state.ygrid1), digits),
+        if (state.rt_axis != 0) {
+            // The Y2 numbers stand at the Y1 lines.
+            const RightNumber right = rightNumberAt(state, statics.tmp, k, lines);
+            drawLabel(statics, hps, formatLabel(state.labl_cnvt, right.value, right.digits),
                       {statics.ptarray[2 * k + 1].x, y - baselineDrop});
         }
     }

@@ -85,6 +85,18 @@ std::optional<long> wholeStepsOf(const GridAxis& axis, int k) {
     return static_cast<long>(whole);
 }
 
+RightNumber rightNumberAt(const PlotState& state, double line, int k, int lines) {
+    // In a zoomed view the lines start at a whole step, so the Y2 value is the one that lands at the
+    // line's height; yscale1 places the Y2 data to match.
+    const double right = state.zoomedView && state.ygrid != 0
+                             ? state.ymin1 + (line - state.ymin) / state.ygrid * state.ygrid1
+                             : state.ymin1 + k * state.ygrid1;
+    const LabelDigits digits =
+        state.exactScale() ? labelDigits(state.ymin1, state.ymin1 + lines * state.ygrid1, state.ygrid1)
+                           : LabelDigits{};
+    return {labelledGridValue(right, state.ygrid1), digits};
+}
+
 std::int32_t gridX(const PlotState& state, const RendererStatics& statics, double v) {
     if (state.xlog == IDM_X_LOG)
         return truncateToPage((std::log10(v) - std::log10(state.xmin)) / statics.log_xscale *

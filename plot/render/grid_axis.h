@@ -45,6 +45,15 @@ double labelValue(const GridAxis& axis, double value);
 // far from zero holds too few digits to tell.
 std::optional<long> wholeStepsOf(const GridAxis& axis, int k);
 
+// The right-axis number beside a linear left axis at Y1 line k of `lines`, whose grid value is
+// `line`: the Y2 value that lands at the line's height, as it is numbered, and the digits it is
+// written with. Held in double: near the float limit a float sum would print as "inf".
+struct RightNumber {
+    double value;
+    LabelDigits digits;
+};
+RightNumber rightNumberAt(const PlotState& state, double line, int k, int lines);
+
 // Page coordinates of an X or Y1 grid value.
 std::int32_t gridX(const PlotState& state, const RendererStatics& statics, double v);
 std::int32_t gridY(const PlotState& state, const RendererStatics& statics, double v);

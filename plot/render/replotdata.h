@@ -4,8 +4,9 @@
 // Drawing order: text and marker set-up, scale factors, curves, grid attributes, then either the
 // polar grid with its caption and title, or the Cartesian grid, the frame and the captions; the
 // annotations, and the legend last. Later steps draw over earlier ones. Sets hidden through the
-// legend are left out of the curves. The clear style (clear_grid.h, clear_captions.h) keeps that
-// order with a grid and captions of its own.
+// legend are left out of the curves. The clear style (clear_grid.h, clear_captions.h) draws its
+// light grid under the curves, then its numbers, the frame and its captions over them, the
+// annotations and the legend last.
 //
 // Values typed by hand reach the renderer unchecked. Where they leave an axis without a scale (equal
 // limits, a non-positive logarithmic minimum, values that are not finite) the curves of that axis
