@@ -22,7 +22,8 @@ enum class LegendChoice { ByStyle, Shown, Hidden };
 enum class StyleChoice { ByData, Classic, Clear };
 
 struct StartOptions {
-    int xlog = 0;          // IDM_X_LINEAR, IDM_X_LOG, IDM_X_DB, IDM_TIME_AXIS (linear, as date-times)
+    int xlog = 0;          // IDM_X_LINEAR, IDM_X_LOG, IDM_X_DB; 0: as the option code left it
+    bool timeAxis = false; // a linear X axis numbered as date-times, as Time Axis turns it on
     int ylog = 0;          // IDM_Y_LINEAR ... IDM_POLAR_CW; 0: as the option code left it
     int interpolation = 0; // IDM_INTERP_LINE ... IDM_INTERP_SPLINE, or IDM_LINE_NONE (markers only)
     bool markers = false;  // IDM_MARKERS_ON

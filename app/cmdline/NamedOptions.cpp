@@ -1,5 +1,6 @@
 #include "app/cmdline/NamedOptions.h"
 
+#include "app/cmdline/AxisOptionRows.h"
 #include "app/cmdline/LegendOptionRows.h"
 #include "app/cmdline/OptionTable.h"
 #include "app/cmdline/OptionValues.h"
@@ -29,14 +30,11 @@ bool choice(std::string_view value, NamedOptions& options) {
     return parseChoice(value, choices, options.start.*field);
 }
 
-std::optional<TimeZone>& timeZoneOf(NamedOptions& options) {
-    return options.start.timeZone;
-}
+// A start option, as the shared rows find it.
+template <auto member> using Start = Field<&NamedOptions::start, member>;
+using Read = Start<&StartOptions::read>;
 
-StyleChoice& styleOf(NamedOptions& options) {
-    return options.start.style;
-}
-
+// The program's rows, the shared ones among its own, without --help and --version.
 constexpr Row kPlotOptions[] = {
     {{"--output", "-o", "FILE", "write the picture to FILE (.svg, .pdf, .png or .bmp) and end"},
      [](std::string_view value, NamedOptions& options) {
@@ -44,11 +42,9 @@ constexpr Row kPlotOptions[] = {
          return pictureFormatOf(options.output) != PictureFormat::Other;
      },
      "the name must end in .svg, .pdf, .png or .bmp"},
-    {{"--x-axis", "", "linear|log|db|time", "kind of the X axis; time: X as date-times, seconds since 1970"},
-     choice<&StartOptions::xlog, kXAxisKinds>},
-    kTimeZoneRow<NamedOptions, timeZoneOf>,
-    {{"--y-axis", "", "linear|log|db|polar-ccw|polar-cw", "kind of the Y axis, or a polar plot"},
-     choice<&StartOptions::ylog, kYAxisKinds>},
+    kXAxisRow<Start<&StartOptions::xlog>, Start<&StartOptions::timeAxis>>,
+    kTimeZoneRow<Start<&StartOptions::timeZone>>,
+    kYAxisRow<Start<&StartOptions::ylog>>,
     {{"--polar-turn", "", "V", "X span of one full turn in a polar plot (default 360)"},
      [](std::string_view value, NamedOptions& options) {
          return parseNumber(value, options.polarTurn) && options.polarTurn > 0;
@@ -89,29 +85,23 @@ constexpr Row kPlotOptions[] = {
     {{"--y2-range", "", "A:B", "right-axis limits, as zooming to them"},
      range<&StartOptions::y2Range>,
      kRangeRule},
-    kStyleOptionRow<NamedOptions, styleOf>,
+    kStyleOptionRow<Start<&StartOptions::style>>,
     {{"--watch", "", "", "open the window with Reload on Change on"},
      [](std::string_view, NamedOptions& options) {
          options.start.watch = true;
          return true;
      }},
+    kLegendRow<Start<&StartOptions::legend>>,
+    kNoLegendRow<Start<&StartOptions::legend>>,
+    kFormatRow<Read>,
+    kDelimiterRow<Read>,
+    kDecimalCommaRow<Read>,
+    kXColumnRow<Read>,
+    kY2ColumnRow<Read>,
 };
 
-ReadOptions& readOptions(NamedOptions& options) {
-    return options.start.read;
-}
-
-LegendChoice& legendChoice(NamedOptions& options) {
-    return options.start.legend;
-}
-
-// The program's own rows, without --help and --version.
-std::vector<Row> ownOptions() {
-    return withReadRows<NamedOptions, readOptions>(withLegendRows<NamedOptions, legendChoice>(kPlotOptions));
-}
-
 std::vector<Row> allOptions() {
-    return withEndRows<NamedOptions>(ownOptions());
+    return withEndRows<NamedOptions>(kPlotOptions);
 }
 
 } // namespace
@@ -140,7 +130,7 @@ bool parseNamedOptions(const std::vector<std::string>& args, NamedOptions& optio
 
 std::string namedOptionsHelp() {
     std::string text =
-        "usage: orbinax [DATAFILE|-] " + optionSynopsis(specsOf<NamedOptions>(ownOptions()), 15, 100) + "\n";
+        "usage: orbinax [DATAFILE|-] " + optionSynopsis(specsOf<NamedOptions>(kPlotOptions), 15, 100) + "\n";
     text += "       orbinax [DATAFILE [OPTIONCODE [POLAR [XOFF [YOFF [XMOD [YMOD [OUTPUT]]]]]]]]\n";
     text += "       orbinax --help | --version\n\n";
     text += "Plots the XY data of DATAFILE (\"-\": standard input) in a window, or with -o into a picture\n"

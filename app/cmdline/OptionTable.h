@@ -89,6 +89,23 @@ bool readOptions(const std::vector<std::string>& args, std::span<const OptionRow
 template <typename> struct MemberOwner;
 template <typename Value, typename Owner> struct MemberOwner<Value Owner::*> { using type = Owner; };
 
+// The field of a program's options that a shared row sets, by the members that lead to it:
+// Field<&CheckOptions::style>, or Field<&NamedOptions::start, &StartOptions::style>. Each program
+// keeps such values where its other options are; the rows of app/cmdline set them there.
+template <auto first, auto... rest> struct Field {
+    using Target = typename MemberOwner<decltype(first)>::type;
+    static auto& of(Target& target) { return follow<first, rest...>(target); }
+
+  private:
+    template <auto member, auto... more, typename Object> static auto& follow(Object& object) {
+        auto& next = object.*member;
+        if constexpr (sizeof...(more) == 0)
+            return next;
+        else
+            return follow<more...>(next);
+    }
+};
+
 // A row's value handler for a number field: `number<&Target::xOffset>`.
 template <auto field>
 bool number(std::string_view value, typename MemberOwner<decltype(field)>::type& target) {

@@ -162,7 +162,8 @@ class TestCheck : public QObject {
                                        << QVariantMap{{"messages/0/title", "File Content Error"},
                                                       {"messages/0/line", QVariant()},
                                                       {"nsets", 1},
-                                                      {"labels/0", "X"}};
+                                                      {"labels/0", "X"},
+                                                      {"style", QVariant()}};
         QTest::newRow("too many sets lists the table's sets")
             << "0" + QByteArray(" 1").repeated(65) + "\n***\n###" << QStringList{} << 1
             << QVariantMap{{"nsets", 65},
@@ -209,7 +210,8 @@ class TestCheck : public QObject {
                            {"messages/0/title", "File Content Error"},
                            {"messages/0/text", "The X column \"time\" is not in the file."},
                            {"nsets", 0},
-                           {"sets", QVariant()}};
+                           {"sets", QVariant()},
+                           {"style", QVariant()}};
         QTest::newRow("binary junk") << QByteArray("\x00\xFF\xFE\"\x80\x81\n\x1b[0m 1e\n", 15)
                                      << QStringList{} << 1
                                      << QVariantMap{{"messages/0/title", "File Content Error"}};

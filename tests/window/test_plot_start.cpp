@@ -157,7 +157,7 @@ void TestPlotStart::batchTimeAxisIsTheLinearAxisAsked() {
     auto state = smallPlot();
     state->op_code = 110000;
     state->output_name = "a.svg";
-    state->start_options.xlog = IDM_TIME_AXIS;
+    state->start_options.timeAxis = true;
     FakeBatchOutputs outputs;
     RecordingSink messages;
     QCOMPARE(start(*state, outputs, messages).outcome, PlotStart::BatchDone);

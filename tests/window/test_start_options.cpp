@@ -85,8 +85,8 @@ void TestStartOptions::eachOptionActsAsItsMenuCommand_data() {
     row("x log", {.xlog = IDM_X_LOG}, {IDM_X_LOG});
     row("x dB", {.xlog = IDM_X_DB}, {IDM_X_DB});
     row("x linear", {.xlog = IDM_X_LINEAR}, {IDM_X_LINEAR});
-    row("time", {.xlog = IDM_TIME_AXIS}, {IDM_TIME_AXIS});
-    row("time from a log X", {.xlog = IDM_TIME_AXIS}, {IDM_X_LOG, IDM_TIME_AXIS});
+    row("time", {.xlog = IDM_X_LINEAR, .timeAxis = true}, {IDM_TIME_AXIS});
+    row("time from a log X", {.xlog = IDM_X_LINEAR, .timeAxis = true}, {IDM_X_LOG, IDM_TIME_AXIS});
     row("y log", {.ylog = IDM_Y_LOG}, {IDM_Y_LOG});
     row("y dB", {.ylog = IDM_Y_DB}, {IDM_Y_DB});
     row("x log and y dB", {.xlog = IDM_X_LOG, .ylog = IDM_Y_DB}, {IDM_X_LOG, IDM_Y_DB});

@@ -1,5 +1,6 @@
 #include "tools/orbinax-check/CheckOptions.h"
 
+#include "app/cmdline/AxisOptionRows.h"
 #include "app/cmdline/LegendOptionRows.h"
 #include "app/cmdline/OptionTable.h"
 #include "app/cmdline/OptionValues.h"
@@ -13,31 +14,19 @@
 namespace {
 
 using Row = OptionRow<CheckOptions>;
+using Read = Field<&CheckOptions::read>;
 
-std::optional<TimeZone>& timeZoneOf(CheckOptions& options) {
-    return options.time_zone;
-}
-
-// The values that shape the scale take the program's option names.
-StyleChoice& styleOf(CheckOptions& options) {
-    return options.style;
-}
-
+// The checker's rows, without --help and --version. The options that shape the scale are the
+// program's, with its names and values.
 constexpr Row kCheckOptions[] = {
     {{"--points", "", "", "list the x, y and filter mark of every point"},
      [](std::string_view, CheckOptions& options) {
          options.points = true;
          return true;
      }},
-    {{"--x-axis", "", "linear|log|db|time", "kind of the X axis the scale is computed for"},
-     [](std::string_view value, CheckOptions& options) {
-         return parseChoice(value, kXAxisKinds, options.xlog);
-     }},
-    kTimeZoneRow<CheckOptions, timeZoneOf>,
-    {{"--y-axis", "", "linear|log|db|polar-ccw|polar-cw", "kind of the Y axis, or a polar plot"},
-     [](std::string_view value, CheckOptions& options) {
-         return parseChoice(value, kYAxisKinds, options.ylog);
-     }},
+    kXAxisRow<Field<&CheckOptions::xlog>, Field<&CheckOptions::timeAxis>>,
+    kTimeZoneRow<Field<&CheckOptions::time_zone>>,
+    kYAxisRow<Field<&CheckOptions::ylog>>,
     {{"--polar-turn", "", "V", "X span of one full turn in a polar plot (default 360)"},
      [](std::string_view value, CheckOptions& options) {
          return parseNumber(value, options.x_full_polar) && options.x_full_polar > 0;
@@ -51,24 +40,18 @@ constexpr Row kCheckOptions[] = {
      number<&CheckOptions::x_plot_modulus>},
     {{"--y-modulus", "", "V", "Y grid labels as a count of moduli plus the rest"},
      number<&CheckOptions::y_plot_modulus>},
-    kStyleOptionRow<CheckOptions, styleOf>,
+    kStyleOptionRow<Field<&CheckOptions::style>>,
+    kLegendRow<Field<&CheckOptions::legend>>,
+    kNoLegendRow<Field<&CheckOptions::legend>>,
+    kFormatRow<Read>,
+    kDelimiterRow<Read>,
+    kDecimalCommaRow<Read>,
+    kXColumnRow<Read>,
+    kY2ColumnRow<Read>,
 };
 
-ReadOptions& readOptions(CheckOptions& options) {
-    return options.read;
-}
-
-LegendChoice& legendChoice(CheckOptions& options) {
-    return options.legend;
-}
-
-// The checker's own rows, without --help and --version.
-std::vector<Row> ownOptions() {
-    return withReadRows<CheckOptions, readOptions>(withLegendRows<CheckOptions, legendChoice>(kCheckOptions));
-}
-
 std::vector<Row> allOptions() {
-    return withEndRows<CheckOptions>(ownOptions());
+    return withEndRows<CheckOptions>(kCheckOptions);
 }
 
 } // namespace
@@ -92,7 +75,7 @@ bool parseCheckOptions(int argc, const char* const* argv, CheckOptions& options,
 
 std::string checkUsage(size_t width) {
     constexpr std::string_view start = "usage: orbinax-check FILE ";
-    return std::string(start) + optionSynopsis(specsOf<CheckOptions>(ownOptions()), start.size(), width);
+    return std::string(start) + optionSynopsis(specsOf<CheckOptions>(kCheckOptions), start.size(), width);
 }
 
 std::string checkOptionsHelp() {

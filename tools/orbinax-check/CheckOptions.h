@@ -22,7 +22,8 @@ struct CheckOptions {
     Action action = Action::Check;
     std::string file;        // "-": standard input
     bool points = false;     // list every point's x, y and filter_flag
-    int xlog = IDM_X_LINEAR; // X axis kind for the scale; IDM_TIME_AXIS: linear, as date-times
+    int xlog = IDM_X_LINEAR; // X axis kind for the scale
+    bool timeAxis = false;   // a linear X axis numbered as date-times
     int ylog = IDM_Y_LINEAR; // Y axis kind for the scale
     float x_offset = 0;      // the offsets the scale is computed with
     float y_offset = 0;

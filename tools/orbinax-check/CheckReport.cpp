@@ -154,6 +154,16 @@ const char* cornerName(LegendCorner corner) {
     return "upper right";
 }
 
+// The style the picture is drawn in, as its preparation chose it; null for a rejected file, which
+// is not drawn.
+void writeStyle(JsonWriter& json, const PlotState& state, bool accepted) {
+    json.key("style");
+    if (accepted)
+        json.value(styleName(state.style));
+    else
+        json.null();
+}
+
 // The legend the picture would show, or null for none.
 void writeLegend(JsonWriter& json, const PlotState& state) {
     json.key("legend");
@@ -187,10 +197,10 @@ void prepareForScale(PlotState& state, const CheckOptions& options, int nsets, M
     state.start_options.legend = options.legend;
     state.start_options.style = options.style; // which right-axis sets are drawn follows the style
     PlotChoices axes;
-    axes.xlog = options.xlog == IDM_TIME_AXIS ? IDM_X_LINEAR : options.xlog;
+    axes.xlog = options.xlog;
     axes.ylog = options.ylog;
     preparePlot(state, nsets, axes, log);
-    if (options.xlog == IDM_TIME_AXIS) state.time_axis = true;
+    if (options.timeAxis) state.time_axis = true;
     if (options.time_zone) state.time_zone = *options.time_zone;
 }
 
@@ -214,8 +224,7 @@ int checkTable(const CheckOptions& options, std::string& out, std::string& error
     json.value(result.accepted);
     json.key("format");
     json.value("table");
-    json.key("style");
-    json.value(styleName(chosenStyle(options.style, true) == PlotStyle::Clear));
+    writeStyle(json, *state, result.accepted);
     if (plot) writeTableLayout(json, plot->table);
     writeMessages(json, log.messages);
     writeNotes(json, options, result, *state);
@@ -254,8 +263,7 @@ int checkDataFile(const CheckOptions& options, std::string& out, std::string& er
     json.value(result.accepted);
     json.key("format");
     json.value("classic");
-    json.key("style");
-    json.value(styleName(chosenStyle(options.style, false) == PlotStyle::Clear));
+    writeStyle(json, *state, result.accepted);
     writeMessages(json, log.messages);
     writeNotes(json, options, result, *state);
     json.key("nsets");

@@ -9,12 +9,8 @@ void applyStartOptions(PlotState& state) {
     const StartOptions& options = state.start_options;
     if (isPolar(options.ylog)) state.xlog = IDM_X_LINEAR;
     if (options.ylog) state.ylog = options.ylog;
-    if (options.xlog == IDM_TIME_AXIS) {
-        state.xlog = IDM_X_LINEAR;
-        state.time_axis = true;
-    } else if (options.xlog) {
-        state.xlog = options.xlog;
-    }
+    if (options.xlog) state.xlog = options.xlog;
+    if (options.timeAxis) state.time_axis = true;
     if (options.timeZone) state.time_zone = *options.timeZone;
     if (options.interpolation == IDM_LINE_NONE) {
         state.line_vis = IDM_LINE_NONE;

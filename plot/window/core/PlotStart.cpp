@@ -13,8 +13,7 @@ namespace {
 // True when autoscale put back to linear an axis kind the command line asked for by name.
 bool startAxisRefused(const PlotState& state) {
     const StartOptions& asked = state.start_options;
-    const int xlog = asked.xlog == IDM_TIME_AXIS ? IDM_X_LINEAR : asked.xlog; // a time axis is linear
-    return (xlog != 0 && state.xlog != xlog) || (asked.ylog != 0 && state.ylog != asked.ylog);
+    return (asked.xlog != 0 && state.xlog != asked.xlog) || (asked.ylog != 0 && state.ylog != asked.ylog);
 }
 
 // The geometry of the picture file a batch run writes: a PNG or bitmap file of the size asked for,
