@@ -44,7 +44,7 @@ void drawAnnotation(PlotState& state, HPS hps, const TargetGeometry& target, int
         if (factor > 0) box = scaled(box, factor);
     }
     GpiSetCharBox(hps, box);
-    const double descent = kPlotFontDescender * (box.cy / 65536.0) / 1000.0;
+    const double descent = fontDescent(box);
     GpiCharStringAt(hps, POINTL{origin.x, truncateToPage(std::round(origin.y + descent))}, length, text);
 }
 

@@ -1,7 +1,6 @@
 #include "plot/render/clear_captions.h"
 
-#include "platform/gpi/PlotFont.h"
-#include "plot/render/captions.h"
+#include "plot/render/clear_text.h"
 #include "plot/render/right_axis_sets.h"
 
 #include <algorithm>
@@ -14,25 +13,12 @@ constexpr GRADIENTL kAcross{1, 0};
 constexpr GRADIENTL kUp{0, 1};
 constexpr GRADIENTL kDown{0, -1};
 
-double ascent(const SIZEF& box) {
-    return kPlotFontAscender * (box.cy / 65536.0) / 1000.0;
-}
-double descent(const SIZEF& box) {
-    return kPlotFontDescender * (box.cy / 65536.0) / 1000.0;
-}
-
 void drawAt(HPS hps, const std::string& text, const GRADIENTL& direction, const SIZEF& box, double x,
             double y) {
     if (text.empty()) return;
     GpiSetCharAngle(hps, direction);
     GpiSetCharBox(hps, box);
-    GpiCharStringAt(
-        hps, POINTL{static_cast<std::int32_t>(std::lround(x)), static_cast<std::int32_t>(std::lround(y))},
-        static_cast<long>(text.size()), text.c_str());
-}
-
-std::string captionText(const char* text) {
-    return std::string(text ? text : "", static_cast<size_t>(textLength(text)));
+    drawText(hps, text, x, y);
 }
 
 // The caption an axis shows: `caption`, and " (dB)" after it (or "dB" alone) on a decibel axis.
@@ -58,30 +44,31 @@ double drawClearCaptions(const PlotState& state, HPS hps, const TargetGeometry& 
     const SIZEF across = textBox(target, kCaptionPoints, kAcross);
     const std::string x = axisCaption(state.xlabel, state.xlog == IDM_X_DB);
     const double xBaseline =
-        std::max(PlotState::ptl.y - margins.bottom - gapY - ascent(across), descent(across));
+        std::max(PlotState::ptl.y - margins.bottom - gapY - fontAscent(across), fontDescent(across));
     drawAt(hps, x, kAcross, across, centreX - textAdvance(x, across) / 2, xBaseline);
     const double lowest =
-        x.empty() ? PlotState::ptl.y - margins.bottom : std::round(xBaseline) - descent(across);
+        x.empty() ? PlotState::ptl.y - margins.bottom : std::round(xBaseline) - fontDescent(across);
 
     // Upright captions: the box's height runs across the page, its width up it. Reading upwards,
     // the letters' tops point left; reading downwards, right.
     // Where the page's side has no room for one beside the numbers (a small window), the caption
     // stands level above the numbers instead, clear of the top number.
     const SIZEF upright = textBox(target, kCaptionPoints, kUp);
-    const double levelBaseline = std::min(
-        PlotState::ptl2.y + capitalHeight(textBox(target, kTickPoints, kAcross)) / 2 + gapY + descent(across),
-        pageTop - ascent(across));
+    const double levelBaseline =
+        std::min(PlotState::ptl2.y + capitalHeight(textBox(target, kTickPoints, kAcross)) / 2 + gapY +
+                     fontDescent(across),
+                 pageTop - fontAscent(across));
     const std::string y1 = axisCaption(state.ylabel, state.ylog == IDM_Y_DB);
-    const double y1Baseline = PlotState::ptl.x - margins.left - gapX - descent(upright);
-    if (y1Baseline >= ascent(upright))
+    const double y1Baseline = PlotState::ptl.x - margins.left - gapX - fontDescent(upright);
+    if (y1Baseline >= fontAscent(upright))
         drawAt(hps, y1, kUp, upright, y1Baseline, centreY - textAdvance(y1, upright) / 2);
     else
         drawAt(hps, y1, kAcross, across, std::max(PlotState::ptl.x - margins.left, 0.0), levelBaseline);
 
     if (state.rt_axis != 0) {
         const std::string y2 = axisCaption(state.label[3], rightAxisKind(state) == RightAxisKind::Decibel);
-        const double y2Baseline = PlotState::ptl2.x + margins.right + gapX + descent(upright);
-        if (y2Baseline + ascent(upright) <= pageRight)
+        const double y2Baseline = PlotState::ptl2.x + margins.right + gapX + fontDescent(upright);
+        if (y2Baseline + fontAscent(upright) <= pageRight)
             drawAt(hps, y2, kDown, upright, y2Baseline, centreY + textAdvance(y2, upright) / 2);
         else
             drawAt(hps, y2, kAcross, across,
@@ -91,8 +78,8 @@ double drawClearCaptions(const PlotState& state, HPS hps, const TargetGeometry& 
 
     const SIZEF title = textBox(target, kTitlePoints, kAcross);
     const std::string text = captionText(state.plot_title);
-    const double titleBaseline = PlotState::ptl2.y + gapY + descent(title);
+    const double titleBaseline = PlotState::ptl2.y + gapY + fontDescent(title);
     drawAt(hps, text, kAcross, title, centreX - textAdvance(text, title) / 2,
-           std::min(titleBaseline, pageTop - ascent(title)));
+           std::min(titleBaseline, pageTop - fontAscent(title)));
     return lowest;
 }

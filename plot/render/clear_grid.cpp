@@ -1,7 +1,6 @@
 #include "plot/render/clear_grid.h"
 
-#include "platform/gpi/PlotFont.h"
-
+#include "plot/render/clear_text.h"
 #include "plot/render/grid_axis.h"
 #include "plot/render/log_ticks.h"
 #include "plot/render/page_math.h"
@@ -102,12 +101,6 @@ std::vector<bool> keptLabels(const std::vector<AxisLine>& lines, const std::vect
     for (size_t i = 0; i < lines.size(); ++i)
         kept[i] = !lines[i].label.empty() && positiveModulo(lines[i].anchor, stride) == 0;
     return kept;
-}
-
-void drawText(HPS hps, const std::string& text, double x, double y) {
-    GpiCharStringAt(
-        hps, POINTL{static_cast<std::int32_t>(std::lround(x)), static_cast<std::int32_t>(std::lround(y))},
-        static_cast<long>(text.size()), text.c_str());
 }
 
 void drawLines(HPS hps, const std::vector<AxisLine>& x, const std::vector<AxisLine>& y, bool major) {
@@ -308,7 +301,7 @@ GridMargins drawClearNumbers(const PlotState& state, const RendererStatics& stat
     const double baseline = PlotState::ptl.y - gapY - capital;
     // An X number reaching into a corner under a side number that hangs below the frame moves along
     // until it clears that column; one that then meets the next number is left out.
-    const double descent = kPlotFontDescender * (box.cy / 65536.0) / 1000.0;
+    const double descent = fontDescent(box);
     const bool leftCorner = left.lowest - descent < PlotState::ptl.y - gapY;
     const bool rightCorner = rightColumn.widest > 0 && rightColumn.lowest - descent < PlotState::ptl.y - gapY;
     std::vector<double> centres(x.size()); // where each number is centred as drawn

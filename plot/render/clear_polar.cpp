@@ -1,8 +1,7 @@
 #include "plot/render/clear_polar.h"
 
-#include "platform/gpi/PlotFont.h"
-#include "plot/render/captions.h"
 #include "plot/render/clear_grid.h"
+#include "plot/render/clear_text.h"
 #include "plot/render/page_math.h"
 #include "plot/render/polar.h"
 #include "plot/render/tick_label.h"
@@ -34,11 +33,6 @@ std::vector<double> circleRadii(const PlotState& state) {
 POINTL onCircle(const POINTL& centre, double angle, double pageRadius) {
     return {truncateToPage(centre.x + std::cos(angle) * pageRadius),
             truncateToPage(centre.y + std::sin(angle) * pageRadius)};
-}
-
-void drawText(HPS hps, const std::string& text, double x, double y) {
-    GpiCharStringAt(hps, POINTL{truncateToPage(std::round(x)), truncateToPage(std::round(y))},
-                    static_cast<long>(text.size()), text.c_str());
 }
 
 } // namespace
@@ -95,16 +89,14 @@ void drawClearPolarTexts(const PlotState& state, const RendererStatics& statics,
     const double outer = radii.empty() ? statics.centre.x : centres.back();
     const SIZEF captionBox = textBox(target, kCaptionPoints, GRADIENTL{1, 0});
     GpiSetCharBox(hps, captionBox);
-    const std::string caption(state.ylabel ? state.ylabel : "",
-                              static_cast<size_t>(textLength(state.ylabel)));
-    const double captionAscent = kPlotFontAscender * (captionBox.cy / 65536.0) / 1000.0;
+    const std::string caption = captionText(state.ylabel);
+    const double captionAscent = fontAscent(captionBox);
     drawText(hps, caption, (statics.centre.x + outer) / 2 - textAdvance(caption, captionBox) / 2,
              numbersBaseline - gapY - captionAscent);
 
     const SIZEF titleBox = textBox(target, kTitlePoints, GRADIENTL{1, 0});
     GpiSetCharBox(hps, titleBox);
-    const std::string title(state.plot_title ? state.plot_title : "",
-                            static_cast<size_t>(textLength(state.plot_title)));
-    const double titleDescent = kPlotFontDescender * (titleBox.cy / 65536.0) / 1000.0;
+    const std::string title = captionText(state.plot_title);
+    const double titleDescent = fontDescent(titleBox);
     drawText(hps, title, PlotState::ptl2.x / 2.0 - textAdvance(title, titleBox) / 2, gapY + titleDescent);
 }

@@ -1,6 +1,5 @@
 #include "plot/render/left_out_note.h"
 
-#include "platform/gpi/PlotFont.h"
 #include "plot/render/page_math.h"
 #include "plot/render/right_axis_sets.h"
 #include "plot/render/target_geometry.h"
@@ -18,13 +17,6 @@ struct TextExtent {
     double left, right, bottom, top; // page units
 };
 
-double ascentOf(const SIZEF& box) {
-    return kPlotFontAscender * (box.cy / 65536.0) / 1000.0;
-}
-double descentOf(const SIZEF& box) {
-    return kPlotFontDescender * (box.cy / 65536.0) / 1000.0;
-}
-
 // Where the horizontal texts recorded so far stand: the X numbers, a date, the X caption.
 std::vector<TextExtent> horizontalTexts(const Recording& recording) {
     std::vector<TextExtent> texts;
@@ -33,7 +25,7 @@ std::vector<TextExtent> horizontalTexts(const Recording& recording) {
         if (!text || text->text.empty() || text->attrs.charAngle.y != 0) continue;
         const SIZEF& box = text->attrs.charBox;
         texts.push_back({double(text->at.x), text->at.x + textAdvance(text->text, box),
-                         text->at.y - descentOf(box), text->at.y + ascentOf(box)});
+                         text->at.y - fontDescent(box), text->at.y + fontAscent(box)});
     }
     return texts;
 }
@@ -51,19 +43,19 @@ void drawLeftOutNote(const PlotState& state, HPS hps, const SIZEF& box, double a
     const double left = PlotState::ptl2.x - textAdvance(note, box);
     const std::vector<TextExtent> taken = horizontalTexts(hps->recording);
     const auto freeAt = [&](double baseline) {
-        const TextExtent here{left, double(PlotState::ptl2.x), baseline - descentOf(box),
-                              baseline + ascentOf(box)};
+        const TextExtent here{left, double(PlotState::ptl2.x), baseline - fontDescent(box),
+                              baseline + fontAscent(box)};
         return here.bottom >= 0 && std::none_of(taken.begin(), taken.end(),
                                                 [&](const TextExtent& t) { return overlaps(t, here); });
     };
     // Under the X caption; where the foot has no room for that (a time axis's date takes a line),
     // the lowest line that is free, beside the date or the caption.
     const double em = box.cy / 65536.0;
-    const double underCaption = std::round(above - kNoteGap * em - ascentOf(box));
-    const double foot = std::ceil(descentOf(box));
+    const double underCaption = std::round(above - kNoteGap * em - fontAscent(box));
+    const double foot = std::ceil(fontDescent(box));
     double baseline = std::max(underCaption, foot);
     if (!freeAt(underCaption))
-        for (double y = foot; y + ascentOf(box) <= PlotState::ptl.y; ++y)
+        for (double y = foot; y + fontAscent(box) <= PlotState::ptl.y; ++y)
             if (freeAt(y)) {
                 baseline = y;
                 break;

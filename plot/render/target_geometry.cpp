@@ -52,3 +52,11 @@ double textAdvance(std::string_view text, const SIZEF& box) {
 double capitalHeight(const SIZEF& box) {
     return kPlotFontCapitalHeight * (box.cy / 65536.0) / 1000.0;
 }
+
+double fontAscent(const SIZEF& box) {
+    return kPlotFontAscender * (box.cy / 65536.0) / 1000.0;
+}
+
+double fontDescent(const SIZEF& box) {
+    return kPlotFontDescender * (box.cy / 65536.0) / 1000.0;
+}

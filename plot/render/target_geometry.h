@@ -45,3 +45,8 @@ double textAdvance(std::string_view text, const SIZEF& box);
 // Page units across the baseline from the baseline to the top of the capitals at `box`: what
 // centres a number on a line.
 double capitalHeight(const SIZEF& box);
+
+// Page units across the baseline from the baseline up to the plot font's ascender and down to its
+// descender at `box`.
+double fontAscent(const SIZEF& box);
+double fontDescent(const SIZEF& box);
