@@ -70,6 +70,7 @@ class TestPlotReload : public QObject {
     void keepsWhatTheUserSetAndTakesTheFile();
     void userLimitsAreKeptWhileInForce();
     void keepsY2LimitsWithAnOffset();
+    void keepsBothLimitsOfARightAxisOfItsOwn();
     void okWithoutEditingSetsNoLimits();
     void theVersionReadGoesWithTheData();
     void refusalsKeepThePlotAndGiveTheReason_data();
@@ -221,6 +222,38 @@ void TestPlotReload::keepsY2LimitsWithAnOffset() {
     QCOMPARE(current->ymax1, 6.0f);
     QCOMPARE(ScaleLimits::of(*current).x, ScaleLimits::of(*expected).x);
     QCOMPARE(ScaleLimits::of(*current).y1, ScaleLimits::of(*expected).y1);
+}
+
+// Beside a logarithmic left axis the clear style's right axis has limits of its own: a typed Y2 Min
+// keeps the upper limit it was typed against, not the new data's largest value.
+void TestPlotReload::keepsBothLimitsOfARightAxisOfItsOwn() {
+    DataFiles files;
+    const QString path = files.write("run.dat", kFirst);
+    auto current = plotOf(path);
+    current->style = PlotStyle::Clear;
+    current->ylog = IDM_Y_LOG;
+    scale(*current);
+    const double upper = current->ymax1;
+    QVERIFY(upper < 1); // the first run's currents, 0.1 to 0.35
+    UserLimits limits;
+    const ScaleLimits before = ScaleLimits::of(*current);
+    current->ymin1 = 0.05;
+    limits.dialogClosed(before, ScaleLimits::of(*current));
+
+    files.write("run.dat", kSecond); // currents 1 to 4
+    FreshPlot fresh = readFreshPlot(dataSourceNamed(path.toLocal8Bit().constData()), *current);
+    QVERIFY(fresh.state);
+    QVERIFY(fresh.state->ymax1 > 1);
+    const KeptLimits kept = limits.kept(*current);
+    QVERIFY(!kept.x && !kept.y1 && kept.y2);
+    takeOverPlot(*current, *fresh.state, kept);
+    QCOMPARE(current->ymin1, 0.05);
+    QCOMPARE(current->ymax1, upper);
+    QVERIFY(limits.kept(*current).y2); // and again on the next reload
+
+    // A zoom that moves the upper limit replaces the typed ones.
+    current->ymax1 = 2;
+    QVERIFY(!limits.kept(*current).y2);
 }
 
 // OK on fields left as they are stores the values rounded as the dialog shows them; that sets no

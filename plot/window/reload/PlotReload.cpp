@@ -3,6 +3,7 @@
 #include "plot/PlotState.h"
 #include "plot/reader/DataSource.h"
 #include "plot/render/autoscale.h"
+#include "plot/render/right_axis_sets.h"
 
 #include <algorithm>
 #include <cstring>
@@ -27,9 +28,11 @@ void copyScale(const PlotState& from, PlotState& to, const KeptLimits& kept) {
         to.ymin1 = from.ymin1;
         to.ygrid1 = from.ygrid1;
     }
-    // What follows the data whatever the limits: whether a right axis is used, its largest value,
-    // and the scale factors (the renderer sets them again from the limits).
-    to.ymax1 = from.ymax1;
+    // A right axis of its own has ymax1 as its upper limit, kept with its lower one; beside a
+    // linear left axis it is the data's largest value, which follows the data.
+    if (!kept.y2 || !rightAxisHasOwnScale(to)) to.ymax1 = from.ymax1;
+    // What follows the data whatever the limits: whether a right axis is used, and the scale
+    // factors (the renderer sets them again from the limits).
     to.rt_axis = from.rt_axis;
     to.n_y1_grid = from.n_y1_grid;
     to.xscale = from.xscale;

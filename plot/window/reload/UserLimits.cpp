@@ -1,6 +1,7 @@
 #include "plot/window/reload/UserLimits.h"
 
 #include "plot/PlotState.h"
+#include "plot/render/right_axis_sets.h"
 #include "plot/window/core/ModifyValues.h"
 
 namespace {
@@ -38,7 +39,8 @@ bool inForce(const std::optional<std::array<double, N>>& set, const std::array<d
 ScaleLimits ScaleLimits::of(const PlotState& state) {
     return {{state.xmin, state.xmax, state.xgrid},
             {state.ymin, state.ymax, state.ygrid},
-            {state.ymin1, state.ygrid1},
+            // Beside a linear left axis ymax1 is the data's largest value, no limit of the user's.
+            {state.ymin1, rightAxisHasOwnScale(state) ? state.ymax1 : 0.0, state.ygrid1},
             state.exactScale()};
 }
 

@@ -14,7 +14,7 @@ struct PlotState;
 struct ScaleLimits {
     std::array<double, 3> x{};  // xmin, xmax, xgrid
     std::array<double, 3> y1{}; // ymin, ymax, ygrid
-    std::array<double, 2> y2{}; // ymin1, ygrid1
+    std::array<double, 3> y2{}; // ymin1, ymax1, ygrid1; ymax1 only of a right axis of its own
     bool exact = false;         // a table's limits, shown and read back in double precision
     friend bool operator==(const ScaleLimits&, const ScaleLimits&) = default;
 
@@ -33,5 +33,5 @@ class UserLimits {
   private:
     std::optional<std::array<double, 3>> m_x;
     std::optional<std::array<double, 3>> m_y1;
-    std::optional<std::array<double, 2>> m_y2;
+    std::optional<std::array<double, 3>> m_y2;
 };
