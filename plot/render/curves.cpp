@@ -144,6 +144,13 @@ std::int32_t styledCurveLineType(const PlotState& state, int j) {
     return kRounds[(j / kClearPaletteSize) % std::size(kRounds)];
 }
 
+void setCurveAttributes(const PlotState& state, HPS hps, int j, bool right, bool lineType) {
+    GpiSetColor(hps, styledCurveColor(state, j));
+    GpiSetLineWidth(hps, styledCurveLineWidth(state));
+    GpiSetMarker(hps, right ? kRightAxisMarker : curveMarker(j));
+    if (lineType) GpiSetLineType(hps, styledCurveLineType(state, j));
+}
+
 namespace {
 
 template <typename Placer>
@@ -151,9 +158,8 @@ void drawSets(PlotState& state, RendererStatics& statics, HPS hps, Placer& place
     const int sets = drawnSetCount(state);
     for (int j = 0; j < sets; ++j) {
         statics.n_pts = 0;
-        GpiSetColor(hps, styledCurveColor(state, j));
-        GpiSetLineWidth(hps, styledCurveLineWidth(state));
-        GpiSetMarker(hps, curveMarker(j));
+        // A point on the Y2 axis takes the right axis's marker as it is placed.
+        setCurveAttributes(state, hps, j, false, false);
         placePoints(statics, hps, state.dat[j], placer);
         // A hidden set is placed all the same: placing a polar set gives the grid its scale.
         if (state.isSetHidden(static_cast<std::size_t>(j))) continue;

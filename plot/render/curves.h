@@ -21,6 +21,11 @@ FIXED styledCurveLineWidth(const PlotState& state);
 std::int32_t styledCurveLineType(const PlotState& state, int j);
 constexpr std::int32_t kRightAxisMarker = 15; // every point on the Y2 axis
 
+// Sets what set j is drawn in: its styled colour and line width, its marker (the right axis's for a
+// right-axis set) and, after them, its line type. `lineType` false leaves the line type to the
+// classic pass, which sets it once the set's markers are drawn: they are recorded with the one before.
+void setCurveAttributes(const PlotState& state, HPS hps, int j, bool right, bool lineType = true);
+
 // Reads dat, nsets, the option codes and the scale values set on entry; writes ptarray, n_pts,
 // r_axis, and in polar mode yscale. Points of an axis whose scale cannot place
 // them (see mapping.h) are left out like filtered points.

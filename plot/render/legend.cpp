@@ -1,9 +1,9 @@
 #include "plot/render/legend.h"
 
 #include "platform/gpi/PlotFont.h"
-#include "plot/render/captions.h"
 #include "plot/render/curves.h"
 #include "plot/render/legend_points.h"
+#include "plot/render/set_name.h"
 #include "plot/render/target_geometry.h"
 #include "plot/table/TablePlot.h"
 
@@ -70,20 +70,14 @@ std::string fitted(const std::string& name, const SIZEF& box, double maxWidth) {
     return cut + kEllipsis;
 }
 
-std::string setName(const PlotState& state, const DrawnSet& set, bool onlyRightSet) {
-    if (state.table) return utf8Of(state.table->name(state.table->sets[static_cast<std::size_t>(set.place)]));
-    if (onlyRightSet && textLength(state.label[3]) > 0)
-        return utf8Of(std::string_view(state.label[3], static_cast<std::size_t>(textLength(state.label[3]))));
-    return "Set " + std::to_string(set.place + 1);
-}
-
 std::vector<LegendEntry> entriesOf(const PlotState& state, const std::vector<DrawnSet>& sets,
                                    const Metrics& m) {
     const auto rightSets = std::ranges::count(sets, 1, &DrawnSet::axis);
     std::vector<LegendEntry> entries;
     for (const DrawnSet& set : sets) {
         if (entries.size() + 1 == kLegendMaxEntries && sets.size() > kLegendMaxEntries) break;
-        std::string name = setName(state, set, set.axis == 1 && rightSets == 1);
+        std::string name = utf8Of(
+            setDisplayName(state, static_cast<std::size_t>(set.place), set.axis == 1 && rightSets == 1));
         if (set.axis == 1) name += " (right)";
         LegendEntry entry;
         entry.place = set.place;
@@ -185,10 +179,8 @@ namespace {
 // The sample of the set's line, at the middle of its row, in the set's attributes or greyed.
 void drawSample(const PlotState& state, const LegendEntry& entry, HPS hps) {
     const bool right = entry.axis == 1;
-    GpiSetColor(hps, entry.hidden ? CLR_PALEGRAY : styledCurveColor(state, entry.place));
-    GpiSetLineWidth(hps, styledCurveLineWidth(state));
-    GpiSetLineType(hps, styledCurveLineType(state, entry.place));
-    GpiSetMarker(hps, right ? kRightAxisMarker : curveMarker(entry.place));
+    setCurveAttributes(state, hps, entry.place, right);
+    if (entry.hidden) GpiSetColor(hps, CLR_PALEGRAY);
 
     if (state.line_vis == IDM_LINE_RESTORE) {
         GpiMove(hps, entry.sampleFrom);

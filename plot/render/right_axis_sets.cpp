@@ -1,6 +1,7 @@
 #include "plot/render/right_axis_sets.h"
 
 #include "plot/PlotState.h"
+#include "plot/render/set_name.h"
 #include "plot/table/TablePlot.h"
 
 #include <algorithm>
@@ -60,11 +61,6 @@ bool leavesSetsOut(const PlotState& state) {
     return state.ylog == IDM_Y_LOG || state.ylog == IDM_Y_DB;
 }
 
-std::string setName(const PlotState& state, std::size_t index) {
-    if (state.table) return state.table->name(state.table->sets[index]);
-    return "Set " + std::to_string(index + 1);
-}
-
 std::string reason(const PlotState& state) {
     switch (rightAxisKind(state)) {
     case RightAxisKind::Log:
@@ -106,7 +102,8 @@ std::string leftOutSetsText(const PlotState& state, const std::vector<std::size_
     std::string text;
     for (std::size_t k = 0; k < named; ++k) {
         if (k > 0) text += ", ";
-        text += setName(state, sets[k]);
+        // A set left out is never drawn on the right axis, so it keeps its own name.
+        text += setDisplayName(state, sets[k], false);
     }
     if (named < sets.size()) text += " and " + std::to_string(sets.size() - named) + " more";
     return text + " (right) " + reason(state);

@@ -67,13 +67,6 @@ bool hasPoint(const TableSet& set) {
     return set.summary->extremes().has_value();
 }
 
-void setCurveAttributes(const PlotState& state, HPS hps, int place, bool right) {
-    GpiSetColor(hps, styledCurveColor(state, place));
-    GpiSetLineWidth(hps, styledCurveLineWidth(state));
-    GpiSetMarker(hps, right ? kRightAxisMarker : curveMarker(place));
-    GpiSetLineType(hps, styledCurveLineType(state, place));
-}
-
 } // namespace
 
 TableAxes tableAxes(const PlotState& state, const RendererStatics& statics, const ScaleFactors& factors) {
