@@ -212,19 +212,12 @@ void scaleDecibel(const Storage& store, double& lo, double& hi, double& grid, do
 // The extremes of the right-axis sets the axis's kind can show; sets it cannot show stay out of them.
 SetValueRange shownRightAxisRange(const PlotState& state, RightAxisKind kind) {
     SetValueRange all;
-    const auto widen = [&all, kind](const SetValueRange& range) {
-        if (!range.any || !rightAxisShows(kind, range)) return;
+    for (const auto& [index, range] : rightAxisSets(state)) {
+        if (!range.any || !rightAxisShows(kind, range)) continue;
         all.lo = std::min(all.lo, range.lo);
         all.hi = std::max(all.hi, range.hi);
         all.any = true;
-    };
-    if (state.table) {
-        for (std::size_t j = 0; j < state.table->sets.size(); ++j)
-            if (state.table->sets[j].axis == 1) widen(tableSetRange(state, j));
-        return all;
     }
-    for (int j = 0; j < std::clamp(state.nsets, 0, kSetSlots); ++j)
-        if (state.dat[j].y_axis_no == 1) widen(classicSetRange(state.dat[j], state.y_offset1));
     return all;
 }
 

@@ -41,6 +41,19 @@ SetValueRange tableSetRange(const PlotState& state, std::size_t index) {
     return {lo + offset, hi + offset, true};
 }
 
+std::vector<RightAxisSet> rightAxisSets(const PlotState& state) {
+    std::vector<RightAxisSet> sets;
+    if (state.table) {
+        for (std::size_t j = 0; j < state.table->sets.size(); ++j)
+            if (state.table->sets[j].axis == 1) sets.push_back({j, tableSetRange(state, j)});
+        return sets;
+    }
+    for (int j = 0; j < std::clamp(state.nsets, 0, kSetSlots); ++j)
+        if (state.dat[j].y_axis_no == 1)
+            sets.push_back({static_cast<std::size_t>(j), classicSetRange(state.dat[j], state.y_offset1)});
+    return sets;
+}
+
 bool rightAxisShows(RightAxisKind kind, const SetValueRange& range) {
     switch (kind) {
     case RightAxisKind::Linear:
@@ -78,20 +91,8 @@ std::vector<std::size_t> rightSetsLeftOut(const PlotState& state) {
     std::vector<std::size_t> out;
     if (!leavesSetsOut(state)) return out;
     const RightAxisKind kind = rightAxisKind(state);
-    if (state.table) {
-        const auto& sets = state.table->sets;
-        for (std::size_t j = 0; j < sets.size(); ++j) {
-            if (sets[j].axis != 1) continue;
-            const SetValueRange range = tableSetRange(state, j);
-            if (range.any && !rightAxisShows(kind, range)) out.push_back(j);
-        }
-        return out;
-    }
-    for (int j = 0; j < std::clamp(state.nsets, 0, kSetSlots); ++j) {
-        if (state.dat[j].y_axis_no != 1) continue;
-        const SetValueRange range = classicSetRange(state.dat[j], state.y_offset1);
-        if (range.any && !rightAxisShows(kind, range)) out.push_back(static_cast<std::size_t>(j));
-    }
+    for (const RightAxisSet& set : rightAxisSets(state))
+        if (set.range.any && !rightAxisShows(kind, set.range)) out.push_back(set.index);
     return out;
 }
 

@@ -40,6 +40,13 @@ SetValueRange classicSetRange(const plotdata& set, float offset);
 // Set `index` of the state's table.
 SetValueRange tableSetRange(const PlotState& state, std::size_t index);
 
+// The right-axis sets with their values, in set order: indices into dat, or into the table's sets.
+struct RightAxisSet {
+    std::size_t index;
+    SetValueRange range;
+};
+std::vector<RightAxisSet> rightAxisSets(const PlotState& state);
+
 // Whether a right-axis set with the values `range` is drawn on a right axis of `kind`.
 bool rightAxisShows(RightAxisKind kind, const SetValueRange& range);
 
