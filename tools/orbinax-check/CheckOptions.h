@@ -1,10 +1,10 @@
-// The command line of orbinax-check, rows of the program's option table:
+// The command line of orbinax-check, its own rows beside the program's shared ones (app/cmdline):
 //   orbinax-check FILE [--points] [--x-axis linear|log|db|time] [--time-zone utc|local|+HH:MM]
 //                      [--y-axis linear|log|db|polar-ccw|polar-cw] [--polar-turn V]
 //                      [--x-offset V] [--y-offset V] [--y2-offset V] [--x-modulus V] [--y-modulus V]
-//                      [--legend] [--no-legend]
+//                      [--style clear|classic] [--legend] [--no-legend]
 //                      [--format table|classic] [--delimiter tab|space|C] [--decimal-comma]
-//                      [--style clear|classic] [--x-column NAME|N] [--y2-column NAME|N]...
+//                      [--x-column NAME|N] [--y2-column NAME|N]...
 //   orbinax-check --help | --version
 #pragma once
 
