@@ -199,19 +199,6 @@ void drawRightTicks(HPS hps, const std::vector<AxisLine>& lines, const TargetGeo
     GpiPolyLineDisjoint(hps, static_cast<long>(points.size()), points.data());
 }
 
-// The lines of the X and the Y1 axis, in increasing value; none for an axis that cannot be gridded.
-// A time axis has a line at every calendar tick (plot/time/TimeTicks.h), numbered with its label.
-std::vector<AxisLine> clearXLines(const PlotState& state, const RendererStatics& statics) {
-    if (state.isTimeAxis()) return timeLines(state, timeTicks(state.xmin, state.xmax, state.time_zone));
-    return axisLines(xGridAxis(state), state.labl_cnvt, state.x_plot_modulus,
-                     [&](double v) { return gridX(state, statics, v); });
-}
-
-std::vector<AxisLine> clearY1Lines(const PlotState& state, const RendererStatics& statics) {
-    return axisLines(y1GridAxis(state), state.labl_cnvt, state.y_plot_modulus,
-                     [&](double v) { return gridY(state, statics, v); });
-}
-
 // The right-axis numbers at the Y1 lines beside a linear left axis, as the classic style numbers
 // them; one per line, empty where a line gets none.
 std::vector<std::string> rightAxisNumbers(const PlotState& state, const std::vector<AxisLine>& lines) {
@@ -224,6 +211,72 @@ std::vector<std::string> rightAxisNumbers(const PlotState& state, const std::vec
         if (numbers[k].empty()) numbers[k] = formatLabel(state.labl_cnvt, right.value, right.digits);
     }
     return numbers;
+}
+
+// The right-axis column: numbers at the Y1 lines beside a linear left axis, or the short ticks and
+// numbers of a right axis of its own.
+SideNumbers drawRightColumn(const PlotState& state, const RendererStatics& statics,
+                            const std::vector<AxisLine>& y1, HPS hps, const SIZEF& box, double gapX,
+                            const TargetGeometry& target) {
+    if (state.rt_axis == 0 || !rightAxisHasOwnScale(state))
+        return drawSideNumbers(hps, y1, rightAxisNumbers(state, y1), box, gapX, true);
+    const std::vector<AxisLine> right = ownRightLines(state, statics);
+    drawRightTicks(hps, right, target);
+    std::vector<std::string> labels;
+    for (const AxisLine& line : right)
+        labels.push_back(line.label);
+    return drawSideNumbers(hps, right, labels, box, gapX, true);
+}
+
+// The X numbers as drawn: which are, and where each is centred.
+struct XNumbers {
+    std::vector<bool> kept;
+    std::vector<double> centres;
+};
+
+// The X numbers on `baseline`, half an em apart at least. One reaching into a corner under a side
+// number that hangs below the frame moves along until it clears that column; one that then meets
+// the next number is left out.
+XNumbers drawXNumbers(const std::vector<AxisLine>& x, HPS hps, const SIZEF& box, double gapX, double gapY,
+                      const SideNumbers& left, const SideNumbers& right, double baseline) {
+    std::vector<double> widths;
+    for (const AxisLine& line : x)
+        widths.push_back(textAdvance(line.label, box));
+    const double numberGap = box.cx / 65536.0 / 2;
+    XNumbers row{keptLabels(x, widths, numberGap), std::vector<double>(x.size())};
+    const double descent = fontDescent(box);
+    const bool leftCorner = left.lowest - descent < PlotState::ptl.y - gapY;
+    const bool rightCorner = right.widest > 0 && right.lowest - descent < PlotState::ptl.y - gapY;
+    std::vector<size_t> shown; // the kept numbers, left to right
+    for (size_t i = 0; i < x.size(); ++i) {
+        double start = x[i].page - widths[i] / 2;
+        if (leftCorner) start = std::max(start, PlotState::ptl.x - gapX / 2);
+        if (rightCorner) start = std::min(start, PlotState::ptl2.x + gapX / 2 - widths[i]);
+        row.centres[i] = start + widths[i] / 2;
+        if (row.kept[i]) shown.push_back(i);
+    }
+    const auto meet = [&](size_t a, size_t b) {
+        return row.centres[b] - widths[b] / 2 - (row.centres[a] + widths[a] / 2) < numberGap;
+    };
+    if (shown.size() > 1 && meet(shown[0], shown[1])) row.kept[shown[0]] = false;
+    if (shown.size() > 2 && meet(shown[shown.size() - 2], shown.back())) row.kept[shown.back()] = false;
+    for (size_t i = 0; i < x.size(); ++i)
+        if (row.kept[i]) drawText(hps, x[i].label, row.centres[i] - widths[i] / 2, baseline);
+    return row;
+}
+
+// Under a time axis's numbers that show only times, the dates of the first and of each new day,
+// half an em apart at least; false when there was no number to date.
+bool drawDates(const PlotState& state, const ClearAxes& axes, const XNumbers& row, HPS hps, const SIZEF& box,
+               double baseline) {
+    if (axes.x.empty()) return false;
+    std::vector<NumberedTime> numbered;
+    for (size_t i = 0; i < axes.x.size(); ++i)
+        if (row.kept[i]) numbered.push_back({axes.x[i].value, row.centres[i]});
+    const double width = textAdvance(axes.date, box);
+    for (const DateUnder& under : datesUnder(numbered, width + box.cx / 65536.0 / 2, state.time_zone))
+        drawText(hps, under.text, std::max<double>(numbered[under.index].page - width / 2, 0), baseline);
+    return true;
 }
 
 } // namespace
@@ -248,19 +301,30 @@ int thinningStride(const std::vector<double>& centre, const std::vector<double>&
     return 1000000000;
 }
 
-void drawClearGridLines(const PlotState& state, const RendererStatics& statics, HPS hps) {
-    const std::vector<AxisLine> x = clearXLines(state, statics);
-    const std::vector<AxisLine> y = clearY1Lines(state, statics);
-    GpiSetLineType(hps, LINETYPE_SOLID);
-    GpiSetLineWidth(hps, LINEWIDTH_NORMAL);
-    drawLines(hps, x, y, false);
-    drawLines(hps, x, y, true);
+ClearAxes clearAxes(const PlotState& state, const RendererStatics& statics) {
+    ClearAxes axes;
+    if (state.isTimeAxis()) {
+        const TimeTicks ticks = timeTicks(state.xmin, state.xmax, state.time_zone);
+        axes.x = timeLines(state, ticks);
+        axes.date = ticks.date;
+    } else {
+        axes.x = axisLines(xGridAxis(state), state.labl_cnvt, state.x_plot_modulus,
+                           [&](double v) { return gridX(state, statics, v); });
+    }
+    axes.y1 = axisLines(y1GridAxis(state), state.labl_cnvt, state.y_plot_modulus,
+                        [&](double v) { return gridY(state, statics, v); });
+    return axes;
 }
 
-GridMargins drawClearNumbers(const PlotState& state, const RendererStatics& statics, HPS hps,
-                             const TargetGeometry& target) {
-    const std::vector<AxisLine> x = clearXLines(state, statics);
-    const std::vector<AxisLine> y = clearY1Lines(state, statics);
+void drawClearGridLines(const ClearAxes& axes, HPS hps) {
+    GpiSetLineType(hps, LINETYPE_SOLID);
+    GpiSetLineWidth(hps, LINEWIDTH_NORMAL);
+    drawLines(hps, axes.x, axes.y1, false);
+    drawLines(hps, axes.x, axes.y1, true);
+}
+
+GridMargins drawClearNumbers(const PlotState& state, const RendererStatics& statics, const ClearAxes& axes,
+                             HPS hps, const TargetGeometry& target) {
     GpiSetLineType(hps, LINETYPE_SOLID);
     GpiSetLineWidth(hps, LINEWIDTH_NORMAL);
 
@@ -274,68 +338,18 @@ GridMargins drawClearNumbers(const PlotState& state, const RendererStatics& stat
 
     GridMargins margins;
     std::vector<std::string> leftLabels;
-    for (const AxisLine& line : y)
+    for (const AxisLine& line : axes.y1)
         leftLabels.push_back(line.label);
-    const SideNumbers left = drawSideNumbers(hps, y, leftLabels, box, gapX, false);
+    const SideNumbers left = drawSideNumbers(hps, axes.y1, leftLabels, box, gapX, false);
     margins.left = gapX + left.widest;
-    SideNumbers rightColumn;
-    if (state.rt_axis != 0 && rightAxisHasOwnScale(state)) {
-        const std::vector<AxisLine> right = ownRightLines(state, statics);
-        drawRightTicks(hps, right, target);
-        std::vector<std::string> labels;
-        for (const AxisLine& line : right)
-            labels.push_back(line.label);
-        rightColumn = drawSideNumbers(hps, right, labels, box, gapX, true);
-    } else {
-        rightColumn = drawSideNumbers(hps, y, rightAxisNumbers(state, y), box, gapX, true);
-    }
-    if (rightColumn.widest > 0) margins.right = gapX + rightColumn.widest;
+    const SideNumbers right = drawRightColumn(state, statics, axes.y1, hps, box, gapX, target);
+    if (right.widest > 0) margins.right = gapX + right.widest;
 
-    // X numbers side by side need half an em between them.
-    std::vector<double> widths;
-    for (const AxisLine& line : x)
-        widths.push_back(textAdvance(line.label, box));
-    const double numberGap = box.cx / 65536.0 / 2;
-    std::vector<bool> kept = keptLabels(x, widths, numberGap);
-    const double capital = capitalHeight(box);
-    const double baseline = PlotState::ptl.y - gapY - capital;
-    // An X number reaching into a corner under a side number that hangs below the frame moves along
-    // until it clears that column; one that then meets the next number is left out.
-    const double descent = fontDescent(box);
-    const bool leftCorner = left.lowest - descent < PlotState::ptl.y - gapY;
-    const bool rightCorner = rightColumn.widest > 0 && rightColumn.lowest - descent < PlotState::ptl.y - gapY;
-    std::vector<double> centres(x.size()); // where each number is centred as drawn
-    std::vector<size_t> shown;             // the kept numbers, left to right
-    for (size_t i = 0; i < x.size(); ++i) {
-        double start = x[i].page - widths[i] / 2;
-        if (leftCorner) start = std::max(start, PlotState::ptl.x - gapX / 2);
-        if (rightCorner) start = std::min(start, PlotState::ptl2.x + gapX / 2 - widths[i]);
-        centres[i] = start + widths[i] / 2;
-        if (kept[i]) shown.push_back(i);
-    }
-    const auto meet = [&](size_t a, size_t b) {
-        return centres[b] - widths[b] / 2 - (centres[a] + widths[a] / 2) < numberGap;
-    };
-    if (shown.size() > 1 && meet(shown[0], shown[1])) kept[shown[0]] = false;
-    if (shown.size() > 2 && meet(shown[shown.size() - 2], shown.back())) kept[shown.back()] = false;
-    for (size_t i = 0; i < x.size(); ++i)
-        if (kept[i]) drawText(hps, x[i].label, centres[i] - widths[i] / 2, baseline);
-    margins.bottom = gapY + capital;
-    // A time axis whose numbers show only times writes the dates of the first and of each new day
-    // under them, half an em apart at least.
-    if (state.isTimeAxis() && state.labl_cnvt != IDM_LABEL_NONE && !x.empty()) {
-        const std::string date = timeTicks(state.xmin, state.xmax, state.time_zone).date;
-        if (!date.empty()) {
-            std::vector<NumberedTime> numbered;
-            for (size_t i = 0; i < x.size(); ++i)
-                if (kept[i]) numbered.push_back({x[i].value, centres[i]});
-            const double width = textAdvance(date, box);
-            const double dateBaseline = baseline - gapY - capital;
-            for (const DateUnder& under : datesUnder(numbered, width + box.cx / 65536.0 / 2, state.time_zone))
-                drawText(hps, under.text, std::max<double>(numbered[under.index].page - width / 2, 0),
-                         dateBaseline);
-            margins.bottom += gapY + capital;
-        }
-    }
+    const double baseline = PlotState::ptl.y - gapY - capitalHeight(box);
+    const XNumbers row = drawXNumbers(axes.x, hps, box, gapX, gapY, left, right, baseline);
+    margins.bottom = gapY + capitalHeight(box);
+    if (state.labl_cnvt != IDM_LABEL_NONE && !axes.date.empty() &&
+        drawDates(state, axes, row, hps, box, baseline - gapY - capitalHeight(box)))
+        margins.bottom += gapY + capitalHeight(box);
     return margins;
 }

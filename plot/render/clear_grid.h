@@ -38,17 +38,28 @@ struct GridMargins {
 int thinningStride(const std::vector<double>& centre, const std::vector<double>& extent,
                    const std::vector<long>& anchor, double gap);
 
-// The lines, under the curves: a solid fine grid. Reads the limits, steps, axis kinds and the
-// scale values set on entry.
-void drawClearGridLines(const PlotState& state, const RendererStatics& statics, HPS hps);
+// The lines of a Cartesian picture's axes, built once for its grid and its numbers: the X and the
+// Y1 lines in increasing value, none for an axis that cannot be gridded. A time axis has a line at
+// every calendar tick (plot/time/TimeTicks.h), numbered with its label, and the date it writes
+// under numbers that show only times (empty otherwise). Reads the limits, steps, axis kinds, label
+// options and the scale values set on entry.
+struct ClearAxes {
+    std::vector<AxisLine> x;
+    std::vector<AxisLine> y1;
+    std::string date;
+};
+ClearAxes clearAxes(const PlotState& state, const RendererStatics& statics);
 
-// The numbers in black, over the curves; reads the label options besides. Beside a linear left
-// axis the right-axis numbers stand at the Y1 lines, as the classic style numbers them; beside a
-// logarithmic or decibel one the right axis has a scale of its own (right_axis_sets.h): short
-// ticks inside the frame's right edge (shorter at a logarithmic axis's minor lines) and its numbers
-// beside them, made and thinned as the Y1 numbers are.
-GridMargins drawClearNumbers(const PlotState& state, const RendererStatics& statics, HPS hps,
-                             const TargetGeometry& target);
+// The lines, under the curves: a solid fine grid.
+void drawClearGridLines(const ClearAxes& axes, HPS hps);
+
+// The numbers in black, over the curves. Beside a linear left axis the right-axis numbers stand at
+// the Y1 lines, as the classic style numbers them; beside a logarithmic or decibel one the right
+// axis has a scale of its own (right_axis_sets.h): short ticks inside the frame's right edge
+// (shorter at a logarithmic axis's minor lines) and its numbers beside them, made and thinned as
+// the Y1 numbers are.
+GridMargins drawClearNumbers(const PlotState& state, const RendererStatics& statics, const ClearAxes& axes,
+                             HPS hps, const TargetGeometry& target);
 
 // Colours of the clear style's grid.
 inline constexpr std::int32_t kClearGridColor = rgbColor(204, 204, 204);

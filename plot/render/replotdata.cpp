@@ -47,15 +47,17 @@ void replotClear(PlotState& state, RendererStatics& statics, HPS hps, const Targ
     setUpTextAndMarkers(hps);
     GpiSetMarkerBox(hps, markerBox(target, marker_size.cx / 65536.0));
     setScaleFactors(state, statics);
-    if (isPolar(state.ylog))
+    const bool polar = isPolar(state.ylog);
+    const ClearAxes axes = polar ? ClearAxes{} : clearAxes(state, statics);
+    if (polar)
         drawClearPolarGridLines(state, statics, hps);
     else
-        drawClearGridLines(state, statics, hps);
+        drawClearGridLines(axes, hps);
     drawCurves(state, statics, hps);
-    if (isPolar(state.ylog)) {
+    if (polar) {
         drawClearPolarTexts(state, statics, hps, target);
     } else {
-        const GridMargins margins = drawClearNumbers(state, statics, hps, target);
+        const GridMargins margins = drawClearNumbers(state, statics, axes, hps, target);
         drawFrame(hps);
         const double captionsEnd = drawClearCaptions(state, hps, target, margins);
         drawLeftOutNote(state, hps, textBox(target, kTickPoints, GRADIENTL{1, 0}), captionsEnd);

@@ -246,7 +246,7 @@ class TestTimeAxis : public QObject {
         static RendererStatics statics;
         auto hps = GpiCreatePS({500, 375});
         const TargetGeometry target = pictureFileGeometry(1000, 750);
-        drawClearNumbers(*ps, statics, hps.get(), target);
+        drawClearNumbers(*ps, statics, clearAxes(*ps, statics), hps.get(), target);
         const SIZEF box = textBox(target, kTickPoints, GRADIENTL{1, 0});
         std::vector<std::pair<std::string, double>> times, dates; // texts and the page x they centre on
         std::set<std::int32_t> dateLines;
@@ -280,7 +280,7 @@ class TestTimeAxis : public QObject {
             ps->style = PlotStyle::Clear;
             static RendererStatics statics;
             auto hps = GpiCreatePS({500, 375});
-            drawClearNumbers(*ps, statics, hps.get(), target);
+            drawClearNumbers(*ps, statics, clearAxes(*ps, statics), hps.get(), target);
             std::vector<gpiop::CharStringAt> below; // the texts under the frame, left to right
             for (const auto& text : recordedTexts(*hps))
                 if (text.at.y < PlotState::ptl.y) below.push_back(text);
