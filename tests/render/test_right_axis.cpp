@@ -327,30 +327,17 @@ class TestRightAxis : public QObject {
         std::strcpy(state->label[0], "Frequency (Hz)");
         state->time_axis = timeAxis;
         const Recording picture = makemetafile(*state, targetGeometry(width, height, ratio));
-        // Each horizontal text's box: its advance along the baseline, ascender above, descender below.
-        struct Box {
-            std::string text;
-            double left, right, bottom, top;
-        };
-        std::vector<Box> boxes;
-        for (const auto& op : opsOf<gpiop::CharStringAt>(picture)) {
-            if (op.text.empty() || op.attrs.charAngle.y != 0) continue;
-            const double em = op.attrs.charBox.cy / 65536.0;
-            boxes.push_back({op.text, double(op.at.x), op.at.x + textAdvance(op.text, op.attrs.charBox),
-                             op.at.y - kPlotFontDescender * em / 1000,
-                             op.at.y + kPlotFontAscender * em / 1000});
-        }
-        const auto note = std::find_if(boxes.begin(), boxes.end(), [](const Box& b) {
-            return b.text.find("not shown") != std::string::npos;
+        std::vector<gpiop::CharStringAt> level; // the horizontal texts
+        for (const auto& op : opsOf<gpiop::CharStringAt>(picture))
+            if (!op.text.empty() && op.attrs.charAngle.y == 0) level.push_back(op);
+        const auto note = std::find_if(level.begin(), level.end(), [](const gpiop::CharStringAt& op) {
+            return op.text.find("not shown") != std::string::npos;
         });
-        QVERIFY(note != boxes.end());
-        QVERIFY(note->bottom >= 0 && note->top <= PlotState::ptl.y);
-        for (const Box& other : boxes) {
-            if (&other == &*note) continue;
-            const bool apart = other.right <= note->left || other.left >= note->right ||
-                               other.top <= note->bottom || other.bottom >= note->top;
-            QVERIFY2(apart, other.text.c_str());
-        }
+        QVERIFY(note != level.end());
+        const TextArea noteArea = areaOf(*note);
+        QVERIFY(noteArea.bottom >= 0 && noteArea.top <= PlotState::ptl.y);
+        for (const auto& other : level)
+            if (&other != &*note) QVERIFY2(!areaOf(other).meets(noteArea), other.text.c_str());
     }
 
     // The classic style keeps its rule: beside a logarithmic or decibel left axis the right axis is

@@ -6,6 +6,7 @@
 #include "plot/render/clear_grid.h"
 #include "plot/render/grid.h"
 
+#include "../render/render_fixture.h"
 #include "RecordedOps.h"
 #include "ZoneOfTheMachine.h"
 
@@ -274,7 +275,6 @@ class TestTimeAxis : public QObject {
     // along out of the corner under the Y numbers: from six days down to a second.
     void theClearStylesNumbersNeverMeet() {
         const TargetGeometry target = pictureFileGeometry(500, 375);
-        const SIZEF box = textBox(target, kTickPoints, GRADIENTL{1, 0});
         for (const double width : {6 * 86400.0, 86400.0, 10800.0, 90.0, 1.0}) {
             const auto ps = timePlot(1797453665.0, 1797453665.0 + width, TimeZone::utc());
             ps->style = PlotStyle::Clear;
@@ -290,10 +290,8 @@ class TestTimeAxis : public QObject {
             QVERIFY2(below.size() >= 3, level);
             for (std::size_t k = 0; k < below.size(); ++k)
                 for (std::size_t j = k + 1; j < below.size(); ++j)
-                    if (below[j].at.y == below[k].at.y)
-                        QVERIFY2(below[j].at.x >= below[k].at.x + textAdvance(below[k].text, box),
-                                 level + ": " +
-                                     QByteArray::fromStdString(below[k].text + " " + below[j].text));
+                    QVERIFY2(!render_test::areaOf(below[k]).meets(render_test::areaOf(below[j])),
+                             level + ": " + QByteArray::fromStdString(below[k].text + " " + below[j].text));
         }
     }
 
