@@ -6,6 +6,8 @@
 // No number touches another or the frame: Y numbers end a gap left of the frame, right-axis
 // numbers start a gap right of it, X numbers hang a gap below it; numbers that would touch their
 // neighbours are thinned to every second, fifth, tenth (twentieth, ...) line, and the lines stay.
+// A column of Y numbers wider than the page leaves beside the frame is drawn smaller, in one size,
+// so that it stays on the page.
 #pragma once
 
 #include "platform/gpi/Gpi.h"
