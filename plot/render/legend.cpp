@@ -70,19 +70,27 @@ std::string fitted(const std::string& name, const SIZEF& box, double maxWidth) {
     return cut + kEllipsis;
 }
 
+// How many of `sets` the legend lists in a box of `rows` rows at most: all while they fit and are
+// no more than kLegendMaxEntries, else as many as leave a row for the line of the rest.
+std::size_t listedCount(std::size_t sets, int rows) {
+    const auto room = static_cast<std::size_t>(std::clamp(rows, 0, kLegendMaxEntries));
+    if (sets <= room) return sets;
+    return room > 0 ? room - 1 : 0;
+}
+
 std::vector<LegendEntry> entriesOf(const PlotState& state, const std::vector<DrawnSet>& sets,
-                                   const Metrics& m) {
+                                   std::size_t listed, double nameRoom, const Metrics& m) {
     const auto rightSets = std::ranges::count(sets, 1, &DrawnSet::axis);
     std::vector<LegendEntry> entries;
     for (const DrawnSet& set : sets) {
-        if (entries.size() + 1 == kLegendMaxEntries && sets.size() > kLegendMaxEntries) break;
+        if (entries.size() == listed) break;
         std::string name = utf8Of(
             setDisplayName(state, static_cast<std::size_t>(set.place), set.axis == 1 && rightSets == 1));
         if (set.axis == 1) name += " (right)";
         LegendEntry entry;
         entry.place = set.place;
         entry.axis = set.axis;
-        entry.name = fitted(name, m.charBox, m.x(m.lengths.maxName));
+        entry.name = fitted(name, m.charBox, nameRoom);
         entry.hidden = state.isSetHidden(static_cast<std::size_t>(set.place));
         entries.push_back(std::move(entry));
     }
@@ -135,7 +143,13 @@ LegendLayout legendLayout(const PlotState& state, const TargetGeometry& target) 
     const Metrics m = Metrics::of(state, target);
     const Lengths& l = m.lengths;
     const std::vector<DrawnSet> sets = drawnSets(state);
-    layout.entries = entriesOf(state, sets, m);
+    // The box fits inside the frame whatever the size of the target: so many rows, names so long.
+    const int nameX = m.x(l.padX + l.sample + l.gap); // from the box's left edge
+    const int roomRows =
+        (PlotState::ptl2.y - PlotState::ptl.y - 2 * m.y(l.inset) - 2 * m.y(l.padY)) / std::max(1, m.y(l.row));
+    const double nameRoom =
+        std::min<double>(m.x(l.maxName), PlotState::xwidth - 2 * m.x(l.inset) - nameX - m.x(l.padX));
+    layout.entries = entriesOf(state, sets, listedCount(sets.size(), roomRows), nameRoom, m);
     if (layout.entries.empty()) return layout;
     layout.more = static_cast<int>(sets.size() - layout.entries.size());
     layout.charBox = m.charBox;
@@ -143,8 +157,8 @@ LegendLayout legendLayout(const PlotState& state, const TargetGeometry& target) 
     double widest = layout.more > 0 ? textAdvance(moreLine(layout.more), m.charBox) : 0;
     for (const LegendEntry& entry : layout.entries)
         widest = std::max(widest, textAdvance(entry.name, m.charBox));
+    if (widest > nameRoom) return {}; // a frame too narrow for even a cut name
     const int rows = static_cast<int>(layout.entries.size()) + (layout.more > 0 ? 1 : 0);
-    const int nameX = m.x(l.padX + l.sample + l.gap); // from the box's left edge
     const int width = nameX + static_cast<int>(std::ceil(widest)) + m.x(l.padX);
     const int height = 2 * m.y(l.padY) + rows * m.y(l.row);
     layout.corner = emptiestCorner(state, width, height, m);

@@ -5,8 +5,9 @@
 //
 // The box goes into the corner of the frame where it covers the fewest drawn points and lines, the
 // upper right when corners tie; a hidden set counts as drawn, so that hiding one never moves it. More than 20
-// sets show the first 19 and a line "… and N more". A plot without a drawn set has no legend, whatever the
-// choice.
+// sets show the first 19 and a line "… and N more". The box fits inside the frame at any size: where
+// fewer rows fit, it lists as many sets as leave a row for that line, and cuts the names to the
+// frame's width. A plot without a drawn set has no legend, whatever the choice.
 //
 // The layout is a pure function of the plot state, so the renderer draws from it and the window
 // hit-tests a click with the same geometry.

@@ -29,6 +29,13 @@ template <typename Placer> bool drawn(const Placer& placer, const plotdata& set)
            (set.y_axis_no == 1 && placer.y2Placeable() && placer.y2SetShown(set));
 }
 
+// Whether the set has a point the filter lets through: a set without one draws nothing.
+bool hasUnfilteredPoint(const plotdata& set) {
+    const int points = std::clamp(set.npoints, 0, kPointSlots);
+    return std::any_of(set.filter_flag, set.filter_flag + points,
+                       [](std::int32_t flag) { return flag == 0; });
+}
+
 // The mapping statics a drawing pass would set, apart from the renderer's own.
 std::unique_ptr<RendererStatics> mappingStatics(const PlotState& state) {
     auto statics = std::make_unique<RendererStatics>();
@@ -132,7 +139,8 @@ std::vector<DrawnSet> drawnSets(const PlotState& state) {
     }
     withClassicPlacer(state, *statics, [&](const auto& placer) {
         for (int j = 0; j < drawnSetCount(state); ++j)
-            if (drawn(placer, state.dat[j])) add(j, state.dat[j].y_axis_no);
+            if (drawn(placer, state.dat[j]) && hasUnfilteredPoint(state.dat[j]))
+                add(j, state.dat[j].y_axis_no);
     });
     return sets;
 }

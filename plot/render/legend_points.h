@@ -3,10 +3,11 @@
 // (placement.h, table_curves.h) at the scale the plot state holds, so they agree with the picture
 // recorded from the same state.
 //
-// A set the curve pass leaves out (on an axis that cannot place it, limits set by hand that give no
-// scale, a right-axis set its axis's kind cannot show, any right-axis set of a polar plot) is not
-// listed. Hidden sets are listed, and their points counted as if drawn: the box stays where it is
-// when a click hides or shows a set, under the pointer that clicked.
+// A set the curve pass draws nothing of (empty, or every point filtered out) or leaves out (on an
+// axis that cannot place it, limits set by hand that give no scale, a right-axis set its axis's kind
+// cannot show, any right-axis set of a polar plot) is not listed. Hidden sets are listed, and their
+// points counted as if drawn: the box stays where it is when a click hides or shows a set, under the
+// pointer that clicked.
 #pragma once
 
 #include "platform/gpi/GpiTypes.h"

@@ -207,6 +207,71 @@ class TestLegend : public QObject {
             QVERIFY(entry.area.yBottom >= box.yBottom && entry.area.yTop <= box.yTop);
     }
 
+    // However many sets and however small the target, the box stays inside the frame: it lists as
+    // many sets as fit and a line for the rest, or gives way where not even that line fits.
+    void boxFitsInsideTheFrame_data() {
+        QTest::addColumn<PlotStyle>("style");
+        QTest::addColumn<int>("sets");
+        QTest::addColumn<int>("width"); // logical pixels of the target; 0: the page of a file
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("shown");
+        for (int sets : {25, 64}) {
+            QTest::addRow("clear, %d sets, the page", sets) << PlotStyle::Clear << sets << 0 << 0 << true;
+            QTest::addRow("clear, %d sets, a small window", sets)
+                << PlotStyle::Clear << sets << 240 << 180 << true;
+            QTest::addRow("clear, %d sets, a tiny window", sets)
+                << PlotStyle::Clear << sets << 120 << 90 << false;
+            QTest::addRow("classic, %d sets", sets) << PlotStyle::Classic << sets << 0 << 0 << true;
+        }
+    }
+    void boxFitsInsideTheFrame() {
+        QFETCH(PlotStyle, style);
+        QFETCH(int, sets);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, shown);
+        std::string text = "x";
+        for (int j = 1; j <= sets; ++j)
+            text.append(",s").append(std::to_string(j));
+        text += "\n";
+        for (int k = 0; k < 5; ++k) {
+            text += std::to_string(k);
+            for (int j = 0; j < sets; ++j)
+                text.append(",").append(std::to_string(j + k % 2));
+            text += "\n";
+        }
+        auto state = tableState(text);
+        state->style = style;
+        state->legend = LegendChoice::Shown;
+        const LegendLayout layout = legendLayout(*state, targetGeometry(width, height, 1));
+        QCOMPARE(layout.shown(), shown);
+        if (!shown) return;
+        QVERIFY(layout.entries.size() < size_t(kLegendMaxEntries));
+        QCOMPARE(static_cast<int>(layout.entries.size()) + layout.more, sets);
+        const RECTL& box = layout.box;
+        QVERIFY(box.xLeft > PlotState::ptl.x && box.xRight < PlotState::ptl2.x);
+        QVERIFY(box.yBottom > PlotState::ptl.y && box.yTop < PlotState::ptl2.y);
+        QVERIFY(layout.moreAt.y > box.yBottom);
+        for (const LegendEntry& entry : layout.entries)
+            QVERIFY(entry.area.yBottom >= box.yBottom && entry.area.yTop <= box.yTop);
+    }
+
+    // A set that draws nothing has no entry: every point filtered out, or none at all. A table
+    // column without a number is no set in the first place.
+    void setsWithoutADrawnPointAreNotListed() {
+        auto state = classicState(4);
+        std::fill_n(state->dat[1].filter_flag, state->dat[1].npoints, 1);
+        state->dat[2].npoints = 0;
+        state->legend = LegendChoice::Shown;
+        QCOMPARE(namesOf(legendLayout(*state)), (std::vector<std::string>{"Set 1", "Set 4"}));
+        state->dat[1].filter_flag[1] = 0;
+        QCOMPARE(namesOf(legendLayout(*state)), (std::vector<std::string>{"Set 1", "Set 2", "Set 4"}));
+
+        auto table = tableState("x,a,b,c\n0,1,,2\n1,2,,3\n");
+        table->legend = LegendChoice::Shown;
+        QCOMPARE(namesOf(legendLayout(*table)), (std::vector<std::string>{"a", "c"}));
+    }
+
     // A polar plot draws the left-axis sets of a table, and of a classic file, alone.
     void polarPlotsListTheLeftAxisSets_data() {
         QTest::addColumn<bool>("table");
@@ -365,8 +430,9 @@ class TestLegend : public QObject {
     }
 
     void cornersTieToTheUpperRight() {
-        auto state = classicState(2);
-        state->dat[0].npoints = state->dat[1].npoints = 0;
+        auto state = linearState();
+        addSet(*state, {50}, {5}); // in the middle, out of every corner's box
+        addSet(*state, {50}, {5});
         state->legend = LegendChoice::Shown;
         QCOMPARE(legendLayout(*state).corner, LegendCorner::UpperRight);
     }
