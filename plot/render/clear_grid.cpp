@@ -234,16 +234,36 @@ struct XNumbers {
     std::vector<double> centres;
 };
 
+// A time axis's numbers that thinning keeps, relabelled as short as the step between them allows.
+void shortenTimeNumbers(const PlotState& state, const std::vector<AxisLine>& x, const std::vector<bool>& kept,
+                        std::vector<std::string>& labels) {
+    std::vector<std::int64_t> steps;
+    for (size_t i = 0; i < x.size(); ++i)
+        if (kept[i]) steps.push_back(x[i].anchor);
+    const TimeStep step = numberedStep(timeStepFor(state.xmax - state.xmin), steps);
+    for (size_t i = 0; i < x.size(); ++i)
+        if (kept[i]) labels[i] = timeLabel(x[i].value, step, state.time_zone);
+}
+
 // The X numbers on `baseline`, half an em apart at least. One reaching into a corner under a side
 // number that hangs below the frame moves along until it clears that column; one that then meets
 // the next number is left out.
-XNumbers drawXNumbers(const std::vector<AxisLine>& x, HPS hps, const SIZEF& box, double gapX, double gapY,
-                      const SideNumbers& left, const SideNumbers& right, double baseline) {
+XNumbers drawXNumbers(const PlotState& state, const std::vector<AxisLine>& x, HPS hps, const SIZEF& box,
+                      double gapX, double gapY, const SideNumbers& left, const SideNumbers& right,
+                      double baseline) {
+    std::vector<std::string> labels;
     std::vector<double> widths;
-    for (const AxisLine& line : x)
+    for (const AxisLine& line : x) {
+        labels.push_back(line.label);
         widths.push_back(textAdvance(line.label, box));
+    }
     const double numberGap = box.cx / 65536.0 / 2;
     XNumbers row{keptLabels(x, widths, numberGap), std::vector<double>(x.size())};
+    if (state.isTimeAxis()) {
+        shortenTimeNumbers(state, x, row.kept, labels);
+        for (size_t i = 0; i < x.size(); ++i)
+            widths[i] = textAdvance(labels[i], box);
+    }
     const double descent = fontDescent(box);
     const bool leftCorner = left.lowest - descent < PlotState::ptl.y - gapY;
     const bool rightCorner = right.widest > 0 && right.lowest - descent < PlotState::ptl.y - gapY;
@@ -261,12 +281,13 @@ XNumbers drawXNumbers(const std::vector<AxisLine>& x, HPS hps, const SIZEF& box,
     if (shown.size() > 1 && meet(shown[0], shown[1])) row.kept[shown[0]] = false;
     if (shown.size() > 2 && meet(shown[shown.size() - 2], shown.back())) row.kept[shown.back()] = false;
     for (size_t i = 0; i < x.size(); ++i)
-        if (row.kept[i]) drawText(hps, x[i].label, row.centres[i] - widths[i] / 2, baseline);
+        if (row.kept[i]) drawText(hps, labels[i], row.centres[i] - widths[i] / 2, baseline);
     return row;
 }
 
-// Under a time axis's numbers that show only times, the dates of the first and of each new day,
-// half an em apart at least; false when there was no number to date.
+// Under a time axis's numbers that show only times, the dates of the first and of each new day
+// (under month and day, the years of the first and of each new year), half an em apart at least; false when
+// there was no number to date.
 bool drawDates(const PlotState& state, const ClearAxes& axes, const XNumbers& row, HPS hps, const SIZEF& box,
                double baseline) {
     if (axes.x.empty()) return false;
@@ -274,7 +295,8 @@ bool drawDates(const PlotState& state, const ClearAxes& axes, const XNumbers& ro
     for (size_t i = 0; i < axes.x.size(); ++i)
         if (row.kept[i]) numbered.push_back({axes.x[i].value, row.centres[i]});
     const double width = textAdvance(axes.date, box);
-    for (const DateUnder& under : datesUnder(numbered, width + box.cx / 65536.0 / 2, state.time_zone))
+    for (const DateUnder& under : datesUnder(numbered, width + box.cx / 65536.0 / 2,
+                                             timeStepFor(state.xmax - state.xmin), state.time_zone))
         drawText(hps, under.text, std::max<double>(numbered[under.index].page - width / 2, 0), baseline);
     return true;
 }
@@ -346,7 +368,7 @@ GridMargins drawClearNumbers(const PlotState& state, const RendererStatics& stat
     if (right.widest > 0) margins.right = gapX + right.widest;
 
     const double baseline = PlotState::ptl.y - gapY - capitalHeight(box);
-    const XNumbers row = drawXNumbers(axes.x, hps, box, gapX, gapY, left, right, baseline);
+    const XNumbers row = drawXNumbers(state, axes.x, hps, box, gapX, gapY, left, right, baseline);
     margins.bottom = gapY + capitalHeight(box);
     if (state.labl_cnvt != IDM_LABEL_NONE && !axes.date.empty() &&
         drawDates(state, axes, row, hps, box, baseline - gapY - capitalHeight(box)))

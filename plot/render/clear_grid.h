@@ -43,8 +43,8 @@ int thinningStride(const std::vector<double>& centre, const std::vector<double>&
 // The lines of a Cartesian picture's axes, built once for its grid and its numbers: the X and the
 // Y1 lines in increasing value, none for an axis that cannot be gridded. A time axis has a line at
 // every calendar tick (plot/time/TimeTicks.h), numbered with its label, and the date it writes
-// under numbers that show only times (empty otherwise). Reads the limits, steps, axis kinds, label
-// options and the scale values set on entry.
+// under numbers that show only times, or the year under month and day (empty otherwise). Reads the limits,
+// steps, axis kinds, label options and the scale values set on entry.
 struct ClearAxes {
     std::vector<AxisLine> x;
     std::vector<AxisLine> y1;

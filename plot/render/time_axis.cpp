@@ -42,37 +42,47 @@ void drawCentred(RendererStatics& statics, HPS hps, const std::string& text, std
 }
 
 // Numbers the ticks on whole multiples of the stride (every tenth second, every other day), so
-// that they read as round values; a wall time the clock shows twice may put two such ticks side by
-// side, and the second is then left without a number. Returns the ticks numbered.
-std::vector<NumberedTime> drawLabels(const TimeTicks& ticks, int lines, RendererStatics& statics, HPS hps,
-                                     std::int32_t y) {
+// that they read as round values, labelled as short as the step between them allows; a wall time
+// the clock shows twice may put two such ticks side by side, and the second is then left without a
+// number. Returns the ticks numbered.
+std::vector<NumberedTime> drawLabels(const TimeTicks& ticks, int lines, const TimeZone& zone,
+                                     RendererStatics& statics, HPS hps, std::int32_t y) {
     std::size_t widest = 0;
     for (int k = 0; k < lines; ++k)
         widest = std::max(widest, ticks.ticks[k].label.size());
     const double pitch = labelPitch(statics, widest);
     const int stride = labelStride(statics, lines, pitch);
-    std::vector<NumberedTime> numbered;
+    std::vector<int> chosen;
+    std::vector<std::int64_t> steps;
     for (int k = 0; k < lines; ++k) {
         const TimeTick& tick = ticks.ticks[k];
         const std::int32_t x = statics.ptarray[2 * k].x;
         if ((tick.steps % stride + stride) % stride != 0) continue;
-        if (!numbered.empty() && x - numbered.back().page < pitch) continue;
-        drawCentred(statics, hps, tick.label, x, y);
-        numbered.push_back({tick.seconds, static_cast<double>(x)});
+        if (!chosen.empty() && x - statics.ptarray[2 * chosen.back()].x < pitch) continue;
+        chosen.push_back(k);
+        steps.push_back(tick.steps);
+    }
+    const TimeStep step = numberedStep(ticks.step, steps);
+    std::vector<NumberedTime> numbered;
+    for (const int k : chosen) {
+        const double seconds = ticks.ticks[k].seconds;
+        const std::int32_t x = statics.ptarray[2 * k].x;
+        drawCentred(statics, hps, timeLabel(seconds, step, zone), x, y);
+        numbered.push_back({seconds, static_cast<double>(x)});
     }
     return numbered;
 }
 
 } // namespace
 
-std::vector<DateUnder> datesUnder(const std::vector<NumberedTime>& numbered, double pitch,
+std::vector<DateUnder> datesUnder(const std::vector<NumberedTime>& numbered, double pitch, TimeStep step,
                                   const TimeZone& zone) {
     std::vector<DateUnder> dates;
     std::string day; // the day of the number before
     double last = 0; // page x of the date before
     bool pending = false;
     for (std::size_t k = 0; k < numbered.size(); ++k) {
-        std::string date = dateText(numbered[k].seconds, zone);
+        std::string date = rowText(numbered[k].seconds, step, zone);
         pending = pending || date != day;
         day = date;
         if (!pending || (!dates.empty() && numbered[k].page - last < pitch)) continue;
@@ -96,11 +106,12 @@ void drawTimeXPass(const PlotState& state, RendererStatics& statics, HPS hps) {
     if (state.labl_cnvt != IDM_LABEL_NONE) {
         // One box width below the frame, as the numeric labels; the dates one line further down.
         const std::int32_t labelY = PlotState::ptl.y - (statics.sizebox.cx >> 16);
-        const std::vector<NumberedTime> numbered = drawLabels(ticks, lines, statics, hps, labelY);
+        const std::vector<NumberedTime> numbered =
+            drawLabels(ticks, lines, state.time_zone, statics, hps, labelY);
         if (!ticks.date.empty()) {
             const std::int32_t dateY = labelY - (statics.sizebox.cy >> 16) - 2;
             for (const DateUnder& date :
-                 datesUnder(numbered, labelPitch(statics, ticks.date.size()), state.time_zone))
+                 datesUnder(numbered, labelPitch(statics, ticks.date.size()), ticks.step, state.time_zone))
                 drawCentred(statics, hps, date.text, static_cast<std::int32_t>(numbered[date.index].page),
                             dateY);
         }

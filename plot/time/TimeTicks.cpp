@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <numeric>
+#include <string>
 
 namespace {
 
@@ -266,6 +268,22 @@ bool showsOnlyTimes(TimeStep step) {
            step.unit == TimeUnit::Minute || step.unit == TimeUnit::Hour;
 }
 
+std::string yearText(const std::chrono::year_month_day& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d", static_cast<int>(date.year()));
+    return text;
+}
+
+std::string rowText(int64_t utc, TimeStep step, const TimeZone& zone) {
+    if (showsOnlyTimes(step)) return dateText(wallClock(utc, zone).date);
+    if (step.unit == TimeUnit::Day) return yearText(wallClock(utc, zone).date);
+    return {};
+}
+
+int64_t toMs(double seconds) {
+    return static_cast<int64_t>(std::llround(seconds * kMsPerSecond));
+}
+
 } // namespace
 
 TimeStep timeStepFor(double rangeSeconds) {
@@ -295,9 +313,39 @@ TimeTicks timeTicks(double lo, double hi, const TimeZone& zone) {
     for (const int64_t tick : ticks)
         result.ticks.push_back({static_cast<double>(tick) / kMsPerSecond, label(tick, result.step, zone),
                                 stepsBefore(tick, result.step, zone)});
-    if (showsOnlyTimes(result.step) && !ticks.empty())
-        result.date = dateText(wallClock(ticks.front(), zone).date);
+    if (!ticks.empty()) result.date = rowText(ticks.front(), result.step, zone);
     return result;
+}
+
+TimeStep numberedStep(TimeStep step, const std::vector<int64_t>& numberedSteps) {
+    int64_t spacing = 0;
+    for (std::size_t k = 1; k < numberedSteps.size(); ++k) {
+        const int64_t difference = numberedSteps[k] - numberedSteps[k - 1];
+        spacing = std::gcd(spacing, difference < 0 ? -difference : difference);
+    }
+    if (spacing == 0 || spacing > 1000000) return step;
+    TimeStep numbered{step.unit, static_cast<int>(step.count * spacing)};
+    if (numbered.unit == TimeUnit::Millisecond && numbered.count % 1000 == 0)
+        numbered = {TimeUnit::Second, numbered.count / 1000};
+    if (numbered.unit == TimeUnit::Second && numbered.count % 60 == 0)
+        numbered = {TimeUnit::Minute, numbered.count / 60};
+    if (numbered.unit == TimeUnit::Month && numbered.count % 12 == 0)
+        numbered = {TimeUnit::Year, numbered.count / 12};
+    return numbered;
+}
+
+std::string timeLabel(double seconds, TimeStep step, const TimeZone& zone) {
+    return label(toMs(seconds), step, zone);
+}
+
+std::string rowText(double seconds, TimeStep step, const TimeZone& zone) {
+    if (!std::isfinite(seconds) || std::fabs(seconds) > kLargestTimeSeconds) return {};
+    return rowText(toMs(seconds), step, zone);
+}
+
+std::string durationText(TimeStep step) {
+    static constexpr const char* kUnits[] = {"ms", "s", "min", "h", "d", "mo", "y"};
+    return std::to_string(step.count) + " " + kUnits[static_cast<int>(step.unit)];
 }
 
 std::string dateText(double seconds, const TimeZone& zone) {

@@ -6,8 +6,10 @@
 // months and years by the calendar.
 //
 // Labels are as short as the step allows: "20:41:05.25" below a second (as many decimals as the
-// step needs), "20:41:05", "20:41", "12-16" (month and day), "2026-12", "2026". When the labels
-// show only times, `date` holds the first tick's date ("2026-12-16"), for the date line under them.
+// step needs), "20:41:05", "20:41", "12-16" (month and day), "2026-12", "2026". Where only some
+// ticks are numbered, the step between those decides (numberedStep): 500 ms ticks numbered every
+// other one read "20:41:05". When the labels show only times, `date` holds the first tick's date
+// ("2026-12-16"), and when they show month and day its year ("2026"), for the line under them.
 //
 // Daylight saving: every tick is labelled with its zone's clock at that instant. A wall time the
 // clock skips has no tick (a day whose midnight is skipped ticks at the first time it has); a wall
@@ -47,13 +49,28 @@ struct TimeTick {
 struct TimeTicks {
     TimeStep step;               // the step chosen
     std::vector<TimeTick> ticks; // earliest first, within the limits
-    std::string date;            // the first tick's date when labels show only times, else empty
+    std::string date;            // the first tick's rowText, empty when labels show the year
 };
 
 // The calendar step for a visible range of `rangeSeconds`.
 TimeStep timeStepFor(double rangeSeconds);
 
 TimeTicks timeTicks(double lo, double hi, const TimeZone& zone);
+
+// The step between numbered ticks of `step` whose TimeTick::steps are `numberedSteps` (thinned
+// labels): their greatest common spacing, written in the largest unit it fills whole (1000 ms is
+// 1 s, 60 s is 1 min, 12 months are 1 year). Fewer than two numbered ticks keep `step`.
+TimeStep numberedStep(TimeStep step, const std::vector<std::int64_t>& numberedSteps);
+
+// The label of a tick at `seconds` among labels numbered every `step`, as timeTicks writes them.
+std::string timeLabel(double seconds, TimeStep step, const TimeZone& zone);
+
+// The line under labels of `step` at `seconds`: the date on the zone's clock when they show only
+// times, the year when they show month and day; empty when they show the year themselves.
+std::string rowText(double seconds, TimeStep step, const TimeZone& zone);
+
+// A step as a short duration: "500 ms", "30 s", "30 min", "6 h", "1 d", "7 d", "3 mo", "10 y".
+std::string durationText(TimeStep step);
 
 // The date on the zone's clock: "2026-12-16". A time that is not finite or beyond
 // kLargestTimeSeconds has none (empty).

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -194,12 +195,23 @@ class TestTimeAxis : public QObject {
         QTest::newRow("days over the leap day")
             << 1708473600.0 << 1709683200.0 << "utc" << 15
             << QStringList{"02-21", "02-23", "02-25", "02-27", "02-29", "03-02", "03-04", "03-06"}
-            << QStringList{};
+            << QStringList{"2024"};
         // 2026-12-16 20:41:05 UTC for ten seconds: every second, the even ones numbered.
         QTest::newRow("even seconds numbered")
             << 1797453665.0 << 1797453675.0 << "utc" << 11
             << QStringList{"20:41:06", "20:41:08", "20:41:10", "20:41:12", "20:41:14"}
             << QStringList{"2026-12-16"};
+        // 2026-12-16 20:41:05 UTC for six seconds: half seconds, whole seconds numbered.
+        QTest::newRow("half seconds, whole ones numbered")
+            << 1797453665.0 << 1797453671.0 << "utc" << 13
+            << QStringList{"20:41:05", "20:41:06", "20:41:07", "20:41:08", "20:41:09", "20:41:10", "20:41:11"}
+            << QStringList{"2026-12-16"};
+        // 2026-12-25 to 2027-01-08 UTC: days, the year under the first and under the new year's
+        // first number.
+        QTest::newRow("days across a new year")
+            << 1798156800.0 << 1799366400.0 << "utc" << 15
+            << QStringList{"12-25", "12-27", "12-29", "12-31", "01-02", "01-04", "01-06", "01-08"}
+            << QStringList{"2026", "", "", "", "2027"};
         // 2000-01-01 to 2030-01-01 UTC: every second year.
         QTest::newRow("years") << 946684800.0 << 1893456000.0 << "utc" << 16
                                << QStringList{"2000", "2002", "2004", "2006", "2008", "2010", "2012", "2014",
@@ -295,6 +307,45 @@ class TestTimeAxis : public QObject {
         }
     }
 
+    // The clear style thins its numbers to round steps and writes them as short as the step
+    // between them allows; under month and day it writes the year of the first and of a new one.
+    void theClearStylesThinnedNumbersAreShort_data() {
+        QTest::addColumn<double>("lo");
+        QTest::addColumn<double>("hi");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<QStringList>("under");
+        // The first number would reach under the Y numbers, and moved along it meets the next.
+        QTest::newRow("six seconds") << 1797453665.0 << 1797453671.0
+                                     << QStringList{"20:41:06", "20:41:07", "20:41:08",
+                                                    "20:41:09", "20:41:10", "20:41:11"}
+                                     << QStringList{"2026-12-16"};
+        QTest::newRow("three seconds")
+            << 1797453665.0 << 1797453668.0 << QStringList{"20:41:05", "20:41:06", "20:41:07", "20:41:08"}
+            << QStringList{"2026-12-16"};
+        QTest::newRow("two weeks across a new year")
+            << 1798156800.0 << 1799366400.0
+            << QStringList{"12-25", "12-27", "12-29", "12-31", "01-02", "01-04", "01-06", "01-08"}
+            << QStringList{"2026", "2027"};
+    }
+    void theClearStylesThinnedNumbersAreShort() {
+        QFETCH(double, lo);
+        QFETCH(double, hi);
+        QFETCH(QStringList, numbers);
+        QFETCH(QStringList, under);
+        const auto ps = timePlot(lo, hi, TimeZone::utc());
+        ps->style = PlotStyle::Clear;
+        static RendererStatics statics;
+        auto hps = GpiCreatePS({500, 375});
+        drawClearNumbers(*ps, statics, clearAxes(*ps, statics), hps.get(), pictureFileGeometry(500, 375));
+        std::map<std::int32_t, QStringList> rows; // times, dates and years by baseline, top first
+        for (const auto& text : recordedTexts(*hps))
+            if (text.text.size() >= 4 && text.at.y < PlotState::ptl.y)
+                rows[-text.at.y] << QString::fromStdString(text.text);
+        QCOMPARE(int(rows.size()), 2);
+        QCOMPARE(rows.begin()->second, numbers);
+        QCOMPARE(std::next(rows.begin())->second, under);
+    }
+
     void secondsAreEvenlySpaced() {
         const Drawn drawn = draw(*timePlot(1797453660.0, 1797453720.0, TimeZone::utc()));
         QCOMPARE(drawn.lines,
@@ -342,7 +393,11 @@ class TestTimeAxis : public QObject {
             const QByteArray level = QByteArray::number(width, 'g', 4) + " s";
             QVERIFY2(drawn.labels.size() >= 3, level);
             const bool times = drawn.labels.front().text[2] == ':';
-            std::vector<std::string> days; // the dates of the labels, in order
+            const bool monthDay = drawn.labels.front().text[2] == '-';
+            // Under times a date, under month and day a year.
+            const char* const format = times ? "%Y-%m-%d" : "%Y";
+            const std::size_t dateLength = times ? 10 : 4;
+            std::vector<std::string> days; // the dates (years) of the labels, in order
             for (std::size_t k = 0; k < drawn.labels.size(); ++k) {
                 const gpiop::CharStringAt& label = drawn.labels[k];
                 const QByteArray where = level + ": " + QByteArray::fromStdString(label.text);
@@ -353,21 +408,22 @@ class TestTimeAxis : public QObject {
                 const double near = lo + (lineUnder(label) - 50) / drawn.xscale;
                 const auto instant = instantOf(label.text, near, 2 / drawn.xscale, local);
                 QVERIFY2(instant, where);
-                // A date under this label is the wall clock's date of its instant; the first label
-                // has one, and so has the first of each day that starts further on, unless it
-                // would touch the date before.
+                // A date under this label is the wall clock's date (or year) of its instant; the
+                // first label has one, and so has the first of each day (year) that starts further
+                // on, unless it would touch the one before.
                 char date[16];
                 const std::tm t = wallClock(*instant, local);
-                std::strftime(date, sizeof date, "%Y-%m-%d", &t);
+                std::strftime(date, sizeof date, format, &t);
                 for (const auto& written : drawn.dates)
                     if (lineUnder(written) == lineUnder(label)) QCOMPARE(written.text, std::string(date));
-                if (times) days.push_back(date);
+                if (times || monthDay) days.push_back(date);
             }
-            QCOMPARE(drawn.dates.empty(), !times);
-            if (!times) continue;
+            QCOMPARE(drawn.dates.empty(), !times && !monthDay);
+            if (!times && !monthDay) continue;
             QCOMPARE(lineUnder(drawn.dates.front()), lineUnder(drawn.labels.front()));
             for (std::size_t k = 1; k < drawn.dates.size(); ++k)
-                QVERIFY2(drawn.dates[k].at.x - drawn.dates[k - 1].at.x >= 10 * 0.5 * kBox + kBox, level);
+                QVERIFY2(drawn.dates[k].at.x - drawn.dates[k - 1].at.x >= dateLength * 0.5 * kBox + kBox,
+                         level);
             // No day is dated twice, and two days numbered far apart are dated each.
             days.erase(std::unique(days.begin(), days.end()), days.end());
             QVERIFY2(drawn.dates.size() <= days.size(), level);

@@ -146,11 +146,11 @@ class TestTimeTicks : public QObject {
             << QStringList{"02-20", "02-21", "02-22", "02-23", "02-24", "02-25",
                            "02-26", "02-27", "02-28", "02-29", "03-01"}
             << "03-05"
-            << "";
+            << "2024";
         // 2026-12-01, a Tuesday, for 70 days: Mondays from 2026-12-07 to 2027-02-08.
         QTest::newRow("weeks start on Monday") << 1796083200.0 << 1796083200.0 + 70 * 86400 << "utc" << 10
                                                << QStringList{"12-07", "12-14"} << "02-08"
-                                               << "";
+                                               << "2026";
         // 2025-11-01 to 2026-05-01.
         QTest::newRow("months across a year") << 1761955200.0 << 1777593600.0 << "utc" << 7
                                               << QStringList{"2025-11", "2025-12", "2026-01"} << "2026-05"
@@ -259,13 +259,94 @@ class TestTimeTicks : public QObject {
                          qPrintable(where + ": " + QString::fromStdString(tick.label) + " not " + expected));
                 QVERIFY2(onWholeUnits(fields, ms, ticks.step), qPrintable(where + ": " + expected));
                 if (i == 0 && !ticks.date.empty()) {
+                    // Under month and day the year, under times the date.
                     char date[16];
-                    std::strftime(date, sizeof date, "%Y-%m-%d", &fields);
+                    std::strftime(date, sizeof date, ticks.step.unit == TimeUnit::Day ? "%Y" : "%Y-%m-%d",
+                                  &fields);
                     QCOMPARE(QString::fromStdString(ticks.date), QString::fromLatin1(date));
                 }
             }
         }
         QVERIFY(levels > 100);
+    }
+
+    // Thinned labels are as short as the step between the numbered ticks allows.
+    void numberedStepOfThinnedLabels_data() {
+        QTest::addColumn<TimeStep>("step");
+        QTest::addColumn<QList<qint64>>("numbered"); // TimeTick::steps of the numbered ticks
+        QTest::addColumn<TimeStep>("expected");
+        QTest::addColumn<QString>("label"); // of 2026-12-16 20:41:05 (or 2027-01-01) at that step
+        QTest::newRow("half seconds, every other: whole seconds")
+            << TimeStep{TimeUnit::Millisecond, 500} << QList<qint64>{0, 2, 4} << TimeStep{TimeUnit::Second, 1}
+            << "20:41:05";
+        QTest::newRow("fifths, every fifth: whole seconds")
+            << TimeStep{TimeUnit::Millisecond, 200} << QList<qint64>{5, 10, 15}
+            << TimeStep{TimeUnit::Second, 1} << "20:41:05";
+        QTest::newRow("tenths, every other: still tenths")
+            << TimeStep{TimeUnit::Millisecond, 100} << QList<qint64>{0, 2, 4}
+            << TimeStep{TimeUnit::Millisecond, 200} << "20:41:05.0";
+        QTest::newRow("5 ms, every other: hundredths")
+            << TimeStep{TimeUnit::Millisecond, 5} << QList<qint64>{0, 2}
+            << TimeStep{TimeUnit::Millisecond, 10} << "20:41:05.00";
+        QTest::newRow("half minutes, every other: minutes")
+            << TimeStep{TimeUnit::Second, 30} << QList<qint64>{0, 2, 4} << TimeStep{TimeUnit::Minute, 1}
+            << "20:41";
+        QTest::newRow("a repeated wall time counts once")
+            << TimeStep{TimeUnit::Millisecond, 500} << QList<qint64>{4, 4, 6} << TimeStep{TimeUnit::Second, 1}
+            << "20:41:05";
+        QTest::newRow("one number keeps the step") << TimeStep{TimeUnit::Millisecond, 500} << QList<qint64>{2}
+                                                   << TimeStep{TimeUnit::Millisecond, 500} << "20:41:05.0";
+        QTest::newRow("half years, every other: years")
+            << TimeStep{TimeUnit::Month, 6} << QList<qint64>{4000, 4002} << TimeStep{TimeUnit::Year, 1}
+            << "2027";
+        QTest::newRow("quarters, every other: half years")
+            << TimeStep{TimeUnit::Month, 3} << QList<qint64>{0, 2} << TimeStep{TimeUnit::Month, 6}
+            << "2027-01";
+    }
+    void numberedStepOfThinnedLabels() {
+        QFETCH(TimeStep, step);
+        QFETCH(QList<qint64>, numbered);
+        QFETCH(TimeStep, expected);
+        QFETCH(QString, label);
+        const TimeStep found =
+            numberedStep(step, std::vector<std::int64_t>(numbered.begin(), numbered.end()));
+        QCOMPARE(static_cast<int>(found.unit), static_cast<int>(expected.unit));
+        QCOMPARE(found.count, expected.count);
+        const double at = expected.unit == TimeUnit::Year || expected.unit == TimeUnit::Month
+                              ? 1798761600.0 // 2027-01-01 00:00 UTC
+                              : k20261216_204105;
+        QCOMPARE(QString::fromStdString(timeLabel(at, found, TimeZone::utc())), label);
+    }
+
+    // The line under the labels: a date under times, a year under month and day, nothing under
+    // labels that show the year.
+    void rowUnderTheLabels() {
+        const TimeZone utc = TimeZone::utc();
+        QCOMPARE(rowText(k20261216_204105, {TimeUnit::Second, 1}, utc), std::string("2026-12-16"));
+        QCOMPARE(rowText(k20261216_204105, {TimeUnit::Day, 1}, utc), std::string("2026"));
+        QCOMPARE(rowText(k20261216_204105, {TimeUnit::Day, 7}, utc), std::string("2026"));
+        QCOMPARE(rowText(k20261216_204105, {TimeUnit::Month, 1}, utc), std::string());
+        QCOMPARE(rowText(k20261216_204105, {TimeUnit::Year, 1}, utc), std::string());
+        // New Year's Eve at 23:30 UTC is already the new year an hour ahead.
+        QCOMPARE(rowText(1798759800.0, {TimeUnit::Day, 1}, *TimeZone::parse("+01:00")), std::string("2027"));
+    }
+
+    void durationsOfSteps_data() {
+        QTest::addColumn<TimeStep>("step");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("milliseconds") << TimeStep{TimeUnit::Millisecond, 500} << "500 ms";
+        QTest::newRow("seconds") << TimeStep{TimeUnit::Second, 30} << "30 s";
+        QTest::newRow("minutes") << TimeStep{TimeUnit::Minute, 30} << "30 min";
+        QTest::newRow("hours") << TimeStep{TimeUnit::Hour, 6} << "6 h";
+        QTest::newRow("a day") << TimeStep{TimeUnit::Day, 1} << "1 d";
+        QTest::newRow("a week") << TimeStep{TimeUnit::Day, 7} << "7 d";
+        QTest::newRow("quarters") << TimeStep{TimeUnit::Month, 3} << "3 mo";
+        QTest::newRow("decades") << TimeStep{TimeUnit::Year, 10} << "10 y";
+    }
+    void durationsOfSteps() {
+        QFETCH(TimeStep, step);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(durationText(step)), text);
     }
 
     void limitsWithoutTicks_data() {
