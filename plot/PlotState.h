@@ -144,6 +144,8 @@ struct PlotState {
     int action_code = 0;        // its sixth digit; 1 = batch mode
     std::string output_name;    // output file from the command line, else empty
     StartOptions start_options; // the named command line's options of the first plot
+    // An axis of this plot could not show a range of start_options.
+    bool startRangeRefused = false;
     std::uint32_t Copy_Meta = 0, Save_Meta = 0, Copy_Bitmap = 0, Save_Bitmap = 0;
     int return_value = 0; // 1 = read another file, 0 = end
     int err_flag = 0;     // set by ErrorMsg

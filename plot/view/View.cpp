@@ -99,6 +99,12 @@ View zoomAround(const View& view, PagePoint centre, double magnification, ZoomAx
     return zoomed;
 }
 
+ViewAxis zoomedAlong(const ViewAxis& axis, const ViewAxis& before, const ViewAxis& after) {
+    const double lo = valueAtPageY(axis, pageYOf(before, after.lo));
+    const double hi = valueAtPageY(axis, pageYOf(before, after.hi));
+    return isShowable(lo, hi, axis.scale) ? ViewAxis{lo, hi, axis.scale} : axis;
+}
+
 View pan(const View& view, double dx, double dy) {
     return {panAxis(view.x, dx / kFrameSpanX), panAxis(view.y1, dy / kFrameSpanY),
             panAxis(view.y2, dy / kFrameSpanY)};

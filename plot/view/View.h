@@ -54,6 +54,10 @@ double pageYOf(const ViewAxis& axis, double value);
 // which keeps its values.
 View zoomAround(const View& view, PagePoint centre, double magnification, ZoomAxes axes = ZoomAxes::XAndY);
 
+// The limits `axis` takes when the axis beside it on the frame goes from `before` to `after`: the
+// same part of the frame, as a zoom of both vertical axes together gives them.
+ViewAxis zoomedAlong(const ViewAxis& axis, const ViewAxis& before, const ViewAxis& after);
+
 // Moves the picture by a page distance, so that the value under one page point comes to lie under
 // the point `dx`, `dy` page units further.
 View pan(const View& view, double dx, double dy);

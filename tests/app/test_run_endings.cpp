@@ -49,6 +49,14 @@ void TestRunEndings::endings_data() {
         << kZeroX << QStringList{"plot.dat", "--y-axis", "db", "--y-offset", "-1", "-o", "out.png"}
         << QStringList{} << 3 << "Cannot Plot Log/dB Scale. Negative or zero Y value"
         << "";
+    QTest::newRow("range a log axis cannot show, named: nothing written, status 3")
+        << kGood << QStringList{"plot.dat", "--x-axis", "log", "--x-range", "-1:100", "-o", "out.svg"}
+        << QStringList{} << 3 << "Cannot Show --x-range -1:100. Negative or zero limit on a Log scale"
+        << "";
+    QTest::newRow("crossed range, named PNG: nothing written, status 3")
+        << kGood << QStringList{"plot.dat", "--y-range", "20:", "-o", "out.png"} << QStringList{} << 3
+        << "Cannot Show --y-range 20:10. Low limit not below high limit"
+        << "";
     // The reader's messages name the file and the line they are about.
     QTest::newRow("a bad number: file and line")
         << QByteArray("\"X\"\n\"Y\"\n\"T\"\n0 1\n1 1e99\n***\n###\n")

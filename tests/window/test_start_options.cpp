@@ -30,10 +30,12 @@ struct Started {
     std::vector<std::string> messages;
 };
 
-// The fixture's plot started with `options`, its first set's first Y value set to `firstY`.
-Started startWith(const StartOptions& options, float firstY) {
+// The fixture's plot started with `options`, its first set's first Y value set to `firstY`, its
+// second set on the right axis when `rightAxis`.
+Started startWith(const StartOptions& options, float firstY, bool rightAxis = false) {
     Started started{smallPlot(), {}, {}};
     started.state->dat[0].y[0] = firstY;
+    if (rightAxis) started.state->dat[1].y_axis_no = 1;
     started.state->start_options = options;
     NoBatchOutputs outputs;
     RecordingSink messages;
@@ -73,6 +75,11 @@ class TestStartOptions : public QObject {
     void aNewPlotTakesTheStyleAskedForOrItsData();
     void rangesZoomTheFirstPicture_data();
     void rangesZoomTheFirstPicture();
+    void aVerticalRangeAloneMovesBothAxesAsAZoom_data();
+    void aVerticalRangeAloneMovesBothAxesAsAZoom();
+    void bothVerticalRangesEachTakeTheirOwn();
+    void aRangeTheAxisCannotShowIsSaid_data();
+    void aRangeTheAxisCannotShowIsSaid();
 };
 
 void TestStartOptions::eachOptionActsAsItsMenuCommand_data() {
@@ -254,6 +261,99 @@ void TestStartOptions::rangesZoomTheFirstPicture() {
     QCOMPARE(double(plain.state->xmin), double(s.xmin));
     QCOMPARE(double(plain.state->xgrid), double(s.xgrid));
     QCOMPARE(double(plain.state->ygrid), double(s.ygrid));
+}
+
+void TestStartOptions::aVerticalRangeAloneMovesBothAxesAsAZoom_data() {
+    QTest::addColumn<double>("yLo");
+    QTest::addColumn<double>("yHi");
+    QTest::addColumn<double>("y2Lo");
+    QTest::addColumn<double>("y2Hi");
+    const double automatic = std::nan("");
+    // The fixture scales its left axis to 2 .. 8 and its right one, of the second set, to 3 .. 12.
+    QTest::newRow("left") << 3.0 << 7.0 << automatic << automatic;
+    QTest::newRow("left low end") << 4.0 << automatic << automatic << automatic;
+    QTest::newRow("right") << automatic << automatic << 5.0 << 9.0;
+    QTest::newRow("right high end") << automatic << automatic << automatic << 10.0;
+}
+
+// The picture a vertical range alone gives is the picture of the window's rectangle zoom over the
+// same part of the frame, the other axis moved with it and numbered at round values.
+void TestStartOptions::aVerticalRangeAloneMovesBothAxesAsAZoom() {
+    QFETCH(double, yLo);
+    QFETCH(double, yHi);
+    QFETCH(double, y2Lo);
+    QFETCH(double, y2Hi);
+    StartOptions options;
+    options.yRange = {yLo, yHi};
+    options.y2Range = {y2Lo, y2Hi};
+    const Started named = startWith(options, 2.0f, true);
+    QVERIFY(named.messages.empty());
+
+    const Started plain = startWith({}, 2.0f, true);
+    ViewNavigator view(*plain.state);
+    const View from = view.shownView();
+    const bool left = !std::isnan(yLo) || !std::isnan(yHi);
+    const ViewAxis& axis = left ? from.y1 : from.y2;
+    const AxisRange& range = left ? options.yRange : options.y2Range;
+    const double bottom = pageYOf(axis, std::isnan(range.lo) ? axis.lo : range.lo);
+    const double top = pageYOf(axis, std::isnan(range.hi) ? axis.hi : range.hi);
+    // A rectangle of no width keeps X.
+    QVERIFY(view.zoomTo({{PlotState::ptl.x, bottom}, {PlotState::ptl2.x, top}, 0, top - bottom}));
+    QCOMPARE(double(named.state->ymin1), double(plain.state->ymin1));
+    QCOMPARE(double(named.state->ygrid1), double(plain.state->ygrid1));
+    QVERIFY(named.hmf == makemetafile(*plain.state));
+}
+
+void TestStartOptions::bothVerticalRangesEachTakeTheirOwn() {
+    StartOptions options;
+    options.yRange = {3.0, 7.0};
+    options.y2Range = {0.0, 20.0};
+    const Started named = startWith(options, 2.0f, true);
+    const View shown = ViewNavigator(*named.state).shownView();
+    QCOMPARE(shown.y1, (ViewAxis{3.0, 7.0, AxisScale::Linear}));
+    QCOMPARE(shown.y2, (ViewAxis{0.0, 20.0, AxisScale::Linear}));
+}
+
+void TestStartOptions::aRangeTheAxisCannotShowIsSaid_data() {
+    QTest::addColumn<int>("ylog");
+    QTest::addColumn<int>("xlog");
+    QTest::addColumn<double>("xLo");
+    QTest::addColumn<double>("xHi");
+    QTest::addColumn<QString>("message");
+    const double automatic = std::nan("");
+    QTest::newRow("not positive on a log axis")
+        << 0 << int(IDM_X_LOG) << -1.0 << 100.0
+        << "Cannot Show --x-range -1:100. Negative or zero limit on a Log scale";
+    QTest::newRow("crossed with the automatic end")
+        << 0 << 0 << 5.0 << automatic << "Cannot Show --x-range 5:4. Low limit not below high limit";
+    QTest::newRow("polar") << int(IDM_POLAR_CCW) << 0 << 1.0 << 2.0
+                           << "Cannot Show Axis Ranges. A polar plot does not zoom";
+}
+
+// The automatic picture, a message, and a batch run that writes nothing.
+void TestStartOptions::aRangeTheAxisCannotShowIsSaid() {
+    QFETCH(int, ylog);
+    QFETCH(int, xlog);
+    QFETCH(double, xLo);
+    QFETCH(double, xHi);
+    QFETCH(QString, message);
+    StartOptions options;
+    options.ylog = ylog;
+    options.xlog = xlog;
+    const Started automatic = startWith(options, 2.0f);
+    options.xRange = {xLo, xHi};
+    const Started named = startWith(options, 2.0f);
+    QCOMPARE(named.messages, std::vector<std::string>{message.toStdString()});
+    QVERIFY(named.state->startRangeRefused);
+    QVERIFY(named.hmf == automatic.hmf);
+
+    PlotState& s = *named.state;
+    s.op_code = 110000; // a batch run that saves the picture
+    s.output_name = "out.svg";
+    NoBatchOutputs outputs;
+    RecordingSink messages;
+    QCOMPARE(startPlot(s, s.nsets, s.label[0], s.label[1], s.label[2], outputs, messages).outcome,
+             PlotStart::BatchFailed);
 }
 
 QTEST_APPLESS_MAIN(TestStartOptions)

@@ -1,9 +1,13 @@
 #include "plot/window/core/ApplyStartOptions.h"
 
+#include "plot/MessageSink.h"
 #include "plot/PlotState.h"
 #include "plot/window/core/ViewOfPlot.h"
 
 #include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
 
 void applyStartOptions(PlotState& state) {
     const StartOptions& options = state.start_options;
@@ -29,24 +33,66 @@ void applyStartOptions(PlotState& state) {
 
 namespace {
 
-// Whether the range changed the axis.
-bool narrow(ViewAxis& axis, const AxisRange& range) {
+constexpr const char* kRangeErrorTitle = "ORBINAX/2 Error";
+
+bool isGiven(const AxisRange& range) {
+    return !std::isnan(range.lo) || !std::isnan(range.hi);
+}
+
+// The axis with the range's limits, an end not given keeping the automatic one; none when the
+// axis cannot show them.
+std::optional<ViewAxis> narrowed(const ViewAxis& axis, const AxisRange& range) {
     const double lo = std::isnan(range.lo) ? axis.lo : range.lo;
     const double hi = std::isnan(range.hi) ? axis.hi : range.hi;
-    if ((lo == axis.lo && hi == axis.hi) || !isShowable(lo, hi, axis.scale)) return false;
-    axis.lo = lo;
-    axis.hi = hi;
-    return true;
+    if (!isShowable(lo, hi, axis.scale)) return std::nullopt;
+    return ViewAxis{lo, hi, axis.scale};
+}
+
+std::string refusalText(const char* option, const ViewAxis& axis, const AxisRange& range) {
+    const double lo = std::isnan(range.lo) ? axis.lo : range.lo;
+    const double hi = std::isnan(range.hi) ? axis.hi : range.hi;
+    const char* why = axis.scale == AxisScale::Log && !(lo > 0) ? "Negative or zero limit on a Log scale"
+                      : !(hi > lo)                              ? "Low limit not below high limit"
+                                                                : "Limits too large or too close";
+    char text[160];
+    std::snprintf(text, sizeof text, "Cannot Show %s %g:%g. %s", option, lo, hi, why);
+    return text;
 }
 
 } // namespace
 
-void applyStartRanges(PlotState& state) {
+bool applyStartRanges(PlotState& state, MessageSink& messages) {
     const StartOptions& options = state.start_options;
-    if (isPolar(state.ylog)) return;
-    View view = viewOfPlot(state);
-    bool changed = narrow(view.x, options.xRange);
-    changed |= narrow(view.y1, options.yRange);
-    changed |= narrow(view.y2, options.y2Range);
-    if (changed) showView(state, view);
+    const bool anyGiven = isGiven(options.xRange) || isGiven(options.yRange) || isGiven(options.y2Range);
+    if (isPolar(state.ylog)) {
+        if (anyGiven)
+            messages.message(kRangeErrorTitle, "Cannot Show Axis Ranges. A polar plot does not zoom", 0);
+        return !anyGiven;
+    }
+    const View automatic = viewOfPlot(state);
+    bool allShown = true;
+    const auto take = [&](const char* option, const ViewAxis& axis, const AxisRange& range) {
+        if (!isGiven(range)) return std::optional<ViewAxis>{};
+        const std::optional<ViewAxis> limits = narrowed(axis, range);
+        if (!limits) {
+            messages.message(kRangeErrorTitle, refusalText(option, axis, range), 0);
+            allShown = false;
+        }
+        return limits;
+    };
+    const std::optional<ViewAxis> x = take("--x-range", automatic.x, options.xRange);
+    const std::optional<ViewAxis> y1 = take("--y-range", automatic.y1, options.yRange);
+    const std::optional<ViewAxis> y2 = take("--y2-range", automatic.y2, options.y2Range);
+    View view = automatic;
+    if (x) view.x = *x;
+    // A vertical range alone moves the other vertical axis as zooming to it in the window does.
+    if (y1) {
+        view.y1 = *y1;
+        view.y2 = y2 ? *y2 : zoomedAlong(automatic.y2, automatic.y1, *y1);
+    } else if (y2) {
+        view.y2 = *y2;
+        view.y1 = zoomedAlong(automatic.y1, automatic.y2, *y2);
+    }
+    if (view != automatic) showView(state, view);
+    return allShown;
 }

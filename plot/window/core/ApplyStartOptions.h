@@ -3,6 +3,7 @@
 // an axis kind the data do not allow is refused by `autoscale` as from the menu.
 #pragma once
 
+class MessageSink;
 struct PlotState;
 
 // Applies state.start_options: the Y kind before the X kind (a polar form puts X back to linear,
@@ -12,6 +13,9 @@ struct PlotState;
 void applyStartOptions(PlotState& state);
 
 // After the scaling: the limits given with --x-range, --y-range and --y2-range, shown as zooming to
-// them would show them; an end not given keeps the automatic limit, and limits an axis cannot show
-// (crossed once an automatic end is in, not positive on a logarithmic axis) leave it automatic.
-void applyStartRanges(PlotState& state);
+// them in the window would show them; an end not given keeps the automatic limit. A vertical range
+// given alone moves the other vertical axis by the same part of the frame, as a zoom moves both;
+// given both, each axis takes its own. Limits an axis cannot show (crossed once an automatic end is
+// in, not positive on a logarithmic axis) and any range on a polar plot leave the axis automatic
+// and are said to `messages`; false then.
+bool applyStartRanges(PlotState& state, MessageSink& messages);

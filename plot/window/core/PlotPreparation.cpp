@@ -30,6 +30,6 @@ bool preparePlot(PlotState& state, int nsets, const PlotChoices& choices, Messag
     applyStartOptions(state);
     autoscale(state, messages);
     if (state.return_value == 1) return false;
-    applyStartRanges(state);
+    state.startRangeRefused = !applyStartRanges(state, messages);
     return true;
 }

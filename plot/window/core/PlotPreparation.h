@@ -22,7 +22,7 @@ struct PlotChoices {
 // For the `nsets` sets read into the table: linear axes, markers off and lines on, the option code
 // state.op_code, the `choices`, automatic grid labels, a time axis when a table's X column held
 // date-times, the named command line's start options
-// (state.start_options), then autoscale with its messages to
-// `messages`. Offsets and moduli are the state's. False, with return_value 1, when the data cannot
-// be scaled.
+// (state.start_options), then autoscale and the start's ranges with their messages to `messages`
+// (state.startRangeRefused when a range could not be shown). Offsets and moduli are the state's. False, with
+// return_value 1, when the data cannot be scaled.
 bool preparePlot(PlotState& state, int nsets, const PlotChoices& choices, MessageSink& messages);

@@ -34,9 +34,11 @@ PlotStartResult startPlot(PlotState& state, int nset, const char* xlab, const ch
     state.resetAnnotationBoxes();
 
     if (!preparePlot(state, nset, {}, messages)) return {PlotStart::Rejected, {}};
-    // A batch run that named its axis kinds wants that picture or none: a kind the scale refused
-    // (its message said why) would otherwise be written as a linear axis.
-    if (state.action_code == 1 && startAxisRefused(state)) return {PlotStart::BatchFailed, {}};
+    // A batch run that named its axis kinds or ranges wants that picture or none: a kind the scale
+    // refused or a range the axis cannot show (its message said why) would otherwise be written as
+    // a linear axis or automatic limits.
+    if (state.action_code == 1 && (startAxisRefused(state) || state.startRangeRefused))
+        return {PlotStart::BatchFailed, {}};
     PlotStartResult result{PlotStart::OpenWindow, makemetafile(state)};
     if (state.action_code != 1) return result;
 
