@@ -27,8 +27,9 @@ constexpr std::array<Rgb, 16> kPalette = {{
     {204, 204, 204}, // CLR_PALEGRAY
 }};
 
-// The clear style's set colours (Okabe and Ito's colour-blind-safe set), the darker ones first
-// and yellow, the faintest on white, last.
+// The clear style's set colours (Okabe and Ito's colour-blind-safe set), the darker ones first.
+// Their yellow, the faintest, is last and darkened to an olive gold that stands 7:1 against white:
+// a lighter gold would be taken for the vermillion by readers who do not see red.
 constexpr std::array<Rgb, kClearPaletteSize> kClearPalette = {{
     {0, 114, 178},   // blue
     {213, 94, 0},    // vermillion
@@ -37,7 +38,7 @@ constexpr std::array<Rgb, kClearPaletteSize> kClearPalette = {{
     {230, 159, 0},   // orange
     {86, 180, 233},  // sky blue
     {0, 0, 0},       // black
-    {240, 228, 66},  // yellow
+    {100, 84, 24},   // olive gold
 }};
 
 constexpr double kDot[] = {1, 3};

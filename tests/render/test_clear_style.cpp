@@ -390,7 +390,7 @@ class TestClearStyle : public QObject {
     // with dashes. The classic style keeps its sixteen colours.
     void palette() {
         const Rgb expected[] = {{0, 114, 178}, {213, 94, 0},   {0, 158, 115}, {204, 121, 167},
-                                {230, 159, 0}, {86, 180, 233}, {0, 0, 0},     {240, 228, 66}};
+                                {230, 159, 0}, {86, 180, 233}, {0, 0, 0},     {100, 84, 24}};
         auto state = linearState();
         state->style = PlotStyle::Clear;
         for (int j = 0; j < 16; ++j) {
