@@ -82,6 +82,11 @@ ModifyDialog::ModifyDialog(PlotState& state, MessageSink& messages, QWidget* own
         auto* edit = new QLineEdit(QString::fromStdString(modifyFieldText(state, k)), this);
         edit->setObjectName(QStringLiteral("field%1").arg(101 + k));
         if (!isDateTimeField(state, k)) edit->setMaxLength(kModifyField - 1);
+        if (isCalendarStepField(state, k)) {
+            edit->setReadOnly(true);
+            edit->setToolTip(QStringLiteral("The time axis steps by the calendar for the range shown: "
+                                            "change X-Min or X-Max to change it"));
+        }
         edit->setFixedWidth(k == kXGrid ? gridFieldWidth : firstWidth);
         edit->setCursorPosition(0);
         m_fields[k] = edit;

@@ -246,6 +246,37 @@ class TestDialogLogic : public QObject {
         QCOMPARE(s->y_offset1, -2.5f);
     }
 
+    // X-Grid of a time axis shows the calendar step the lines are drawn at, which follows the
+    // limits; whatever the field holds, OK leaves the grid value alone.
+    void timeAxisGridShowsTheCalendarStep_data() {
+        QTest::addColumn<double>("range");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("three hours") << 3 * 3600.0 << "15 min";
+        QTest::newRow("two days") << 2 * 86400.0 << "6 h";
+        QTest::newRow("two weeks") << 14 * 86400.0 << "1 d";
+        QTest::newRow("six seconds") << 6.0 << "500 ms";
+        QTest::newRow("ten years") << 3652.5 * 86400 << "1 y";
+    }
+    void timeAxisGridShowsTheCalendarStep() {
+        QFETCH(double, range);
+        QFETCH(QString, shown);
+        auto s = timePlot("utc", true);
+        s->xmax = s->xmin + range;
+        QVERIFY(isCalendarStepField(*s, 7));
+        QCOMPARE(QString::fromStdString(modifyFieldText(*s, 7)), shown);
+        auto texts = shownTexts(*s);
+        for (int k : {5, 6})
+            texts[k] = modifyFieldText(*s, k);
+        for (const std::string& typed : {modifyFieldText(*s, 7), std::string("60"), std::string("soon")}) {
+            texts[7] = typed;
+            QVERIFY(!applyModifyFields(*s, texts));
+            QCOMPARE(s->xgrid, 1800.0);
+        }
+        s->time_axis = false;
+        QVERIFY(!isCalendarStepField(*s, 7));
+        QCOMPARE(modifyFieldText(*s, 7), std::string("1800"));
+    }
+
     // The X limits of a time axis open as date-times on the zone's clock; the other fields keep
     // "%g", and so does X on any other axis.
     void timeAxisLimitsAreShownAsDateTimes() {
@@ -255,7 +286,7 @@ class TestDialogLogic : public QObject {
         shownTexts(*utc);
         QCOMPARE(modifyFieldText(*utc, 5), std::string("2026-03-28 00:00:00.25Z"));
         QCOMPARE(modifyFieldText(*utc, 6), std::string("2026-03-28 03:00:00Z"));
-        QCOMPARE(modifyFieldText(*utc, 7), std::string("1800"));
+        QCOMPARE(modifyFieldText(*utc, 7), std::string("15 min"));
         QCOMPARE(modifyFieldText(*timePlot("-05:30", true), 6), std::string("2026-03-27 21:30:00-05:30"));
         // 2026-03-29 01:30 UTC in Berlin: summer time has begun.
         auto berlinSpring = timePlot("local", true);

@@ -50,8 +50,9 @@ std::string nameOf(int field) {
 }
 
 // Limits and step of one gridded axis; `things` names what the step spaces ("grid lines", "circles").
+// A time axis steps by the calendar, whatever its grid value: only its limits are checked.
 std::optional<ModifyProblem> checkAxis(const ModifyValueSet& v, int minField, int maxField, int gridField,
-                                       bool logarithmic, const char* things) {
+                                       bool logarithmic, const char* things, bool calendar = false) {
     const double min = v[minField], max = v[maxField], step = v[gridField];
     if (logarithmic && min <= 0)
         return problem(minField, nameOf(minField) + " must be greater than 0 on a log axis");
@@ -59,6 +60,7 @@ std::optional<ModifyProblem> checkAxis(const ModifyValueSet& v, int minField, in
         return problem(maxField, nameOf(maxField) + " must be greater than 0 on a log axis");
     if (!(max > min))
         return problem(maxField, nameOf(maxField) + " must be greater than " + nameOf(minField));
+    if (calendar) return std::nullopt;
     if (!(step > 0)) return problem(gridField, nameOf(gridField) + " must be greater than 0");
     // The same count the grid is drawn with: no tolerance, single-precision inputs.
     const double lastIndex = std::floor((max - min) / step);
@@ -130,7 +132,12 @@ bool isDateTimeField(const PlotState& state, int k) {
     return (k == kXMin || k == kXMax) && state.isTimeAxis();
 }
 
+bool isCalendarStepField(const PlotState& state, int k) {
+    return k == kXGrid && state.isTimeAxis();
+}
+
 std::string modifyFieldText(const PlotState& state, int k) {
+    if (isCalendarStepField(state, k)) return durationText(timeStepFor(state.xmax - state.xmin));
     if (isDateTimeField(state, k))
         return isoDateTimeText(fieldValue(state, kModifyFieldTable[k]), state.time_zone);
     return state.mod_msg[k];
@@ -165,7 +172,9 @@ std::optional<ModifyProblem> checkModifyValues(const PlotState& state, const Mod
         if (values[kPolarCircle] == 0) return problem(kPolarCircle, nameOf(kPolarCircle) + " must not be 0");
         return checkAxis(values, kY1Min, kY1Max, kY1Grid, false, "circles");
     }
-    if (auto p = checkAxis(values, kXMin, kXMax, kXGrid, state.xlog == IDM_X_LOG, "grid lines")) return p;
+    if (auto p = checkAxis(values, kXMin, kXMax, kXGrid, state.xlog == IDM_X_LOG, "grid lines",
+                           isCalendarStepField(state, kXGrid)))
+        return p;
     if (auto p = checkAxis(values, kY1Min, kY1Max, kY1Grid, state.ylog == IDM_Y_LOG, "grid lines")) return p;
     if (state.rt_axis != 0 && !(values[kY2Grid] > 0))
         return problem(kY2Grid, nameOf(kY2Grid) + " must be greater than 0");
@@ -177,6 +186,7 @@ std::optional<ModifyProblem> applyModifyFields(PlotState& state,
     ModifyValueSet values = modifyValues(state);
     std::optional<ModifyProblem> unreadable; // the first date-time field that reads as nothing
     for (int k = 0; k < kModifyFields; ++k) {
+        if (isCalendarStepField(state, k)) continue;
         if (isDateTimeField(state, k)) {
             if (texts[k] != modifyFieldText(state, k) &&
                 !scanModifyTime(texts[k], state.time_zone, values[k], kModifyFieldTable[k].exact(state)) &&
