@@ -268,11 +268,15 @@ class TestDialogs : public QObject {
         QCOMPARE(dialog.field(6)->text(), QString("2026-03-28 04:00:16+01:00"));
         QVERIFY(dialog.field(5)->width() >=
                 dialog.field(5)->fontMetrics().horizontalAdvance(dialog.field(5)->text()));
+        // X-Grid shows the calendar step of the three hours, and cannot be edited.
+        QCOMPARE(dialog.field(7)->text(), QString("15 min"));
+        QVERIFY(dialog.field(7)->isReadOnly());
         retype(dialog.field(6), "2026-03-28 02:00");
         QTest::mouseClick(button(dialog, "OK"), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(s->xmin, 1774656000.0);
         QCOMPARE(s->xmax, double(static_cast<float>(1774659600.0))); // 01:00 UTC, in single precision
+        QCOMPARE(s->xgrid, 10.0);
     }
 
     void modifyRunsModally() {
