@@ -13,12 +13,12 @@
 
 namespace {
 
-bool xDisplayReachable(const std::string& display) {
-    if (display.empty()) return false;
-    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool reachable = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return reachable;
+// A connection to the X display, or null when it cannot be reached.
+ProbeConnection connectToX(const std::string& display) {
+    if (display.empty()) return nullptr;
+    ProbeConnection connection(xcb_connect(display.c_str(), nullptr));
+    if (xcb_connection_has_error(connection.get()) != 0) return nullptr;
+    return connection;
 }
 
 bool waylandSocketExists(const std::string& name) {
@@ -66,10 +66,16 @@ std::vector<std::string> installedPlatforms() {
 
 } // namespace
 
-void probeDisplays(DisplaySituation& situation) {
-    situation.xReachable = xDisplayReachable(situation.display);
+void XcbDisconnect::operator()(xcb_connection_t* connection) const {
+    xcb_disconnect(connection);
+}
+
+ProbeConnection probeDisplays(DisplaySituation& situation) {
+    ProbeConnection connection = connectToX(situation.display);
+    situation.xReachable = connection != nullptr;
     situation.waylandReachable = waylandSocketExists(situation.waylandDisplay);
     situation.framebuffer = canOpen(framebufferOf(situation.platform));
     situation.displayDevice = ::access("/dev/dri/card0", F_OK) == 0 || ::access("/dev/dri/card1", F_OK) == 0;
     situation.platforms = installedPlatforms();
+    return connection;
 }

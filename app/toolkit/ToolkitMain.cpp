@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     if (commandLine.exitStatus) return *commandLine.exitStatus;
 
     DisplaySituation situation = readDisplaySituation();
-    probeDisplays(situation);
+    ProbeConnection probeConnection = probeDisplays(situation);
     const RunPlan plan = planRun(commandLine, *stateBeforeReading(commandLine), situation);
     if (!plan.message.empty()) std::fprintf(stderr, "orbinax: %s\n", plan.message.c_str());
     if (plan.place == RunPlace::End) return kAbnormalExitStatus;
@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     // The first file is read while the toolkit starts.
     ReadAhead readAhead(commandLine.firstDataFile(), commandLine.firstReadOptions());
     QApplication application(argc, argv);
+    probeConnection.reset(); // Qt holds its own connection now
     // Qt takes the user's locale for the C library; data files, tick labels and the dialogs'
     // numbers are written and read with a decimal point whatever the locale says.
     std::setlocale(LC_NUMERIC, "C");

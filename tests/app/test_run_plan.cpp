@@ -10,10 +10,14 @@
 #include "app/startup/ProgramCommandLine.h"
 #include "plot/PlotState.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -71,6 +75,7 @@ class TestRunPlan : public QObject {
     void placeAndPlatform();
     void theEnvironmentIsReadAsItIs();
     void aDisplayNobodyServesIsNotReachable();
+    void theProbeKeepsAFreshDisplayFromResetting();
     void theToolkitIsLookedForWithoutProc();
 };
 
@@ -251,12 +256,84 @@ void TestRunPlan::theEnvironmentIsReadAsItIs() {
 
 void TestRunPlan::aDisplayNobodyServesIsNotReachable() {
     DisplaySituation situation = variables(":9999", "no-such-socket", "linuxfb:fb=/nonexistent/fb0");
-    probeDisplays(situation);
+    const ProbeConnection connection = probeDisplays(situation);
+    QVERIFY(!connection);
     QCOMPARE(situation.xReachable, std::optional<bool>(false));
     QCOMPARE(situation.waylandReachable, std::optional<bool>(false));
     QCOMPARE(situation.framebuffer, std::optional<bool>(false));
     QVERIFY(std::find(situation.platforms.begin(), situation.platforms.end(), "offscreen") !=
             situation.platforms.end());
+}
+
+namespace {
+
+constexpr const char* kMarkName = "ORBINAX_PROBE_MARK";
+
+xcb_atom_t markAtom(xcb_connection_t* connection) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, std::strlen(kMarkName), kMarkName), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+xcb_window_t rootOf(xcb_connection_t* connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// Leaves a property on the root window that lives as long as the server does not reset.
+void markRootWindow(const std::string& display) {
+    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+    if (xcb_connection_has_error(connection) == 0) {
+        const std::uint32_t value = 1;
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, rootOf(connection), markAtom(connection),
+                            XCB_ATOM_CARDINAL, 32, 1, &value);
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    }
+    xcb_disconnect(connection);
+}
+
+bool rootWindowIsMarked(const std::string& display) {
+    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+    bool marked = false;
+    if (xcb_connection_has_error(connection) == 0) {
+        xcb_get_property_reply_t* reply =
+            xcb_get_property_reply(connection,
+                                   xcb_get_property(connection, 0, rootOf(connection), markAtom(connection),
+                                                    XCB_ATOM_CARDINAL, 0, 1),
+                                   nullptr);
+        marked = reply && reply->type == XCB_ATOM_CARDINAL;
+        std::free(reply);
+    }
+    xcb_disconnect(connection);
+    return marked;
+}
+
+} // namespace
+
+// An X server resets when its last client leaves. While the probe's connection is held, the
+// clients that come and go after it (here one that marks the root window) leave the server as it
+// was, so the connection Qt makes next finds it there and unchanged.
+void TestRunPlan::theProbeKeepsAFreshDisplayFromResetting() {
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (xvfb.isEmpty()) QSKIP("Xvfb is not installed");
+    QProcess server;
+    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "64x64x24"});
+    QVERIFY(server.waitForStarted());
+    while (!server.canReadLine() && server.waitForReadyRead(10000)) {
+    }
+    const QByteArray number = server.readLine().trimmed();
+    QVERIFY2(!number.isEmpty(), "Xvfb said no display number");
+
+    DisplaySituation situation = variables((":" + number).constData(), "", "xcb");
+    ProbeConnection connection = probeDisplays(situation);
+    QCOMPARE(situation.xReachable, std::optional<bool>(true));
+    QVERIFY(connection);
+    markRootWindow(situation.display);
+    QVERIFY(rootWindowIsMarked(situation.display));
+    connection.reset();
+    server.kill();
+    server.waitForFinished();
 }
 
 // Without /proc the program's own folder is unknown: the folder it was started from and the
