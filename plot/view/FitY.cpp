@@ -5,6 +5,10 @@
 
 namespace {
 
+// The part of the fitted range left free above and below the extremes, so that they are not drawn
+// on the frame's edges.
+constexpr double kFitMargin = 0.05;
+
 double toDecibels(double value) {
     return 10.0 * std::log10(value);
 }
@@ -36,6 +40,14 @@ ViewAxis fitted(const ViewAxis& axis, const ValueRange& values) {
         hi *= std::pow(10.0, 0.1);
     } else if (lo == hi) {
         const double margin = lo == 0 ? 1.0 : std::fabs(lo) / 10.0;
+        lo -= margin;
+        hi += margin;
+    } else if (axis.scale == AxisScale::Log) {
+        const double margin = std::pow(hi / lo, kFitMargin);
+        lo /= margin;
+        hi *= margin;
+    } else {
+        const double margin = (hi - lo) * kFitMargin;
         lo -= margin;
         hi += margin;
     }

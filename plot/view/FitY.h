@@ -2,6 +2,9 @@
 // from the caller (the points of a classic file through visibleValues, a large table through its
 // summaries); this unit turns them into limits for each axis kind.
 //
+// The extremes lie a twentieth of the fitted range inside the frame's edges (of the range's
+// logarithm on a logarithmic axis), so a curve's highest and lowest points are not hidden by them.
+//
 // Edges: an axis without a visible value it can show (none at all, or none positive on a
 // logarithmic or decibel axis) keeps its limits; values that are all equal are centred in a range
 // of a tenth of their magnitude either side (one unit either side of 0, a tenth of a decade on a

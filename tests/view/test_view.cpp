@@ -256,9 +256,10 @@ class TestView : public QObject {
                          dataRangeOf(before.x));
         const View fit = fitYToVisibleX(before, y1, y2);
         QCOMPARE(fit.x, before.x);
-        compareAxis(fit.y1, -2, 8);
+        // A twentieth of the range is left free either side.
+        compareAxis(fit.y1, -2.5, 8.5);
         // The filtered point at x 3 (900) is left out.
-        compareAxis(fit.y2, 100, 300);
+        compareAxis(fit.y2, 90, 310);
     }
 
     void fitYOffsetsAndAxisKinds_data() {
@@ -266,11 +267,14 @@ class TestView : public QObject {
         QTest::addColumn<double>("yOffset");
         QTest::addColumn<double>("lo");
         QTest::addColumn<double>("hi");
-        // Visible Y values -1, 10, 100 (x 1..3 of the points below), plus the offset.
-        QTest::newRow("linear") << kLin << 0.0 << -1.0 << 100.0;
-        QTest::newRow("linear with an offset") << kLin << 5.0 << 4.0 << 105.0;
-        QTest::newRow("log from the smallest positive value") << kLog << 0.0 << 10.0 << 100.0;
-        QTest::newRow("decibels") << kDb << 0.0 << 10.0 << 20.0;
+        // Visible Y values -1, 10, 100 (x 1..3 of the points below), plus the offset, and a
+        // twentieth of their range either side: of its logarithm on a log axis, of decibels on a
+        // decibel one.
+        QTest::newRow("linear") << kLin << 0.0 << -6.05 << 105.05;
+        QTest::newRow("linear with an offset") << kLin << 5.0 << -1.05 << 110.05;
+        QTest::newRow("log from the smallest positive value")
+            << kLog << 0.0 << std::pow(10.0, 0.95) << std::pow(10.0, 2.05);
+        QTest::newRow("decibels") << kDb << 0.0 << 9.5 << 20.5;
     }
     void fitYOffsetsAndAxisKinds() {
         QFETCH(AxisScale, scale);

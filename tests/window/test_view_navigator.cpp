@@ -145,7 +145,8 @@ class TestViewNavigator : public QObject {
         // X 1..2 holds the points (1, 2), (2, 4) of set 1 and (1, 3), (2, 6) of set 2.
         view.zoomTo({{90, 80}, {130, 300}, 40, 220});
         QVERIFY(view.fitYToVisibleX());
-        QCOMPARE(Limits::of(*state), (Limits{1, 2, 2, 6}));
+        // 2 .. 6 and a twentieth of that either side, in single precision.
+        QCOMPARE(Limits::of(*state), (Limits{1, 2, float(1.8), float(6.2)}));
     }
 
     // A set hidden with a click on the legend is not drawn, so the fit does not make room for it.
@@ -155,7 +156,7 @@ class TestViewNavigator : public QObject {
         ViewNavigator view(*state);
         view.zoomTo({{90, 80}, {130, 300}, 40, 220});
         QVERIFY(view.fitYToVisibleX());
-        QCOMPARE(Limits::of(*state), (Limits{1, 2, 2, 4}));
+        QCOMPARE(Limits::of(*state), (Limits{1, 2, float(1.9), float(4.1)}));
     }
 
     void fitYLeavesOutHiddenTableSets() {
@@ -167,7 +168,7 @@ class TestViewNavigator : public QObject {
         ViewNavigator view(*state);
         view.zoomTo({{90, 80}, {130, 300}, 40, 220});
         QVERIFY(view.fitYToVisibleX());
-        QCOMPARE(Limits::of(*state), (Limits{1, 2, 2, 4}));
+        QCOMPARE(Limits::of(*state), (Limits{1, 2, 1.9, 4.1}));
     }
 
     // Beside a logarithmic left axis the clear style's right axis has limits of its own: it zooms
@@ -192,8 +193,9 @@ class TestViewNavigator : public QObject {
         QCOMPARE(float(state->ymin1), float(std::pow(10.0, 0.3)));
         QCOMPARE(float(state->ymax1), float(std::pow(10.0, 2.7)));
         QVERIFY(view.fitYToVisibleX());
-        QCOMPARE(state->ymin1, 3.0);
-        QCOMPARE(state->ymax1, 12.0);
+        // 3 .. 12, widened at each end by a twentieth of its span in the logarithm.
+        QCOMPARE(float(state->ymin1), float(3 / std::pow(4.0, 0.05)));
+        QCOMPARE(float(state->ymax1), float(12 * std::pow(4.0, 0.05)));
     }
 
     // A table keeps its scale in double precision, its own right axis's zoomed grid included:
@@ -219,24 +221,39 @@ class TestViewNavigator : public QObject {
         auto state = tenByTen();
         ViewNavigator view(*state);
         view.zoomStep(true);
-        state->xmin = 3;
-        state->xmax = 4;
-        view.limitsSetByHand();
+        view.setLimitsByHand([&] {
+            state->xmin = 3;
+            state->xmax = 4;
+        });
         view.back();
         QCOMPARE(Limits::of(*state), (Limits{1, 9, 1, 9}));
         view.forward();
         QCOMPARE(Limits::of(*state), (Limits{3, 4, 1, 9}));
     }
 
-    void limitsTypedInBeforeZoomingAreTheFirstPicture() {
+    // Typed into the automatic picture, limits are the first step; Back puts that picture back
+    // with its own grid.
+    void limitsTypedInBeforeZoomingAreAStepFromTheFirstPicture() {
         auto state = tenByTen();
         ViewNavigator view(*state);
-        view.limitsSetByHand();
-        QVERIFY(!view.canGoBack());
-        view.zoomStep(true);
-        view.back();
+        view.setLimitsByHand([&] {
+            state->ymin = 4;
+            state->ygrid = 1;
+        });
+        QVERIFY(view.canGoBack());
+        QVERIFY(view.back());
         QCOMPARE(Limits::of(*state), (Limits{0, 10, 0, 10}));
         QCOMPARE(double(state->ygrid), 2.0);
+        QVERIFY(view.forward());
+        QCOMPARE(Limits::of(*state), (Limits{0, 10, 4, 10}));
+    }
+
+    void unchangedLimitsAreNoStep() {
+        auto state = tenByTen();
+        ViewNavigator view(*state);
+        view.setLimitsByHand([] {});
+        QVERIFY(!view.canGoBack());
+        QVERIFY(!view.isZoomed());
     }
 
     void aReloadKeepsTheViewAndTakesTheNewScaleAsTheFirstPicture() {

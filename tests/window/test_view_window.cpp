@@ -191,6 +191,23 @@ class TestViewWindow : public QObject {
         QCOMPARE(w.state->xmin, 2.0);
     }
 
+    // Limits typed into the automatic picture are a step too: Back shows that picture again.
+    void limitsTypedBeforeAnyZoomAreAStep() {
+        ZoomWindow w;
+        const Limits start = Limits::of(*w.state);
+        QVERIFY(answerModal<ModifyDialog>([&] { findAction(w.window, IDM_MODIFY)->trigger(); },
+                                          [&](ModifyDialog& dialog) {
+                                              dialog.field(5)->setText("2");
+                                              dialog.accept();
+                                          }));
+        QCOMPARE(w.state->xmin, 2.0);
+        QAction* back = findAction(w.window, IDM_VIEW_BACK);
+        QVERIFY(back->isEnabled());
+        back->trigger();
+        QCOMPARE(Limits::of(*w.state), start);
+        QVERIFY(!back->isEnabled());
+    }
+
     void aButtonOneDragOnAnAnnotationBoxIsNoZoom() {
         ZoomWindow w;
         std::strcpy(w.state->anno_msg[0], "Peak");
@@ -282,8 +299,8 @@ class TestViewWindow : public QObject {
     void aPolarPlotGreysTheViewItemsAndDoesNotZoom() {
         ZoomWindow w;
         findAction(w.window, IDM_POLAR_CCW)->trigger();
-        for (const int id :
-             {IDM_ZOOM_IN, IDM_ZOOM_OUT, IDM_VIEW_BACK, IDM_VIEW_FORWARD, IDM_VIEW_HOME, IDM_FIT_Y})
+        for (const int id : {IDM_ZOOM_IN, IDM_ZOOM_OUT, IDM_VIEW_BACK, IDM_VIEW_FORWARD, IDM_VIEW_HOME,
+                             IDM_FIT_Y, IDM_TIME_AXIS})
             QVERIFY(!findAction(w.window, id)->isEnabled());
         const Limits polar = Limits::of(*w.state);
         w.wheel(w.at(250, 200), 120);
@@ -291,6 +308,7 @@ class TestViewWindow : public QObject {
         QCOMPARE(Limits::of(*w.state), polar);
         findAction(w.window, IDM_Y_LINEAR)->trigger();
         QVERIFY(findAction(w.window, IDM_ZOOM_IN)->isEnabled());
+        QVERIFY(findAction(w.window, IDM_TIME_AXIS)->isEnabled());
     }
 
     void aNewAxisKindEndsTheViews() {

@@ -73,13 +73,7 @@ const CommandRow kCommands[] = {
     {IDM_COPY_BITMAP, [](ClientWndProc& p, int) { p.state.Copy_Bitmap = 1; }, kRepaint},
     {IDM_SAVE_BITMAP, [](ClientWndProc& p, int) { p.state.Save_Bitmap = 1; }, kRepaint},
     {IDM_ANNOTATE, [](ClientWndProc& p, int) { p.host.runAnnotateDialog(); }, kRedraw},
-    {IDM_MODIFY,
-     [](ClientWndProc& p, int) {
-         const View before = p.view.shownView();
-         p.host.runModifyDialog();
-         // OK on unedited limits is no step.
-         if (p.view.shownView() != before) p.view.limitsSetByHand();
-     },
+    {IDM_MODIFY, [](ClientWndProc& p, int) { p.view.setLimitsByHand([&p] { p.host.runModifyDialog(); }); },
      kRedraw},
     {IDM_LABEL_AUTO, setOption<&PlotState::labl_cnvt>, kRedraw},
     {IDM_LABEL_SCI, setOption<&PlotState::labl_cnvt>, kRedraw},

@@ -2,9 +2,9 @@
 // state and its views alone, so the greying follows them whatever changed them (a command, a
 // gesture, a click on the legend, a new file or a reload).
 //
-// The zoom, pan and view commands are greyed on a polar plot, which does not zoom; Back and Forward
-// also while the history has no step that way; Show All Sets while no set is hidden. Every other
-// command can always be given.
+// The zoom, pan and view commands and Time Axis are greyed on a polar plot, which does not zoom and
+// has no X axis; Back and Forward also while the history has no step that way; Show All Sets while
+// no set is hidden. Every other command can always be given.
 #pragma once
 
 struct PlotState;

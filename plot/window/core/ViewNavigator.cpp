@@ -143,9 +143,15 @@ bool ViewNavigator::forward() {
     return true;
 }
 
-void ViewNavigator::limitsSetByHand() {
+void ViewNavigator::setLimitsByHand(const std::function<void()>& typeIn) {
     endGesture();
-    if (isZoomed()) m_history.push(shownView());
+    const View before = shownView();
+    const Scale scale = Scale::of(m_state);
+    typeIn();
+    // OK on unedited limits is no step.
+    if (shownView() == before) return;
+    if (!isZoomed()) m_base = scale;
+    m_history.push(shownView());
 }
 
 void ViewNavigator::reloaded() {

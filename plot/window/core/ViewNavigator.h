@@ -2,15 +2,16 @@
 // and shown by writing their limits and grid steps into the plot state. Plain code over the state;
 // the window feeds it page points and records and repaints when a call returns true.
 //
-// The picture before the first zoom (the autoscaled one, or limits typed into Modify Plot Values)
-// is the first entry of the history: its scale is kept when the first zoom starts and put back by
-// going back to it. Home and a new file drop the history. Polar plots do not zoom.
+// The picture before the first zoom or the first limits typed into Modify Plot Values (the
+// autoscaled one) is the first entry of the history: its scale is kept when the first step is taken
+// and put back by going back to it. Home and a new file drop the history. Polar plots do not zoom.
 #pragma once
 
 #include "plot/view/RectangleZoom.h"
 #include "plot/view/View.h"
 #include "plot/view/ViewHistory.h"
 
+#include <functional>
 #include <optional>
 
 struct PlotState;
@@ -52,8 +53,9 @@ class ViewNavigator {
     bool back();
     bool forward();
 
-    // Limits typed into Modify Plot Values: a step of their own, once anything is zoomed.
-    void limitsSetByHand();
+    // Modify Plot Values: `typeIn` runs the dialog, which may write limits into the plot state;
+    // limits it changed are a step of their own.
+    void setLimitsByHand(const std::function<void()>& typeIn);
     // The data were read again and scaled anew: the new scale is the first entry's picture, and the
     // view shown stays.
     void reloaded();
