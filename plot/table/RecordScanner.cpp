@@ -143,8 +143,10 @@ bool isSkippedLine(const char* p, const char* end) {
     return p == end || *p == '\n' || *p == '\r';
 }
 
-// Sixteen bytes compared at once; a comparison gives -1 in each lane where it holds.
+// Sixteen bytes compared at once; a comparison gives -1 in each lane where it holds. Counts are
+// kept in unsigned lanes, whose sums wrap by definition where signed ones would overflow.
 using Lanes = signed char __attribute__((vector_size(16)));
+using Counts = unsigned char __attribute__((vector_size(16)));
 
 Lanes lanesAt(const char* p) {
     Lanes v;
@@ -152,11 +154,16 @@ Lanes lanesAt(const char* p) {
     return v;
 }
 
-unsigned sumOf(Lanes counts) {
+unsigned sumOf(Counts counts) {
     unsigned sum = 0;
     for (int k = 0; k < 16; ++k)
-        sum += static_cast<unsigned char>(counts[k]);
+        sum += counts[k];
     return sum;
+}
+
+// 1 in each lane where the comparison holds.
+Counts onesWhere(Lanes holds) {
+    return reinterpret_cast<Counts>(holds) & 1;
 }
 
 struct LineSweep {
@@ -173,17 +180,17 @@ LineSweep sweepLines(const char* begin, const char* end) {
     const std::size_t size = end - begin;
     std::size_t i = 0;
     while (i + 17 <= size) {
-        Lanes ends{};
-        Lanes doubts{};
-        Lanes odd{};
+        Counts ends{};
+        Counts doubts{};
+        Counts odd{};
         // At most 255 steps, so that no lane's count wraps.
         for (int step = 0; step < 255 && i + 17 <= size; ++step, i += 16) {
             const Lanes c = lanesAt(begin + i);
             const Lanes next = lanesAt(begin + i + 1);
             const Lanes lineEnd = c == '\n';
-            ends -= lineEnd;
-            doubts -= lineEnd & ((next == '#') | (next == ' ') | (next == '\t') | (next == '\n'));
-            odd |= (c == '\r') | (c == '"');
+            ends += onesWhere(lineEnd);
+            doubts += onesWhere(lineEnd & ((next == '#') | (next == ' ') | (next == '\t') | (next == '\n')));
+            odd |= onesWhere((c == '\r') | (c == '"'));
         }
         sweep.lineEnds += sumOf(ends);
         sweep.doubtful += sumOf(doubts);
