@@ -4,6 +4,7 @@
 // fractional page precision instead of on a whole page unit.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -27,3 +28,18 @@ class SeriesSource {
     // Every point whose page x lies in [left, right], in order; empty when more than `limit` do.
     virtual std::vector<PagePoint> markers(double left, double right, std::size_t limit) const = 0;
 };
+
+// What SeriesSource::markers gives for points `pageAt(i)`, i in [from, to): those whose page x lies
+// in [left, right], in order; none when more than `limit` do. A gap's x is NaN and never lies in.
+template <class PageAt>
+std::vector<PagePoint> markersBetween(std::size_t from, std::size_t to, double left, double right,
+                                      std::size_t limit, PageAt pageAt) {
+    std::vector<PagePoint> out;
+    for (std::size_t i = from; i < to; ++i) {
+        const PagePoint p = pageAt(i);
+        if (std::isnan(p.x) || p.x < left || p.x > right) continue;
+        if (out.size() == limit) return {};
+        out.push_back(p);
+    }
+    return out;
+}

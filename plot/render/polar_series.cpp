@@ -101,14 +101,7 @@ class PolarTableSeries final : public SeriesSource {
     }
 
     std::vector<PagePoint> markers(double left, double right, std::size_t limit) const override {
-        std::vector<PagePoint> out;
-        for (std::size_t i = 0; i < m_y.size(); ++i) {
-            const PagePoint p = pageAt(i);
-            if (std::isnan(p.x) || p.x < left || p.x > right) continue;
-            if (out.size() == limit) return {};
-            out.push_back(p);
-        }
-        return out;
+        return markersBetween(0, m_y.size(), left, right, limit, [this](std::size_t i) { return pageAt(i); });
     }
 
   private:

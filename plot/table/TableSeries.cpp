@@ -139,8 +139,7 @@ class TableSeries final : public SeriesSource {
     }
 
     std::vector<PagePoint> markers(double left, double right, std::size_t limit) const override {
-        std::vector<PagePoint> out;
-        if (!(right >= left)) return out;
+        if (!(right >= left)) return {};
         std::size_t from = 0;
         std::size_t to = m_y.size();
         if (ordered()) {
@@ -148,13 +147,7 @@ class TableSeries final : public SeriesSource {
             from = partition([&](double page) { return up ? !(page >= left) : !(page <= right); });
             to = partition([&](double page) { return up ? !(page > right) : !(page < left); });
         }
-        for (std::size_t i = from; i < to; ++i) {
-            const PagePoint p = pageAt(i);
-            if (std::isnan(p.x) || p.x < left || p.x > right) continue;
-            if (out.size() == limit) return {};
-            out.push_back(p);
-        }
-        return out;
+        return markersBetween(from, to, left, right, limit, [this](std::size_t i) { return pageAt(i); });
     }
 
   private:
