@@ -54,6 +54,14 @@ ViewAxis fitted(const ViewAxis& axis, const ValueRange& values) {
     return isShowable(lo, hi, axis.scale) ? ViewAxis{lo, hi, axis.scale} : axis;
 }
 
+// The smallest 1-2-5 step not below `value` (a hair below counts, for the rounding of decimals).
+double stepAtLeast(double value) {
+    const double power = std::pow(10.0, std::floor(std::log10(value)));
+    for (const double mantissa : {1.0, 2.0, 5.0})
+        if (mantissa * power >= value * (1 - 1.0e-9)) return mantissa * power;
+    return 10 * power;
+}
+
 } // namespace
 
 void ValueRange::widen(double value) {
@@ -87,4 +95,21 @@ View fitYToVisibleX(const View& view, const ValueRange& y1Values, const ValueRan
     fit.y1 = fitted(view.y1, y1Values);
     fit.y2 = fitted(view.y2, y2Values);
     return fit;
+}
+
+ViewAxis roundedAtLeftLines(const ViewAxis& fitted, const ViewAxis& left, SeriesPrecision precision) {
+    const ZoomedGrid grid = zoomedGrid(left.lo, left.hi, precision);
+    if (grid.count == 0 || !(fitted.hi > fitted.lo)) return fitted;
+    const double leftSteps = (left.hi - left.lo) / grid.step;
+    const double belowFirstLine = (grid.value(0) - left.lo) / grid.step; // in left steps
+    double step = stepAtLeast((fitted.hi - fitted.lo) / leftSteps);
+    // Rounding the first line's number down may push the top below the values: a step more.
+    for (int tries = 0; tries < 4; step = stepAtLeast(step * 1.5), ++tries) {
+        const double firstNumber = std::floor((fitted.lo + belowFirstLine * step) / step + 1.0e-9) * step;
+        const double lo = firstNumber - belowFirstLine * step;
+        const double hi = lo + leftSteps * step;
+        if (hi >= fitted.hi)
+            return isShowable(lo, hi, fitted.scale) ? ViewAxis{lo, hi, fitted.scale} : fitted;
+    }
+    return fitted;
 }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "plot/view/View.h"
+#include "plot/view/ZoomedGrid.h"
 
 #include <cstdint>
 #include <limits>
@@ -44,3 +45,9 @@ void widenWithVisible(ValueRange& range, const SetPoints& points, const ValueRan
 
 // The view with Y1 and Y2 fitted to the visible values of each axis (data units).
 View fitYToVisibleX(const View& view, const ValueRange& y1Values, const ValueRange& y2Values);
+
+// A right axis without limits of its own is numbered at the grid lines of the left axis (their
+// zoomed grid, in `precision`), one right-axis step per left step. Fitted limits of such an axis
+// widened just enough that its step is a 1-2-5 step and every line's number a multiple of it, as
+// zooming both axes together keeps them; limits that cannot be so are returned as they are.
+ViewAxis roundedAtLeftLines(const ViewAxis& fitted, const ViewAxis& left, SeriesPrecision precision);

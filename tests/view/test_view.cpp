@@ -12,6 +12,7 @@
 
 Q_DECLARE_METATYPE(AxisScale)
 Q_DECLARE_METATYPE(PagePoint)
+Q_DECLARE_METATYPE(ViewAxis)
 
 namespace {
 
@@ -312,6 +313,29 @@ class TestView : public QObject {
         ValueRange values;
         widenWithVisible(values, {x, visibleY, {}, 0, 0}, dataRangeOf(before.x));
         compareAxis(fitYToVisibleX(before, values, {}).y1, lo, hi);
+    }
+
+    void aFittedRightAxisIsNumberedRoundAtTheLeftLines_data() {
+        QTest::addColumn<ViewAxis>("left");
+        QTest::addColumn<ViewAxis>("fitted");
+        QTest::addColumn<ViewAxis>("rounded");
+        // Left lines every 0.1 from 1.6: the right numbers 0.20, 0.25 ... at them.
+        QTest::newRow("widened to a round step")
+            << ViewAxis{1.56, 2.44, kLin} << ViewAxis{0.185, 0.515, kLin} << ViewAxis{0.18, 0.62, kLin};
+        QTest::newRow("round already")
+            << ViewAxis{0, 10, kLin} << ViewAxis{0, 50, kLin} << ViewAxis{0, 50, kLin};
+        QTest::newRow("a number rounded down needs the next step")
+            << ViewAxis{0, 10, kLin} << ViewAxis{0.5, 10.4, kLin} << ViewAxis{0, 20, kLin};
+        // Left lines at 1 .. 10, half a step above the edge: 9.5 .. 19.5 misses 20, so steps of 2.
+        QTest::newRow("the first line above the edge")
+            << ViewAxis{0.5, 10.5, kLin} << ViewAxis{10, 20, kLin} << ViewAxis{9, 29, kLin};
+    }
+    void aFittedRightAxisIsNumberedRoundAtTheLeftLines() {
+        QFETCH(ViewAxis, left);
+        QFETCH(ViewAxis, fitted);
+        QFETCH(ViewAxis, rounded);
+        const ViewAxis shown = roundedAtLeftLines(fitted, left, SeriesPrecision::Double);
+        compareAxis(shown, rounded.lo, rounded.hi);
     }
 
     void decibelXRangeIsReadBackInDataUnits() {

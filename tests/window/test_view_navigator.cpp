@@ -149,6 +149,21 @@ class TestViewNavigator : public QObject {
         QCOMPARE(Limits::of(*state), (Limits{1, 2, float(1.8), float(6.2)}));
     }
 
+    // Fitted, a right axis numbered at the left axis's lines keeps round numbers there.
+    void fitYKeepsTheRightAxisNumbersRound() {
+        auto state = tenByTen(true);
+        state->dat[1].y_axis_no = 1; // 3, 6, 9, 12
+        ViewNavigator view(*state);
+        view.zoomTo({{90, 80}, {130, 300}, 40, 220});
+        QVERIFY(view.fitYToVisibleX());
+        // Left 1.9 .. 4.1, lines every 0.2 from 2; right values 3 and 6 need a step of 0.5.
+        QCOMPARE(float(state->ygrid), 0.2f);
+        QCOMPARE(float(state->ygrid1), 0.5f);
+        const double firstNumber = state->ymin1 + (2.0 - state->ymin) / state->ygrid * state->ygrid1;
+        QVERIFY(std::fabs(firstNumber - 3.0) < 1e-6);
+        QVERIFY(state->ymin1 <= 3.0 && state->ymin1 + 11 * state->ygrid1 >= 6.0);
+    }
+
     // A set hidden with a click on the legend is not drawn, so the fit does not make room for it.
     void fitYLeavesOutHiddenSets() {
         auto state = tenByTen();

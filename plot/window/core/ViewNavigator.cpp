@@ -123,7 +123,12 @@ bool ViewNavigator::fitYToVisibleX() {
     ValueRange y2;
     widenWithClassicSets(m_state, dataRangeOf(view.x), y1, y2);
     widenWithTableSets(m_state, dataRangeOf(view.x), y1, y2);
-    return show(::fitYToVisibleX(view, y1, y2), false);
+    View fit = ::fitYToVisibleX(view, y1, y2);
+    // A right axis numbered at the left axis's lines keeps round numbers, as a zoom keeps them.
+    if (!y2.empty() && !rightAxisHasOwnScale(m_state))
+        fit.y2 = roundedAtLeftLines(fit.y2, fit.y1,
+                                    m_state.exactScale() ? SeriesPrecision::Double : SeriesPrecision::Single);
+    return show(fit, false);
 }
 
 bool ViewNavigator::back() {
