@@ -332,14 +332,58 @@ class Player {
                 m_p.drawPolyline(m_points.data(), static_cast<int>(m_points.size()));
             m_points.clear();
         };
+        // An inverting mix would undo a pixel that two pieces share.
+        const bool inPieces = m_map.pixelGrid() && width <= 2 && !m_inverting;
         m_points.clear();
         for (const PagePoint& p : line) {
-            if (std::isnan(p.x) || std::isnan(p.y))
+            if (std::isnan(p.x) || std::isnan(p.y)) {
+                if (inPieces && m_points.size() > 1) addPieces(width);
                 drawRun();
-            else
+            } else {
                 addPoint(m_map.seriesPoint(p.x, p.y, logicalWidth));
+            }
         }
+        if (inPieces && m_points.size() > 1) addPieces(width);
         drawRun();
+        if (inPieces) drawPieces();
+    }
+
+    // On pixels a pen of at most two device pixels covers, around each point, only the pixels of
+    // the point itself, whatever its caps and joins. So a run's pixels are, in each device column,
+    // the span from its lowest to its highest point, filled as one rectangle, and the lines from
+    // each column's last point to the next one's first, as single round-capped lines: the same
+    // pixels as the run stroked whole, many times faster than one outline that turns at every point.
+    void addPieces(double width) {
+        std::size_t first = 0;
+        while (first < m_points.size()) {
+            const double x = m_points[first].x();
+            double low = m_points[first].y(), high = low;
+            std::size_t last = first;
+            while (last + 1 < m_points.size() && m_points[last + 1].x() == x) {
+                ++last;
+                low = std::min(low, m_points[last].y());
+                high = std::max(high, m_points[last].y());
+            }
+            const double half = width / 2;
+            m_spans.emplace_back(QPoint(int(std::round(x - half)), int(std::round(low - half))),
+                                 QPoint(int(std::round(x + half)) - 1, int(std::round(high + half)) - 1));
+            if (last + 1 < m_points.size()) m_links.emplace_back(m_points[last], m_points[last + 1]);
+            first = last + 1;
+        }
+        m_points.clear();
+    }
+
+    void drawPieces() {
+        const QPen pen = m_p.pen();
+        for (const QRect& span : m_spans)
+            m_p.fillRect(span, pen.color());
+        QPen linkPen = pen;
+        linkPen.setCapStyle(Qt::RoundCap);
+        m_p.setPen(linkPen);
+        m_p.drawLines(m_links.data(), static_cast<int>(m_links.size()));
+        m_p.setPen(pen);
+        m_spans.clear();
+        m_links.clear();
     }
 
     void seriesMarkers(const GpiAttrs& a, const std::vector<PagePoint>& points) {
@@ -409,6 +453,8 @@ class Player {
     PageMap::LinePlacement m_line = m_map.placement(1); // where the current line's vertices go
     MarkerPainter m_markers;
     std::vector<QPointF> m_points; // reused for every figure
+    std::vector<QRect> m_spans;    // a series' columns, drawn in pieces
+    std::vector<QLineF> m_links;   // and the lines between them
 };
 
 // Whole pixels exist where the painter draws into pixels without turning or scaling.
