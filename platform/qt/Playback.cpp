@@ -332,8 +332,9 @@ class Player {
                 m_p.drawPolyline(m_points.data(), static_cast<int>(m_points.size()));
             m_points.clear();
         };
-        // An inverting mix would undo a pixel that two pieces share.
-        const bool inPieces = m_map.pixelGrid() && width <= 2 && !m_inverting;
+        // An inverting mix would undo a pixel that two pieces share. Smoothed, a pen of two device
+        // pixels covers the corners of a column's end pixels only in part, which a span cannot.
+        const bool inPieces = m_map.pixelGrid() && !m_inverting && (m_smooth ? width < 2 : width <= 2);
         m_points.clear();
         for (const PagePoint& p : line) {
             if (std::isnan(p.x) || std::isnan(p.y)) {
@@ -351,8 +352,8 @@ class Player {
     // On pixels a pen of at most two device pixels covers, around each point, only the pixels of
     // the point itself, whatever its caps and joins. So a run's pixels are, in each device column,
     // the span from its lowest to its highest point, filled as one rectangle, and the lines from
-    // each column's last point to the next one's first, as single round-capped lines: the same
-    // pixels as the run stroked whole, many times faster than one outline that turns at every point.
+    // each column's last point to the next one's first, round-capped: the same pixels as the run
+    // stroked whole, many times faster than one outline that turns at every point.
     void addPieces(double width) {
         std::size_t first = 0;
         while (first < m_points.size()) {
@@ -380,7 +381,18 @@ class Player {
         QPen linkPen = pen;
         linkPen.setCapStyle(Qt::RoundCap);
         m_p.setPen(linkPen);
-        m_p.drawLines(m_links.data(), static_cast<int>(m_links.size()));
+        if (m_smooth) {
+            // Smoothed, lines drawn one by one would darken the edge pixels they share; one outline
+            // covers each pixel once.
+            QPainterPath links;
+            for (const QLineF& link : m_links) {
+                links.moveTo(link.p1());
+                links.lineTo(link.p2());
+            }
+            m_p.drawPath(links);
+        } else {
+            m_p.drawLines(m_links.data(), static_cast<int>(m_links.size()));
+        }
         m_p.setPen(pen);
         m_spans.clear();
         m_links.clear();
