@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <optional>
 
 RightAxisKind rightAxisKind(const PlotState& state) {
     if (state.ylog == IDM_Y_LINEAR) return RightAxisKind::Linear;
@@ -35,10 +36,10 @@ SetValueRange classicSetRange(const plotdata& set, float offset) {
 
 SetValueRange tableSetRange(const PlotState& state, std::size_t index) {
     const TableSet& set = state.table->sets[index];
-    const auto [lo, hi] = set.summary->yRange();
-    if (!(lo <= hi)) return {};
+    const std::optional<MinMaxPyramid::Extremes> extremes = set.summary->extremes();
+    if (!extremes) return {};
     const double offset = set.axis == 0 ? state.y_offset : state.y_offset1;
-    return {lo + offset, hi + offset, true};
+    return {extremes->yMin + offset, extremes->yMax + offset, true};
 }
 
 std::vector<RightAxisSet> rightAxisSets(const PlotState& state) {

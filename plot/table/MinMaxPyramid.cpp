@@ -73,12 +73,6 @@ std::optional<MinMaxPyramid::Extremes> MinMaxPyramid::extremes() const {
     return Extremes{all.xMin, all.xMax, all.yMin, all.yMax};
 }
 
-std::pair<double, double> MinMaxPyramid::yRange() const {
-    if (m_levels.back().empty()) return {kInfinity, -kInfinity};
-    const Block& top = m_levels.back().front();
-    return {top.yMin, top.yMax};
-}
-
 bool MinMaxPyramid::isPoint(std::size_t i) const {
     return !std::isnan(xAt(i)) && !std::isnan(m_y[i]);
 }

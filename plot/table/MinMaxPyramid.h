@@ -15,7 +15,6 @@
 #include <limits>
 #include <optional>
 #include <span>
-#include <utility>
 #include <vector>
 
 // How X maps onto `count` pixel columns: [xFrom, xTo) is cut into equal columns; X before the range
@@ -52,9 +51,6 @@ class MinMaxPyramid {
     // where the line breaks. The last point before the range and the first after it are included
     // when a line joins them to the range. Empty for no columns or an empty or unbounded range.
     std::vector<std::size_t> decimate(const PixelColumns& columns) const;
-
-    // The smallest and largest Y of the points with both values; +inf and -inf when there is none.
-    std::pair<double, double> yRange() const;
 
   private:
     struct Block {
