@@ -1,23 +1,11 @@
 #include "plot/table/TablePlot.h"
 
-#include "plot/table/TableRows.h"
+#include "plot/table/Parallel.h"
 
 #include <algorithm>
 #include <new>
-#include <thread>
 
 namespace {
-
-// Runs `work(i)` for every i below `count`, shared out over the cores.
-template <typename Work> void onEveryCore(std::size_t count, Work work) {
-    const std::size_t workers = std::clamp<std::size_t>(usableCores(), 1, std::max<std::size_t>(count, 1));
-    std::vector<std::jthread> threads;
-    for (std::size_t w = 0; w < workers; ++w)
-        threads.emplace_back([&work, w, workers, count] {
-            for (std::size_t i = w; i < count; i += workers)
-                work(i);
-        });
-}
 
 // The plot's sets in file order, each on the axis the reading chose for it, without summaries.
 void addSets(TablePlot& plot) {
@@ -50,7 +38,7 @@ std::shared_ptr<const TablePlot> makeTablePlot(Table table) {
     plot->table = std::move(table);
     addSets(*plot);
     // Each summary reads its column once.
-    onEveryCore(plot->sets.size(), [&plot](std::size_t i) {
+    inParallel(plot->sets.size(), usableCores(), [&plot](std::size_t i) {
         TableSet& set = plot->sets[i];
         set.summary = std::make_unique<MinMaxPyramid>(plot->x(), plot->y(set));
     });
@@ -73,7 +61,7 @@ std::shared_ptr<const TablePlot> grownTablePlot(const TablePlot& plot, Table gro
     next->table = std::move(grown);
     addSets(*next);
     // The summaries of the sets the plot had are built on from theirs: only the new rows are read.
-    onEveryCore(next->sets.size(), [&plot, &next, at](std::size_t i) {
+    inParallel(next->sets.size(), usableCores(), [&plot, &next, at](std::size_t i) {
         TableSet& set = next->sets[i];
         const auto before = std::ranges::find(plot.sets, set.column, &TableSet::column);
         set.summary = before != plot.sets.end()

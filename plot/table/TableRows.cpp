@@ -1,6 +1,7 @@
 #include "plot/table/TableRows.h"
 
 #include "plot/table/FieldValues.h"
+#include "plot/table/Parallel.h"
 #include "plot/table/RecordScanner.h"
 #include "plot/table/Table.h"
 #include "plot/table/TableLayout.h"
@@ -10,9 +11,7 @@
 #include <fstream>
 #include <limits>
 #include <new>
-#include <sched.h>
 #include <sys/mman.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -41,15 +40,6 @@ Piece pieceOf(const char* begin, const char* end) {
     return piece;
 }
 
-template <typename Work> void runParallel(std::size_t count, Work work) {
-    std::vector<std::thread> threads;
-    for (std::size_t i = 1; i < count; ++i)
-        threads.emplace_back(work, i);
-    if (count > 0) work(0);
-    for (std::thread& thread : threads)
-        thread.join();
-}
-
 // After the line end that ends the first line at or past `at`, or `end`.
 const char* afterLineEnd(const char* at, const char* end) {
     while (at < end && *at != '\n' && *at != '\r')
@@ -72,7 +62,7 @@ std::vector<Piece> cutAtLines(const char* begin, const char* end, std::size_t pa
                               const ReleaseText& release) {
     const std::size_t size = end - begin;
     std::vector<Piece> pieces(parts);
-    runParallel(parts, [&](std::size_t i) {
+    inParallel(parts, parts, [&](std::size_t i) {
         Piece& piece = pieces[i];
         piece.begin = lineStartFrom(begin + size * i / parts, begin, end);
         piece.end = lineStartFrom(begin + size * (i + 1) / parts, begin, end);
@@ -97,7 +87,7 @@ std::vector<Piece> cutOutsideQuotes(const char* begin, const char* end, std::siz
                                     const ReleaseText& release) {
     const std::size_t size = end - begin;
     std::vector<std::size_t> quotes(parts, 0);
-    runParallel(parts, [&](std::size_t i) {
+    inParallel(parts, parts, [&](std::size_t i) {
         quotes[i] = std::count(begin + size * i / parts, begin + size * (i + 1) / parts, '"');
     });
     std::vector<Piece> pieces;
@@ -116,7 +106,7 @@ std::vector<Piece> cutOutsideQuotes(const char* begin, const char* end, std::siz
         pieces.push_back(pieceOf(start, cut));
         start = cut;
     }
-    runParallel(pieces.size(), [&](std::size_t i) {
+    inParallel(pieces.size(), pieces.size(), [&](std::size_t i) {
         pieces[i].count = countRecords(pieces[i].begin, pieces[i].end, delimiter);
         if (release) release(pieces[i].begin, pieces[i].end);
     });
@@ -249,7 +239,8 @@ std::string grow(Table& table, std::size_t kept, std::size_t rows) {
         const std::size_t cores = table.options.threads ? table.options.threads : usableCores();
         const std::size_t steps = (values - std::min(keptValues, values) + kTouchStep - 1) / kTouchStep;
         std::atomic<std::size_t> next = 0;
-        runParallel(std::min(cores, steps * table.columns.size()), [&](std::size_t) {
+        const std::size_t workers = std::min(cores, steps * table.columns.size());
+        inParallel(workers, workers, [&](std::size_t) {
             for (std::size_t i; (i = next++) < steps * table.columns.size();) {
                 const double* start = table.columns[i / steps].values.data();
                 const std::size_t from = keptValues + i % steps * kTouchStep;
@@ -272,12 +263,6 @@ std::string grow(Table& table, std::size_t kept, std::size_t rows) {
 
 std::size_t withRoom(std::size_t rows) {
     return rows + rows / 4 + 4096;
-}
-
-std::size_t usableCores() {
-    cpu_set_t cores;
-    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
-    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 std::uint64_t availableMemory() {
@@ -317,8 +302,8 @@ std::string readRows(Table& table, const char* begin, const char* end, const Rel
         lineEnds += piece.count.lineEnds;
     }
     if (std::string refusal = grow(table, table.resume.rows, rows); !refusal.empty()) return refusal;
-    runParallel(pieces.size(),
-                [&](std::size_t i) { PieceReader(table, pieces[i], release).read(table.delimiter); });
+    inParallel(pieces.size(), pieces.size(),
+               [&](std::size_t i) { PieceReader(table, pieces[i], release).read(table.delimiter); });
 
     Table::Resume& resume = table.resume;
     resume.numbers.resize(table.columns.size(), 0);

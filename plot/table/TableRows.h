@@ -19,9 +19,6 @@ using ReleaseText = std::function<void(const char* from, const char* to)>;
 // (not enough memory) and leaves the table as it was, or an empty text.
 std::string readRows(Table& table, const char* begin, const char* end, const ReleaseText& release);
 
-// The cores this process may run on (a process held to some cores by its affinity gets as many).
-std::size_t usableCores();
-
 // Bytes of memory free for new values: the system's available memory.
 std::uint64_t availableMemory();
 
