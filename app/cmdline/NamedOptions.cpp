@@ -4,6 +4,7 @@
 #include "app/cmdline/LegendOptionRows.h"
 #include "app/cmdline/OptionTable.h"
 #include "app/cmdline/OptionValues.h"
+#include "app/cmdline/RangeOptionRows.h"
 #include "app/cmdline/ReadOptionRows.h"
 #include "app/cmdline/StyleOptionRow.h"
 #include "app/cmdline/TimeZoneRow.h"
@@ -14,15 +15,6 @@
 namespace {
 
 using Row = OptionRow<NamedOptions>;
-
-// A row's value handler for the limits of one axis.
-template <AxisRange StartOptions::*field> bool range(std::string_view value, NamedOptions& options) {
-    AxisRange& limits = options.start.*field;
-    return parseRange(value, limits.lo, limits.hi);
-}
-
-constexpr const char* kRangeRule =
-    "two numbers or date-times around a colon, the first below the second; either may be empty";
 
 // A row's value handler for a choice among the menu commands of one group.
 template <int StartOptions::*field, const auto& choices>
@@ -75,16 +67,9 @@ constexpr Row kPlotOptions[] = {
          return parsePictureSize(value, options.start.bitmapWidth, options.start.bitmapHeight);
      },
      "two whole numbers from 1 to 8000, as 1000x750"},
-    {{"--x-range", "", "A:B",
-      "X limits (numbers or date-times), as zooming to them; an empty end stays automatic"},
-     range<&StartOptions::xRange>,
-     kRangeRule},
-    {{"--y-range", "", "A:B", "left-axis limits, as zooming to them"},
-     range<&StartOptions::yRange>,
-     kRangeRule},
-    {{"--y2-range", "", "A:B", "right-axis limits, as zooming to them"},
-     range<&StartOptions::y2Range>,
-     kRangeRule},
+    kXRangeRow<Start<&StartOptions::xRange>>,
+    kYRangeRow<Start<&StartOptions::yRange>>,
+    kY2RangeRow<Start<&StartOptions::y2Range>>,
     kStyleOptionRow<Start<&StartOptions::style>>,
     {{"--watch", "", "", "open the window with Reload on Change on"},
      [](std::string_view, NamedOptions& options) {

@@ -106,6 +106,27 @@ class TestCheck : public QObject {
                            {"messages/0/line", QVariant()},
                            {"scale/xlog", "linear"},
                            {"scale/ylog", "db"}};
+        QTest::newRow("ranges zoom the scale as the first picture is zoomed")
+            << kSample << QStringList{"--x-range", "0.5:1.5", "--y-range", "1.6:"} << 0
+            << QVariantMap{{"messages", QVariantList{}},
+                           {"scale/xmin", 0.5f},
+                           {"scale/xmax", 1.5f},
+                           {"scale/xgrid", 0.1f},
+                           {"scale/ymin", 1.6f},
+                           {"scale/ymax", 1.71999991f}}; // the automatic top, as with no range
+        QTest::newRow("a range the axis cannot show leaves it automatic, as the program says")
+            << kSample << QStringList{"--y-axis", "log", "--y-range", "-1:2", "--x-range", "0.5:1.5"} << 0
+            << QVariantMap{
+                   {"messages/0/text", "Cannot Show --y-range -1:2. Negative or zero limit on a Log scale"},
+                   {"messages/0/line", QVariant()},
+                   {"messages/1", QVariant()},
+                   {"scale/xmin", 0.5f},
+                   {"scale/ymin", 1},
+                   {"scale/ymax", 1.75f}};
+        QTest::newRow("a polar plot does not zoom")
+            << kSample << QStringList{"--y-axis", "polar-ccw", "--y2-range", "0:1"} << 0
+            << QVariantMap{{"messages/0/text", "Cannot Show Axis Ranges. A polar plot does not zoom"},
+                           {"scale/ylog", "polar-ccw"}};
         QTest::newRow("the program's drawing values go with the scale")
             << kSample << QStringList{"--polar-turn", "6.25", "--x-modulus", "360", "--y-modulus=0.5"} << 0
             << QVariantMap{{"scale/x_full_polar", 6.25f},
@@ -413,6 +434,9 @@ class TestCheck : public QObject {
         QTest::newRow("bad offset") << QStringList{file, "--y-offset", "1e99"} << "invalid value '1e99'";
         QTest::newRow("missing value")
             << QStringList{file, "--x-offset"} << "option --x-offset needs a value";
+        QTest::newRow("crossed range")
+            << QStringList{file, "--x-range", "2:1"} << "invalid value '2:1' for --x-range: two numbers";
+        QTest::newRow("range without a colon") << QStringList{file, "--y2-range", "5"} << "invalid value '5'";
         QTest::newRow("polar turn of 0") << QStringList{file, "--polar-turn", "0"} << "invalid value '0'";
         QTest::newRow("missing file")
             << QStringList{m_dir.filePath("none.dat")} << "No such file or directory";

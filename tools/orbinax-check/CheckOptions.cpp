@@ -4,6 +4,7 @@
 #include "app/cmdline/LegendOptionRows.h"
 #include "app/cmdline/OptionTable.h"
 #include "app/cmdline/OptionValues.h"
+#include "app/cmdline/RangeOptionRows.h"
 #include "app/cmdline/ReadOptionRows.h"
 #include "app/cmdline/StyleOptionRow.h"
 #include "app/cmdline/TimeZoneRow.h"
@@ -40,6 +41,9 @@ constexpr Row kCheckOptions[] = {
      number<&CheckOptions::x_plot_modulus>},
     {{"--y-modulus", "", "V", "Y grid labels as a count of moduli plus the rest"},
      number<&CheckOptions::y_plot_modulus>},
+    kXRangeRow<Field<&CheckOptions::x_range>>,
+    kYRangeRow<Field<&CheckOptions::y_range>>,
+    kY2RangeRow<Field<&CheckOptions::y2_range>>,
     kStyleOptionRow<Field<&CheckOptions::style>>,
     kLegendRow<Field<&CheckOptions::legend>>,
     kNoLegendRow<Field<&CheckOptions::legend>>,

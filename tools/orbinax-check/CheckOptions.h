@@ -2,6 +2,7 @@
 //   orbinax-check FILE [--points] [--x-axis linear|log|db|time] [--time-zone utc|local|+HH:MM]
 //                      [--y-axis linear|log|db|polar-ccw|polar-cw] [--polar-turn V]
 //                      [--x-offset V] [--y-offset V] [--y2-offset V] [--x-modulus V] [--y-modulus V]
+//                      [--x-range A:B] [--y-range A:B] [--y2-range A:B]
 //                      [--style clear|classic] [--legend] [--no-legend]
 //                      [--format table|classic] [--delimiter tab|space|C] [--decimal-comma]
 //                      [--x-column NAME|N] [--y2-column NAME|N]...
@@ -31,6 +32,9 @@ struct CheckOptions {
     float x_full_polar = 360; // X span of one full turn in a polar plot
     float x_plot_modulus = 0; // the moduli of the grid labels
     float y_plot_modulus = 0;
+    AxisRange x_range; // the limits the scale is zoomed to, as the program's first picture is
+    AxisRange y_range;
+    AxisRange y2_range;
     LegendChoice legend = LegendChoice::ByStyle; // the legend the report lists
     ReadOptions read;                            // as a table or classic, and how a table is read
     std::optional<TimeZone> time_zone;           // the clock of a time axis; none: UTC

@@ -186,7 +186,8 @@ void writeLegend(JsonWriter& json, const PlotState& state) {
 }
 
 // The scale the program would draw with: the options' offsets, moduli and axis kinds, then the
-// preparation every plot goes through.
+// preparation every plot goes through, which zooms to the ranges or says why an axis cannot show
+// them.
 void prepareForScale(PlotState& state, const CheckOptions& options, int nsets, MessageSink& log) {
     state.x_offset = options.x_offset;
     state.y_offset = options.y_offset;
@@ -196,6 +197,9 @@ void prepareForScale(PlotState& state, const CheckOptions& options, int nsets, M
     state.y_plot_modulus = options.y_plot_modulus;
     state.start_options.legend = options.legend;
     state.start_options.style = options.style; // which right-axis sets are drawn follows the style
+    state.start_options.xRange = options.x_range;
+    state.start_options.yRange = options.y_range;
+    state.start_options.y2Range = options.y2_range;
     PlotChoices axes;
     axes.xlog = options.xlog;
     axes.ylog = options.ylog;
