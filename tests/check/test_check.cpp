@@ -400,6 +400,20 @@ class TestCheck : public QObject {
         QCOMPARE(at(report, "scale/xlog").toString(), xlog);
     }
 
+    // The ends of an X range may be date-times, as a table's X column holds them; the table's
+    // scale keeps them to the fraction of a second.
+    void aTimeAxisZoomedToDateTimes() {
+        int status = -1;
+        const QJsonObject report =
+            check("t,v\n2026-12-16T20:41:07Z,1\n2026-12-16T20:41:09Z,2\n",
+                  {"--x-range", "2026-12-16T20:41:07.5Z:2026-12-16T20:41:08.25Z"}, status, ".csv");
+        QCOMPARE(status, int(kCheckAccepted));
+        QCOMPARE(at(report, "messages").toArray().size(), 0);
+        QCOMPARE(at(report, "scale/xlog").toString(), "time");
+        QCOMPARE(at(report, "scale/xmin").toDouble(), 1797453667.5);
+        QCOMPARE(at(report, "scale/xmax").toDouble(), 1797453668.25);
+    }
+
     // Which files the checker reads as tables: by name, unless the format is given.
     void tablesByNameOrFormat_data() {
         QTest::addColumn<QString>("extension");
