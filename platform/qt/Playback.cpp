@@ -332,9 +332,9 @@ class Player {
                 m_p.drawPolyline(m_points.data(), static_cast<int>(m_points.size()));
             m_points.clear();
         };
-        // An inverting mix would undo a pixel that two pieces share. Smoothed, a pen of two device
-        // pixels covers the corners of a column's end pixels only in part, which a span cannot.
-        const bool inPieces = m_map.pixelGrid() && !m_inverting && (m_smooth ? width < 2 : width <= 2);
+        // An inverting mix would undo a pixel that two pieces share. Smoothed, a pen wider than a
+        // device pixel covers pixels beside a column and at its ends in part, which a span cannot.
+        const bool inPieces = m_map.pixelGrid() && !m_inverting && width <= (m_smooth ? 1 : 2);
         m_points.clear();
         for (const PagePoint& p : line) {
             if (std::isnan(p.x) || std::isnan(p.y)) {
@@ -368,7 +368,15 @@ class Player {
             const double half = width / 2;
             m_spans.emplace_back(QPoint(int(std::round(x - half)), int(std::round(low - half))),
                                  QPoint(int(std::round(x + half)) - 1, int(std::round(high + half)) - 1));
-            if (last + 1 < m_points.size()) m_links.emplace_back(m_points[last], m_points[last + 1]);
+            if (last + 1 < m_points.size()) {
+                // The lines into and out of a column cross only its span, unless both come from
+                // beyond the same end of it (give or take their smoothed edges).
+                const double into = first > 0 ? m_links.back().p1().y() : (low + high) / 2;
+                const double onward = m_points[last + 1].y();
+                m_linkSharesColumn.push_back((into < low + 1 && onward < low + 1) ||
+                                             (into > high - 1 && onward > high - 1));
+                m_links.emplace_back(m_points[last], m_points[last + 1]);
+            }
             first = last + 1;
         }
         m_points.clear();
@@ -382,20 +390,33 @@ class Player {
         linkPen.setCapStyle(Qt::RoundCap);
         m_p.setPen(linkPen);
         if (m_smooth) {
-            // Smoothed, lines drawn one by one would darken the edge pixels they share; one outline
-            // covers each pixel once.
-            QPainterPath links;
-            for (const QLineF& link : m_links) {
-                links.moveTo(link.p1());
-                links.lineTo(link.p2());
+            // Smoothed, two lines drawn one by one would darken the edge pixels they share: lines
+            // that share pixels outside the spans are stroked as one outline, which covers each
+            // pixel once (an outline of many lines costs far more than the lines alone).
+            std::size_t alone = 0;
+            for (std::size_t first = 0; first < m_links.size();) {
+                std::size_t end = first + 1;
+                while (end < m_links.size() && m_linkSharesColumn[end])
+                    ++end;
+                if (end - first == 1) {
+                    m_links[alone++] = m_links[first];
+                } else {
+                    QPainterPath together;
+                    for (std::size_t i = first; i < end; ++i) {
+                        together.moveTo(m_links[i].p1());
+                        together.lineTo(m_links[i].p2());
+                    }
+                    m_p.drawPath(together);
+                }
+                first = end;
             }
-            m_p.drawPath(links);
-        } else {
-            m_p.drawLines(m_links.data(), static_cast<int>(m_links.size()));
+            m_links.resize(alone);
         }
+        m_p.drawLines(m_links.data(), static_cast<int>(m_links.size()));
         m_p.setPen(pen);
         m_spans.clear();
         m_links.clear();
+        m_linkSharesColumn.clear();
     }
 
     void seriesMarkers(const GpiAttrs& a, const std::vector<PagePoint>& points) {
@@ -467,6 +488,7 @@ class Player {
     std::vector<QPointF> m_points; // reused for every figure
     std::vector<QRect> m_spans;    // a series' columns, drawn in pieces
     std::vector<QLineF> m_links;   // and the lines between them
+    std::vector<bool> m_linkSharesColumn; // a link and the one before cross the same pixels
 };
 
 // Whole pixels exist where the painter draws into pixels without turning or scaling.
