@@ -485,9 +485,9 @@ class Player {
     bool m_inverting = false;
     PageMap::LinePlacement m_line = m_map.placement(1); // where the current line's vertices go
     MarkerPainter m_markers;
-    std::vector<QPointF> m_points; // reused for every figure
-    std::vector<QRect> m_spans;    // a series' columns, drawn in pieces
-    std::vector<QLineF> m_links;   // and the lines between them
+    std::vector<QPointF> m_points;        // reused for every figure
+    std::vector<QRect> m_spans;           // a series' columns, drawn in pieces
+    std::vector<QLineF> m_links;          // and the lines between them
     std::vector<bool> m_linkSharesColumn; // a link and the one before cross the same pixels
 };
 
