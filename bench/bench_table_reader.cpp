@@ -76,6 +76,8 @@ void readGrowth(benchmark::State& run) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << in.rdbuf();
     }
     Table table = readTableFile(path, {}).table;
+    for (TableColumn& column : table.columns)
+        column.values = {}; // as in a plot's table, whose values are in its stores
     std::string rows;
     for (int i = 0; i < 100; ++i)
         rows += "20000." + std::to_string(100 + i) + ",1.5,2.5\n";
@@ -84,7 +86,10 @@ void readGrowth(benchmark::State& run) {
         run.PauseTiming();
         std::ofstream(path, std::ios::binary | std::ios::app) << rows;
         run.ResumeTiming();
-        if (readTableFileGrowth(path, table, refusal) != GrowthRead::Read) run.SkipWithError("not read on");
+        Table grown;
+        if (readTableFileGrowth(path, table, grown, refusal) != GrowthRead::Read)
+            run.SkipWithError("not read on");
+        table = std::move(grown);
     }
     std::remove(path.c_str());
 }

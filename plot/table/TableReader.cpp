@@ -97,26 +97,13 @@ GrowthRead readTableGrowth(std::string_view bytes, Table& table, std::string& re
     return readGrowth(bytes.substr(from), table, refusal);
 }
 
-GrowthRead readTableFileGrowth(const std::string& path, Table& table, std::string& refusal) {
-    std::string text;
-    if (!readAppended(path, table, text)) return GrowthRead::NotGrowth;
-    return readGrowth(text, table, refusal);
-}
-
 GrowthRead readTableFileGrowth(const std::string& path, const Table& table, Table& grown,
                                std::string& refusal) {
     std::string text;
     if (!readAppended(path, table, text)) return GrowthRead::NotGrowth;
-    grown = Table{};
-    for (const TableColumn& column : table.columns)
-        grown.columns.push_back(TableColumn{column.name, {}, column.numbers, column.faults});
-    grown.rows = table.rows;
+    grown = table;
+    for (TableColumn& column : grown.columns)
+        column.values = {};
     grown.firstRow = table.resume.rows;
-    grown.xColumn = table.xColumn;
-    grown.delimiter = table.delimiter;
-    grown.decimalSeparator = table.decimalSeparator;
-    grown.resume = table.resume;
-    grown.options = table.options;
-    grown.xIsTime = table.xIsTime;
     return readGrowth(text, grown, refusal);
 }

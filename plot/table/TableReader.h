@@ -33,10 +33,9 @@ enum class GrowthRead {
 // file as it is now; `refusal` says why when the result is Refused.
 GrowthRead readTableGrowth(std::string_view bytes, Table& table, std::string& refusal);
 
-// The same for a file on disk, which reads only the new bytes.
-GrowthRead readTableFileGrowth(const std::string& path, Table& table, std::string& refusal);
-
-// The same, leaving `table` as it is: `grown` becomes the table read on, whose columns hold only the
-// values from its firstRow (the row the read on starts at) on, to be put after the rows before.
+// The same for a file on disk, which reads only the new bytes, leaving `table` as it is: `grown`
+// becomes the table read on, whose columns hold only the values from its firstRow (the row the read
+// on starts at) on, to be put after the rows before. `table` is copied but for its values, which
+// are not needed: a plot's table, whose values are in its stores, copies cheaply.
 GrowthRead readTableFileGrowth(const std::string& path, const Table& table, Table& grown,
                                std::string& refusal);

@@ -379,23 +379,29 @@ class TestTableReader : public QObject {
         QCOMPARE(first.table.rows, std::size_t(2));
         writeFile(path, "x,y\n1,2\n3,45\n5,oops\n");
         std::string refusal;
-        QCOMPARE(readTableFileGrowth(path, first.table, refusal), GrowthRead::Read);
-        QVERIFY(sameValues(first.table.columns[0].values, {1, 3, 5}));
-        QVERIFY(sameValues(first.table.columns[1].values, {2, 45, kNaN}));
-        QCOMPARE(first.table.messages,
+        Table grown;
+        QCOMPARE(readTableFileGrowth(path, first.table, grown, refusal), GrowthRead::Read);
+        QCOMPARE(grown.firstRow, std::size_t(1));
+        QCOMPARE(grown.rows, std::size_t(3));
+        QVERIFY(sameValues(grown.columns[0].values, {3, 5}));
+        QVERIFY(sameValues(grown.columns[1].values, {45, kNaN}));
+        QCOMPARE(grown.messages,
                  std::vector<std::string>{
                      "Column \"y\": 1 fields are not numbers, the first on line 4: \"oops\""});
+        QCOMPARE(first.table.rows, std::size_t(2));
+        QVERIFY(sameValues(first.table.columns[1].values, {2, 4}));
 
         const TableReadResult whole = readTableFile(path, {});
         QCOMPARE(valuesOf(whole.table).size(), std::size_t(2));
-        QVERIFY(sameValues(whole.table.columns[1].values, first.table.columns[1].values));
+        QVERIFY(sameValues(whole.table.columns[1].values, {2, 45, kNaN}));
 
+        Table again;
         writeFile(path, "x,y\n1,2\n3,46\n5,oops\n7,8\n");
-        QCOMPARE(readTableFileGrowth(path, first.table, refusal), GrowthRead::NotGrowth);
+        QCOMPARE(readTableFileGrowth(path, grown, again, refusal), GrowthRead::NotGrowth);
         writeFile(path, "x,y\n");
-        QCOMPARE(readTableFileGrowth(path, first.table, refusal), GrowthRead::NotGrowth);
+        QCOMPARE(readTableFileGrowth(path, grown, again, refusal), GrowthRead::NotGrowth);
         std::remove(path.c_str());
-        QCOMPARE(readTableFileGrowth(path, first.table, refusal), GrowthRead::NotGrowth);
+        QCOMPARE(readTableFileGrowth(path, grown, again, refusal), GrowthRead::NotGrowth);
     }
 
     void refusesGrowthBeyondMemory() {
