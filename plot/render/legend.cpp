@@ -107,14 +107,23 @@ RECTL boxIn(LegendCorner corner, int width, int height, const Metrics& m) {
     return {left, bottom, left + width, bottom + height};
 }
 
-// The corner whose box covers the fewest drawn points; the first in the order of LegendCorner on a tie.
+// What the box in `corner` takes from the picture: the box and its margin to the frame's edges on
+// the corner's sides, where a line running along the edge is hemmed in under the box's outline.
+RECTL takenBy(LegendCorner corner, const RECTL& box) {
+    const bool right = corner == LegendCorner::UpperRight || corner == LegendCorner::LowerRight;
+    const bool upper = corner == LegendCorner::UpperRight || corner == LegendCorner::UpperLeft;
+    return {right ? box.xLeft : PlotState::ptl.x, upper ? box.yBottom : PlotState::ptl.y,
+            right ? PlotState::ptl2.x : box.xRight, upper ? PlotState::ptl2.y : box.yTop};
+}
+
+// The corner whose box takes the fewest drawn points; the first in the order of LegendCorner on a tie.
 LegendCorner emptiestCorner(const PlotState& state, int width, int height, const Metrics& m) {
     constexpr std::array corners{LegendCorner::UpperRight, LegendCorner::UpperLeft, LegendCorner::LowerRight,
                                  LegendCorner::LowerLeft};
-    std::array<RECTL, corners.size()> boxes;
+    std::array<RECTL, corners.size()> areas;
     for (std::size_t i = 0; i < corners.size(); ++i)
-        boxes[i] = boxIn(corners[i], width, height, m);
-    const std::vector<long> counts = drawnPointsIn(state, boxes);
+        areas[i] = takenBy(corners[i], boxIn(corners[i], width, height, m));
+    const std::vector<long> counts = drawnPointsIn(state, areas);
     return corners[static_cast<std::size_t>(std::ranges::min_element(counts) - counts.begin())];
 }
 

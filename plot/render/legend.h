@@ -3,8 +3,9 @@
 // sets are named by their columns; a classic file's "Set N", or by the right-axis caption when it
 // has one right-axis set. Right-axis entries say "(right)"; a hidden set's entry is greyed.
 //
-// The box goes into the corner of the frame where it covers the fewest drawn points and lines, the
-// upper right when corners tie; a hidden set counts as drawn, so that hiding one never moves it. More than 20
+// The box goes into the corner of the frame where it covers the fewest drawn points and lines, with
+// its margin to the frame's edges (a line along an edge there runs under its outline), the upper
+// right when corners tie; a hidden set counts as drawn, so that hiding one never moves it. More than 20
 // sets show the first 19 and a line "… and N more". The box fits inside the frame at any size: where
 // fewer rows fit, it lists as many sets as leave a row for that line, and cuts the names to the
 // frame's width. A plot without a drawn set has no legend, whatever the choice.

@@ -60,19 +60,16 @@ void forEachPolarTableSet(const PlotState& state, const PolarPlacement& placemen
 }
 
 // Counts what a curve covers in each box: its points, and its lines at a point every kStep page
-// units, so that a line crossing a box counts there though none of its points lies inside.
+// units, so that a line crossing a box counts there though none of its points lies inside. A line
+// is walked only where it passes over the boxes' bounds: one between points far off the page, as a
+// zoomed view joins them, is walked as finely as any other.
 class Coverage {
   public:
     Coverage(std::span<const RECTL> boxes, bool lines)
-        : m_boxes(boxes), m_counts(boxes.size(), 0), m_lines(lines) {}
+        : m_boxes(boxes), m_counts(boxes.size(), 0), m_lines(lines), m_bounds(boundsOf(boxes)) {}
 
     void point(double x, double y) {
-        if (m_lines && m_joined) {
-            const double dx = x - m_last.x, dy = y - m_last.y;
-            const double steps = std::min(std::ceil(std::hypot(dx, dy) / kStep), kMaxSteps);
-            for (double k = 1; k < steps; ++k)
-                count(m_last.x + dx * k / steps, m_last.y + dy * k / steps);
-        }
+        if (m_lines && m_joined) walk(m_last, PagePoint{x, y});
         count(x, y);
         m_last = PagePoint{x, y};
         m_joined = true;
@@ -82,7 +79,40 @@ class Coverage {
 
   private:
     static constexpr double kStep = 2;
-    static constexpr double kMaxSteps = 2000; // a line far off the page is not walked to its end
+
+    static RECTL boundsOf(std::span<const RECTL> boxes) {
+        if (boxes.empty()) return {};
+        RECTL b = boxes.front();
+        for (const RECTL& box : boxes)
+            b = {std::min(b.xLeft, box.xLeft), std::min(b.yBottom, box.yBottom),
+                 std::max(b.xRight, box.xRight), std::max(b.yTop, box.yTop)};
+        return b;
+    }
+
+    // The points between `from` and `to`, their ends left out, where the line crosses m_bounds.
+    void walk(PagePoint from, PagePoint to) {
+        const double dx = to.x - from.x, dy = to.y - from.y;
+        double t0 = 0, t1 = 1;
+        // Cuts [t0, t1] to where from + t (dx, dy) lies on the inner side of one edge.
+        const auto cut = [&](double along, double room) {
+            if (along == 0) return room >= 0;
+            const double t = room / along;
+            if (along < 0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+            return t0 <= t1;
+        };
+        if (!cut(-dx, from.x - m_bounds.xLeft) || !cut(dx, m_bounds.xRight - from.x) ||
+            !cut(-dy, from.y - m_bounds.yBottom) || !cut(dy, m_bounds.yTop - from.y))
+            return;
+        const double steps = std::ceil(std::hypot(dx, dy) * (t1 - t0) / kStep);
+        if (!std::isfinite(steps)) return; // an end beyond any page: nothing to walk towards
+        for (double k = 0; k <= steps; ++k) {
+            const double t = steps > 0 ? t0 + (t1 - t0) * k / steps : t0;
+            if (t > 0 && t < 1) count(from.x + dx * t, from.y + dy * t);
+        }
+    }
 
     void count(double x, double y) {
         for (std::size_t i = 0; i < m_boxes.size(); ++i) {
@@ -94,6 +124,7 @@ class Coverage {
     std::span<const RECTL> m_boxes;
     std::vector<long> m_counts;
     bool m_lines;
+    RECTL m_bounds;        // of every box: the lines are walked there alone
     PagePoint m_last;      // the point before
     bool m_joined = false; // a line joins the next point to m_last
 };

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,17 @@ std::string cornerTable(const std::vector<LegendCorner>& corners) {
 std::size_t opsInColour(const Recording& r, std::int32_t color) {
     return static_cast<std::size_t>(
         std::ranges::count_if(r.ops, [&](const GpiOp& op) { return attrsOf(op).color == color; }));
+}
+
+// The corner of the frame that the recorded legend's white fill stands in; none without a legend.
+std::optional<LegendCorner> recordedCorner(const Recording& r) {
+    const auto boxes = opsOf<gpiop::Box>(r);
+    const auto fill = std::ranges::find(boxes, DRO_FILL, &gpiop::Box::control);
+    if (fill == boxes.end()) return std::nullopt;
+    const bool right = fill->from.x + fill->corner.x > PlotState::ptl.x + PlotState::ptl2.x;
+    const bool upper = fill->from.y + fill->corner.y > PlotState::ptl.y + PlotState::ptl2.y;
+    if (upper) return right ? LegendCorner::UpperRight : LegendCorner::UpperLeft;
+    return right ? LegendCorner::LowerRight : LegendCorner::LowerLeft;
 }
 
 const std::vector<LegendCorner> kAllCorners{LegendCorner::UpperRight, LegendCorner::UpperLeft,
@@ -413,6 +425,61 @@ class TestLegend : public QObject {
         QCOMPARE(legendLayout(*state).corner, LegendCorner::UpperLeft);
         state->line_vis = IDM_LINE_NONE;
         QCOMPARE(legendLayout(*state).corner, LegendCorner::UpperRight);
+    }
+
+    // A zoomed view (linearState's frame, X 0..100, Y 0..10, inside data from X -200 to 300): the box
+    // goes where the picture inside the frame leaves room, whatever lies beyond the limits.
+    void zoomedViewsCountWhatTheFrameShows_data() {
+        QTest::addColumn<int>("kind"); // 0 classic, 1 table
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<LegendCorner>("corner");
+        for (int kind : {0, 1}) {
+            const char* name = kind == 0 ? "classic" : "table";
+            // Between the upper boxes and the frame's top, where the box would sit on the line.
+            QTest::addRow("%s: a line along the top edge", name) << kind << 0 << LegendCorner::LowerRight;
+            // Its two points far above and below the frame, a zoom's length of page apart.
+            QTest::addRow("%s: a steep line through the upper right", name)
+                << kind << 1 << LegendCorner::UpperLeft;
+        }
+    }
+    void zoomedViewsCountWhatTheFrameShows() {
+        QFETCH(int, kind);
+        QFETCH(int, scene);
+        QFETCH(LegendCorner, corner);
+        // The first set by scene; the second runs through the lower middle, clear of every box.
+        std::vector<float> x, first, second;
+        for (int k = -200; k <= 300; ++k) {
+            x.push_back(float(k));
+            second.push_back(4 + k * 0.01f);
+            first.push_back(scene == 0 ? 9.9f : k == 90 ? -2000.0f : k == 91 ? 2000.0f : NAN);
+        }
+        std::unique_ptr<PlotState> state;
+        if (kind == 1) {
+            std::string text = "x,first,second\n";
+            for (std::size_t k = 0; k < x.size(); ++k) {
+                text += std::to_string(x[k]) + ',';
+                if (!std::isnan(first[k])) text += std::to_string(first[k]);
+                text += ',' + std::to_string(second[k]) + '\n';
+            }
+            state = tableState(text);
+            const auto zoomed = linearState();
+            state->xmin = zoomed->xmin, state->xmax = zoomed->xmax, state->xgrid = zoomed->xgrid;
+            state->ymin = zoomed->ymin, state->ymax = zoomed->ymax, state->ygrid = zoomed->ygrid;
+        } else {
+            state = linearState();
+            std::vector<float> firstX, firstY;
+            for (std::size_t k = 0; k < x.size(); ++k)
+                if (!std::isnan(first[k])) firstX.push_back(x[k]), firstY.push_back(first[k]);
+            addSet(*state, firstX, firstY);
+            addSet(*state, x, second);
+        }
+        state->legend = LegendChoice::Shown;
+        const std::optional<LegendCorner> shown = recordedCorner(makemetafile(*state));
+        QVERIFY(shown);
+        QCOMPARE(*shown, corner);
+        // Hidden, the sets still keep the box where it is.
+        state->hiddenSets = {true, true};
+        QCOMPARE(recordedCorner(makemetafile(*state)), shown);
     }
 
     // Hiding the set that crowds a corner leaves the box where it was: under the pointer.
