@@ -25,6 +25,33 @@ bool scaledAxisMappable(double min, double scale) {
     return finiteValue(min) && finiteValue(scale) && scale != 0;
 }
 
+enum class Placing { Linear, Log, Decibel };
+
+// One Cartesian axis as a value is placed on it.
+struct AxisPlacing {
+    Placing kind;
+    double offset;  // added to the value first
+    double min;     // the lower limit, axis units (decibels on a decibel axis)
+    double logMin;  // its logarithm, on a logarithmic axis
+    double decades; // decades the axis spans, on a logarithmic axis
+    double scale;   // page units per axis unit, on a linear or decibel axis
+    int span;       // page units the axis spans
+    int origin;     // page coordinate of the lower limit
+};
+
+std::int32_t placeOn(const AxisPlacing& axis, float value) {
+    const double v = static_cast<double>(value);
+    switch (axis.kind) {
+    case Placing::Log:
+        return truncateToPage((std::log10(v + axis.offset) - axis.logMin) / axis.decades * axis.span +
+                              axis.origin);
+    case Placing::Decibel:
+        return truncateToPage((10.0 * std::log10(v + axis.offset) - axis.min) * axis.scale + axis.origin);
+    default:
+        return truncateToPage((v - axis.min + axis.offset) * axis.scale + axis.origin);
+    }
+}
+
 } // namespace
 
 double pageScale(const PlotState& state, double length, double lo, double hi) {
@@ -81,55 +108,28 @@ CartesianMapping::CartesianMapping(const PlotState& state, const RendererStatics
                        : scaledAxisMappable(state.ymin1, factors.yscale1)) {}
 
 std::int32_t CartesianMapping::x(float value) const {
-    switch (m_state.xlog) {
-    case IDM_X_LOG:
-        return truncateToPage((std::log10(static_cast<double>(value) + m_state.x_offset) - m_logXmin) /
-                                  m_statics.log_xscale * PlotState::xwidth +
-                              PlotState::ptl.x);
-    case IDM_X_DB:
-        return truncateToPage(
-            (10.0 * std::log10(static_cast<double>(value) + m_state.x_offset) - m_state.xmin) *
-                m_factors.xscale +
-            PlotState::ptl.x);
-    default:
-        return truncateToPage((static_cast<double>(value) - m_state.xmin + m_state.x_offset) *
-                                  m_factors.xscale +
-                              PlotState::ptl.x);
-    }
+    const Placing kind = m_state.xlog == IDM_X_LOG  ? Placing::Log
+                         : m_state.xlog == IDM_X_DB ? Placing::Decibel
+                                                    : Placing::Linear;
+    return placeOn({kind, m_state.x_offset, m_state.xmin, m_logXmin, m_statics.log_xscale, m_factors.xscale,
+                    PlotState::xwidth, PlotState::ptl.x},
+                   value);
 }
 
 std::int32_t CartesianMapping::y1(float value) const {
-    switch (m_state.ylog) {
-    case IDM_Y_LOG:
-        return truncateToPage((std::log10(static_cast<double>(value) + m_state.y_offset) - m_logYmin) /
-                                  m_statics.log_yscale * kFrameHeight +
-                              PlotState::ptl.y);
-    case IDM_Y_DB:
-        return truncateToPage(
-            (10.0 * std::log10(static_cast<double>(value) + m_state.y_offset) - m_state.ymin) *
-                m_factors.yscale +
-            PlotState::ptl.y);
-    default:
-        return truncateToPage((static_cast<double>(value) - m_state.ymin + m_state.y_offset) *
-                                  m_factors.yscale +
-                              PlotState::ptl.y);
-    }
+    const Placing kind = m_state.ylog == IDM_Y_LOG  ? Placing::Log
+                         : m_state.ylog == IDM_Y_DB ? Placing::Decibel
+                                                    : Placing::Linear;
+    return placeOn({kind, m_state.y_offset, m_state.ymin, m_logYmin, m_statics.log_yscale, m_factors.yscale,
+                    kFrameHeight, PlotState::ptl.y},
+                   value);
 }
 
 std::int32_t CartesianMapping::y2(float value) const {
-    switch (m_y2Kind) {
-    case RightAxisKind::Log:
-        return truncateToPage((std::log10(static_cast<double>(value) + m_state.y_offset1) - m_logY2min) /
-                                  m_statics.rightLogScale * kFrameHeight +
-                              PlotState::ptl.y);
-    case RightAxisKind::Decibel:
-        return truncateToPage(
-            (10.0 * std::log10(static_cast<double>(value) + m_state.y_offset1) - m_state.ymin1) *
-                m_factors.yscale1 +
-            PlotState::ptl.y);
-    default:
-        return truncateToPage((static_cast<double>(value) - m_state.ymin1 + m_state.y_offset1) *
-                                  m_factors.yscale1 +
-                              PlotState::ptl.y);
-    }
+    const Placing kind = m_y2Kind == RightAxisKind::Log       ? Placing::Log
+                         : m_y2Kind == RightAxisKind::Decibel ? Placing::Decibel
+                                                              : Placing::Linear;
+    return placeOn({kind, m_state.y_offset1, m_state.ymin1, m_logY2min, m_statics.rightLogScale,
+                    m_factors.yscale1, kFrameHeight, PlotState::ptl.y},
+                   value);
 }
