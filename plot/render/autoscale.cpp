@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char* kErrorTitle = "ORBINAX/2 Error";
-
 // How the scale's values are stored: as the plot keeps them (see PlotState::keptScaleValue), and
 // the nice numbers in the same precision.
 class Storage {
@@ -258,8 +256,8 @@ void autoscale(PlotState& state, MessageSink& messages) {
     else
         findExtremes(state);
     if (state.xmax == state.xmin || state.ymax == state.ymin) {
-        messages.message(kErrorTitle, "Cannot Autoscale. max & min values identical.Select another data file",
-                         0);
+        messages.message(kScaleErrorTitle,
+                         "Cannot Autoscale. max & min values identical.Select another data file", 0);
         state.return_value = 1;
         return;
     }
@@ -267,11 +265,11 @@ void autoscale(PlotState& state, MessageSink& messages) {
     scaleEmptyAxisAsOneToTen(state.ymin, state.ymax);
 
     if (isLogOrDecibelX(state.xlog) && !(state.xmin > 0.0)) {
-        messages.message(kErrorTitle, "Cannot Plot Log/dB Scale. Negative or zero X value", 0);
+        messages.message(kScaleErrorTitle, "Cannot Plot Log/dB Scale. Negative or zero X value", 0);
         state.xlog = IDM_X_LINEAR;
     }
     if (isLogOrDecibelY(state.ylog) && !(state.ymin > 0.0)) {
-        messages.message(kErrorTitle, "Cannot Plot Log/dB Scale. Negative or zero Y value", 0);
+        messages.message(kScaleErrorTitle, "Cannot Plot Log/dB Scale. Negative or zero Y value", 0);
         state.ylog = IDM_Y_LINEAR;
     }
 

@@ -23,4 +23,7 @@
 class MessageSink;
 struct PlotState;
 
+// The title of the messages about the scale, autoscale's and those of limits asked for.
+inline constexpr const char* kScaleErrorTitle = "ORBINAX/2 Error";
+
 void autoscale(PlotState& state, MessageSink& messages);

@@ -2,6 +2,7 @@
 
 #include "plot/MessageSink.h"
 #include "plot/PlotState.h"
+#include "plot/render/autoscale.h"
 #include "plot/window/core/ViewOfPlot.h"
 
 #include <cmath>
@@ -33,27 +34,22 @@ void applyStartOptions(PlotState& state) {
 
 namespace {
 
-constexpr const char* kRangeErrorTitle = "ORBINAX/2 Error";
-
 bool isGiven(const AxisRange& range) {
     return !std::isnan(range.lo) || !std::isnan(range.hi);
 }
 
-// The axis with the range's limits, an end not given keeping the automatic one; none when the
-// axis cannot show them.
-std::optional<ViewAxis> narrowed(const ViewAxis& axis, const AxisRange& range) {
-    const double lo = std::isnan(range.lo) ? axis.lo : range.lo;
-    const double hi = std::isnan(range.hi) ? axis.hi : range.hi;
-    if (!isShowable(lo, hi, axis.scale)) return std::nullopt;
-    return ViewAxis{lo, hi, axis.scale};
+// The axis with the range's limits, an end not given keeping the automatic one.
+ViewAxis narrowed(const ViewAxis& axis, const AxisRange& range) {
+    return ViewAxis{std::isnan(range.lo) ? axis.lo : range.lo, std::isnan(range.hi) ? axis.hi : range.hi,
+                    axis.scale};
 }
 
-std::string refusalText(const char* option, const ViewAxis& axis, const AxisRange& range) {
-    const double lo = std::isnan(range.lo) ? axis.lo : range.lo;
-    const double hi = std::isnan(range.hi) ? axis.hi : range.hi;
-    const char* why = axis.scale == AxisScale::Log && !(lo > 0) ? "Negative or zero limit on a Log scale"
-                      : !(hi > lo)                              ? "Low limit not below high limit"
-                                                                : "Limits too large or too close";
+std::string refusalText(const char* option, const ViewAxis& limits) {
+    const double lo = limits.lo, hi = limits.hi;
+    const AxisScale scale = limits.scale;
+    const char* why = scale == AxisScale::Log && !(lo > 0) ? "Negative or zero limit on a Log scale"
+                      : !(hi > lo)                         ? "Low limit not below high limit"
+                                                           : "Limits too large or too close";
     char text[160];
     std::snprintf(text, sizeof text, "Cannot Show %s %g:%g. %s", option, lo, hi, why);
     return text;
@@ -66,19 +62,18 @@ bool applyStartRanges(PlotState& state, MessageSink& messages) {
     const bool anyGiven = isGiven(options.xRange) || isGiven(options.yRange) || isGiven(options.y2Range);
     if (isPolar(state.ylog)) {
         if (anyGiven)
-            messages.message(kRangeErrorTitle, "Cannot Show Axis Ranges. A polar plot does not zoom", 0);
+            messages.message(kScaleErrorTitle, "Cannot Show Axis Ranges. A polar plot does not zoom", 0);
         return !anyGiven;
     }
     const View automatic = viewOfPlot(state);
     bool allShown = true;
     const auto take = [&](const char* option, const ViewAxis& axis, const AxisRange& range) {
         if (!isGiven(range)) return std::optional<ViewAxis>{};
-        const std::optional<ViewAxis> limits = narrowed(axis, range);
-        if (!limits) {
-            messages.message(kRangeErrorTitle, refusalText(option, axis, range), 0);
-            allShown = false;
-        }
-        return limits;
+        const ViewAxis limits = narrowed(axis, range);
+        if (isShowable(limits.lo, limits.hi, limits.scale)) return std::optional<ViewAxis>{limits};
+        messages.message(kScaleErrorTitle, refusalText(option, limits), 0);
+        allShown = false;
+        return std::optional<ViewAxis>{};
     };
     const std::optional<ViewAxis> x = take("--x-range", automatic.x, options.xRange);
     const std::optional<ViewAxis> y1 = take("--y-range", automatic.y1, options.yRange);
