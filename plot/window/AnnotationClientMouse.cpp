@@ -37,8 +37,7 @@ class AnnotationClientMouse final : public ClientMouse, private AnnotationMouseH
 
         switch (event.type()) {
         case QEvent::MouseButtonPress: {
-            const bool overBox = factors.transform_x != 0 && factors.transform_y != 0 &&
-                                 m_mouse.findBox(pixelsToPage(pointer, factors)) >= 0;
+            const bool overBox = isOverBox(pointer, factors);
             if (legendClick(button, pointer, factors, overBox)) break;
             if (button) m_mouse.buttonDown(*button, pointer, factors);
             m_view.press(event, pointer, m_mouse.idle(), overBox);
@@ -50,8 +49,7 @@ class AnnotationClientMouse final : public ClientMouse, private AnnotationMouseH
             break;
         case QEvent::MouseButtonDblClick: {
             // The second press of a quick second click on a legend entry is a click of its own.
-            const bool overBox = factors.transform_x != 0 && factors.transform_y != 0 &&
-                                 m_mouse.findBox(pixelsToPage(pointer, factors)) >= 0;
+            const bool overBox = isOverBox(pointer, factors);
             if (legendClick(button, pointer, factors, overBox)) break;
             // The second press of a button-2 double click goes unhandled.
             if (button == MouseButton::One) m_mouse.doubleClick(pointer, factors);
@@ -81,6 +79,12 @@ class AnnotationClientMouse final : public ClientMouse, private AnnotationMouseH
     }
 
   private:
+    // Whether the pointer is over an annotation box; never while the window has no scale.
+    bool isOverBox(POINTL pointer, const ScaleFactors& factors) const {
+        return factors.transform_x != 0 && factors.transform_y != 0 &&
+               m_mouse.findBox(pixelsToPage(pointer, factors)) >= 0;
+    }
+
     bool legendClick(std::optional<MouseButton> button, POINTL pointer, const ScaleFactors& factors,
                      bool overBox) {
         if (button != MouseButton::One || overBox || !m_mouse.idle()) return false;
