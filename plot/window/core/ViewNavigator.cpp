@@ -126,8 +126,7 @@ bool ViewNavigator::fitYToVisibleX() {
     View fit = ::fitYToVisibleX(view, y1, y2);
     // A right axis numbered at the left axis's lines keeps round numbers, as a zoom keeps them.
     if (!y2.empty() && !rightAxisHasOwnScale(m_state))
-        fit.y2 = roundedAtLeftLines(fit.y2, fit.y1,
-                                    m_state.exactScale() ? SeriesPrecision::Double : SeriesPrecision::Single);
+        fit.y2 = roundedAtLeftLines(fit.y2, fit.y1, scalePrecision(m_state));
     return show(fit, false);
 }
 

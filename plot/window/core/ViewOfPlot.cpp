@@ -31,7 +31,7 @@ View viewOfPlot(const PlotState& s) {
 void showView(PlotState& s, const View& view) {
     // Stored as the plot stores its scale: a classic file's limits in single precision.
     const auto kept = [&s](double value) { return s.roundedScaleValue(value); };
-    const SeriesPrecision precision = s.exactScale() ? SeriesPrecision::Double : SeriesPrecision::Single;
+    const SeriesPrecision precision = scalePrecision(s);
     s.zoomedView = true;
     s.xmin = kept(view.x.lo);
     s.xmax = kept(view.x.hi);
@@ -46,4 +46,8 @@ void showView(PlotState& s, const View& view) {
         return;
     }
     s.ygrid1 = kept(s.ygrid * (view.y2.hi - view.y2.lo) / (view.y1.hi - view.y1.lo));
+}
+
+SeriesPrecision scalePrecision(const PlotState& state) {
+    return state.exactScale() ? SeriesPrecision::Double : SeriesPrecision::Single;
 }

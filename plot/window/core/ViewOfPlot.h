@@ -6,8 +6,13 @@
 #pragma once
 
 #include "plot/view/View.h"
+#include "plot/view/ZoomedGrid.h"
 
 struct PlotState;
 
 View viewOfPlot(const PlotState& state);
 void showView(PlotState& state, const View& view);
+
+// The precision the plot keeps its scale in, which a zoomed grid's step is found in: single for a
+// classic file, double for a table.
+SeriesPrecision scalePrecision(const PlotState& state);
