@@ -25,33 +25,6 @@ bool scaledAxisMappable(double min, double scale) {
     return finiteValue(min) && finiteValue(scale) && scale != 0;
 }
 
-enum class Placing { Linear, Log, Decibel };
-
-// One Cartesian axis as a value is placed on it.
-struct AxisPlacing {
-    Placing kind;
-    double offset;  // added to the value first
-    double min;     // the lower limit, axis units (decibels on a decibel axis)
-    double logMin;  // its logarithm, on a logarithmic axis
-    double decades; // decades the axis spans, on a logarithmic axis
-    double scale;   // page units per axis unit, on a linear or decibel axis
-    int span;       // page units the axis spans
-    int origin;     // page coordinate of the lower limit
-};
-
-std::int32_t placeOn(const AxisPlacing& axis, float value) {
-    const double v = static_cast<double>(value);
-    switch (axis.kind) {
-    case Placing::Log:
-        return truncateToPage((std::log10(v + axis.offset) - axis.logMin) / axis.decades * axis.span +
-                              axis.origin);
-    case Placing::Decibel:
-        return truncateToPage((10.0 * std::log10(v + axis.offset) - axis.min) * axis.scale + axis.origin);
-    default:
-        return truncateToPage((v - axis.min + axis.offset) * axis.scale + axis.origin);
-    }
-}
-
 } // namespace
 
 double pageScale(const PlotState& state, double length, double lo, double hi) {
@@ -97,39 +70,64 @@ void setMappingStatics(const PlotState& state, RendererStatics& statics) {
 
 CartesianMapping::CartesianMapping(const PlotState& state, const RendererStatics& statics,
                                    ScaleFactors factors)
-    : m_state(state), m_statics(statics), m_factors(factors), m_logXmin(log10Of(state.xmin)),
-      m_logYmin(log10Of(state.ymin)), m_logY2min(log10Of(state.ymin1)), m_y2Kind(rightAxisKind(state)),
+    : m_x{state.xlog == IDM_X_LOG  ? Axis::Kind::Log
+          : state.xlog == IDM_X_DB ? Axis::Kind::Decibel
+                                   : Axis::Kind::Linear,
+          state.x_offset,
+          state.xmin,
+          log10Of(state.xmin),
+          statics.log_xscale,
+          factors.xscale,
+          PlotState::xwidth,
+          PlotState::ptl.x},
+      m_y1{state.ylog == IDM_Y_LOG  ? Axis::Kind::Log
+           : state.ylog == IDM_Y_DB ? Axis::Kind::Decibel
+                                    : Axis::Kind::Linear,
+           state.y_offset,
+           state.ymin,
+           log10Of(state.ymin),
+           statics.log_yscale,
+           factors.yscale,
+           kFrameHeight,
+           PlotState::ptl.y},
+      m_y2{rightAxisKind(state) == RightAxisKind::Log       ? Axis::Kind::Log
+           : rightAxisKind(state) == RightAxisKind::Decibel ? Axis::Kind::Decibel
+                                                            : Axis::Kind::Linear,
+           state.y_offset1,
+           state.ymin1,
+           log10Of(state.ymin1),
+           statics.rightLogScale,
+           factors.yscale1,
+           kFrameHeight,
+           PlotState::ptl.y},
       m_xMappable(state.xlog == IDM_X_LOG ? logAxisMappable(state.xmin, state.xmax, statics.log_xscale)
                                           : scaledAxisMappable(state.xmin, factors.xscale)),
       m_y1Mappable(state.ylog == IDM_Y_LOG ? logAxisMappable(state.ymin, state.ymax, statics.log_yscale)
                                            : scaledAxisMappable(state.ymin, factors.yscale)),
-      m_y2Mappable(m_y2Kind == RightAxisKind::Log
+      m_y2Mappable(m_y2.kind == Axis::Kind::Log
                        ? logAxisMappable(state.ymin1, state.ymax1, statics.rightLogScale)
                        : scaledAxisMappable(state.ymin1, factors.yscale1)) {}
 
+std::int32_t CartesianMapping::Axis::place(float value) const {
+    const double v = static_cast<double>(value);
+    switch (kind) {
+    case Kind::Log:
+        return truncateToPage((std::log10(v + offset) - logMin) / decades * span + origin);
+    case Kind::Decibel:
+        return truncateToPage((10.0 * std::log10(v + offset) - min) * scale + origin);
+    default:
+        return truncateToPage((v - min + offset) * scale + origin);
+    }
+}
+
 std::int32_t CartesianMapping::x(float value) const {
-    const Placing kind = m_state.xlog == IDM_X_LOG  ? Placing::Log
-                         : m_state.xlog == IDM_X_DB ? Placing::Decibel
-                                                    : Placing::Linear;
-    return placeOn({kind, m_state.x_offset, m_state.xmin, m_logXmin, m_statics.log_xscale, m_factors.xscale,
-                    PlotState::xwidth, PlotState::ptl.x},
-                   value);
+    return m_x.place(value);
 }
 
 std::int32_t CartesianMapping::y1(float value) const {
-    const Placing kind = m_state.ylog == IDM_Y_LOG  ? Placing::Log
-                         : m_state.ylog == IDM_Y_DB ? Placing::Decibel
-                                                    : Placing::Linear;
-    return placeOn({kind, m_state.y_offset, m_state.ymin, m_logYmin, m_statics.log_yscale, m_factors.yscale,
-                    kFrameHeight, PlotState::ptl.y},
-                   value);
+    return m_y1.place(value);
 }
 
 std::int32_t CartesianMapping::y2(float value) const {
-    const Placing kind = m_y2Kind == RightAxisKind::Log       ? Placing::Log
-                         : m_y2Kind == RightAxisKind::Decibel ? Placing::Decibel
-                                                              : Placing::Linear;
-    return placeOn({kind, m_state.y_offset1, m_state.ymin1, m_logY2min, m_statics.rightLogScale,
-                    m_factors.yscale1, kFrameHeight, PlotState::ptl.y},
-                   value);
+    return m_y2.place(value);
 }

@@ -57,13 +57,22 @@ class CartesianMapping {
     std::int32_t y2(float value) const;
 
   private:
-    const PlotState& m_state;
-    const RendererStatics& m_statics;
-    ScaleFactors m_factors;
-    double m_logXmin;
-    double m_logYmin;
-    double m_logY2min;
-    RightAxisKind m_y2Kind;
+    // One axis as a value is placed on it, fixed when the mapping is made.
+    struct Axis {
+        enum class Kind { Linear, Log, Decibel };
+        Kind kind;
+        double offset;  // added to the value first
+        double min;     // the lower limit, axis units (decibels on a decibel axis)
+        double logMin;  // its logarithm, on a logarithmic axis
+        double decades; // decades the axis spans, on a logarithmic axis
+        double scale;   // page units per axis unit, on a linear or decibel axis
+        int span;       // page units the axis spans
+        int origin;     // page coordinate of the lower limit
+        std::int32_t place(float value) const;
+    };
+    Axis m_x;
+    Axis m_y1;
+    Axis m_y2;
     bool m_xMappable;
     bool m_y1Mappable;
     bool m_y2Mappable;
