@@ -34,10 +34,6 @@ std::string plainNumber(double value, double step) {
     return {};
 }
 
-long positiveModulo(long value, long divisor) {
-    return ((value % divisor) + divisor) % divisor;
-}
-
 // Labelled lines from the nice-number grid of a linear or decibel axis; every line is major.
 template <typename Place>
 std::vector<AxisLine> linearLines(const GridAxis& axis, int labl_cnvt, float modulus, Place place) {
@@ -99,7 +95,7 @@ std::vector<bool> keptLabels(const std::vector<AxisLine>& lines, const std::vect
     const int stride = thinningStride(centres, extents, anchors, gap);
     std::vector<bool> kept(lines.size());
     for (size_t i = 0; i < lines.size(); ++i)
-        kept[i] = !lines[i].label.empty() && positiveModulo(lines[i].anchor, stride) == 0;
+        kept[i] = !lines[i].label.empty() && lines[i].anchor % stride == 0;
     return kept;
 }
 
@@ -167,7 +163,7 @@ std::vector<AxisLine> timeLines(const PlotState& state, const TimeTicks& ticks) 
     std::vector<AxisLine> lines;
     for (const TimeTick& tick : ticks.ticks) {
         if (lines.size() >= static_cast<size_t>(kMaxGridLines)) break;
-        const std::int32_t x = truncateToPage((tick.seconds - state.xmin) * state.xscale + PlotState::ptl.x);
+        const std::int32_t x = timeCoordinate(state, tick.seconds);
         lines.push_back({tick.seconds, x, true,
                          state.labl_cnvt == IDM_LABEL_NONE ? std::string() : tick.label,
                          static_cast<long>(tick.steps)});
@@ -309,7 +305,7 @@ int thinningStride(const std::vector<double>& centre, const std::vector<double>&
         bool any = false;
         double end = 0; // far edge of the last kept number
         for (size_t i = 0; i < centre.size(); ++i) {
-            if (positiveModulo(anchor[i], stride) != 0) continue;
+            if (anchor[i] % stride != 0) continue;
             const double start = centre[i] - extent[i] / 2;
             if (any && start - end < gap) return false;
             end = centre[i] + extent[i] / 2;

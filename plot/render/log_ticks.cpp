@@ -123,7 +123,7 @@ std::vector<LogTick> logTicks(double min, double max) {
     const bool minors = last - first <= kMostMinorDecades;
     std::vector<Line> lines;
     for (int e = first; e <= last; ++e) {
-        addLine(lines, lo, hi, 1, e, ((e % stride) + stride) % stride == 0, e / stride);
+        addLine(lines, lo, hi, 1, e, e % stride == 0, e / stride);
         if (!minors) continue;
         for (int m = 2; m <= 9; ++m)
             addLine(lines, lo, hi, m, e, false, 0);

@@ -15,10 +15,6 @@ namespace {
 constexpr double kCharacterWidth = 0.6;
 constexpr double kLabelGap = 1.0;
 
-std::int32_t timeCoordinate(const PlotState& state, double seconds) {
-    return truncateToPage((seconds - state.xmin) * state.xscale + PlotState::ptl.x);
-}
-
 // Page units from one label's line to the next so that the widest label stays clear of it.
 double labelPitch(const RendererStatics& statics, std::size_t widestLabel) {
     return (widestLabel * kCharacterWidth + kLabelGap) * (statics.sizebox.cx / 65536.0);
@@ -57,7 +53,7 @@ std::vector<NumberedTime> drawLabels(const TimeTicks& ticks, int lines, const Ti
     for (int k = 0; k < lines; ++k) {
         const TimeTick& tick = ticks.ticks[k];
         const std::int32_t x = statics.ptarray[2 * k].x;
-        if ((tick.steps % stride + stride) % stride != 0) continue;
+        if (tick.steps % stride != 0) continue;
         if (!chosen.empty() && x - statics.ptarray[2 * chosen.back()].x < pitch) continue;
         chosen.push_back(k);
         steps.push_back(tick.steps);
@@ -74,6 +70,10 @@ std::vector<NumberedTime> drawLabels(const TimeTicks& ticks, int lines, const Ti
 }
 
 } // namespace
+
+std::int32_t timeCoordinate(const PlotState& state, double seconds) {
+    return truncateToPage((seconds - state.xmin) * state.xscale + PlotState::ptl.x);
+}
 
 std::vector<DateUnder> datesUnder(const std::vector<NumberedTime>& numbered, double pitch, TimeStep step,
                                   const TimeZone& zone) {

@@ -19,12 +19,16 @@
 #include "plot/time/TimeZone.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 // Reads xmin, xmax, xscale, labl_cnvt and time_zone, and the label box in statics.sizebox. Writes
 // ptarray, labstr, pix_offs, ptltxt and n_lines.
 void drawTimeXPass(const PlotState& state, RendererStatics& statics, HPS hps);
+
+// The page x of a time on the plot's X axis, which is linear whenever it is a time axis.
+std::int32_t timeCoordinate(const PlotState& state, double seconds);
 
 // A numbered tick of a time axis with a line under its labels, in order from the left.
 struct NumberedTime {
