@@ -199,7 +199,7 @@ void drawRightTicks(HPS hps, const std::vector<AxisLine>& lines, const TargetGeo
 // them; one per line, empty where a line gets none.
 std::vector<std::string> rightAxisNumbers(const PlotState& state, const std::vector<AxisLine>& lines) {
     std::vector<std::string> numbers(lines.size());
-    if (state.rt_axis == 0 || rightAxisHasOwnScale(state)) return numbers;
+    if (state.rt_axis == 0) return numbers;
     for (size_t k = 0; k < lines.size(); ++k) {
         const RightNumber right =
             rightNumberAt(state, lines[k].value, static_cast<int>(k), static_cast<int>(lines.size()));
@@ -231,12 +231,13 @@ struct XNumbers {
 };
 
 // A time axis's numbers that thinning keeps, relabelled as short as the step between them allows.
-void shortenTimeNumbers(const PlotState& state, const std::vector<AxisLine>& x, const std::vector<bool>& kept,
+void shortenTimeNumbers(const PlotState& state, const ClearAxes& axes, const std::vector<bool>& kept,
                         std::vector<std::string>& labels) {
+    const std::vector<AxisLine>& x = axes.x;
     std::vector<std::int64_t> steps;
     for (size_t i = 0; i < x.size(); ++i)
         if (kept[i]) steps.push_back(x[i].anchor);
-    const TimeStep step = numberedStep(timeStepFor(state.xmax - state.xmin), steps);
+    const TimeStep step = numberedStep(axes.timeStep, steps);
     for (size_t i = 0; i < x.size(); ++i)
         if (kept[i]) labels[i] = timeLabel(x[i].value, step, state.time_zone);
 }
@@ -244,9 +245,9 @@ void shortenTimeNumbers(const PlotState& state, const std::vector<AxisLine>& x, 
 // The X numbers on `baseline`, half an em apart at least. One reaching into a corner under a side
 // number that hangs below the frame moves along until it clears that column; one that then meets
 // the next number is left out.
-XNumbers drawXNumbers(const PlotState& state, const std::vector<AxisLine>& x, HPS hps, const SIZEF& box,
-                      double gapX, double gapY, const SideNumbers& left, const SideNumbers& right,
-                      double baseline) {
+XNumbers drawXNumbers(const PlotState& state, const ClearAxes& axes, HPS hps, const SIZEF& box, double gapX,
+                      double gapY, const SideNumbers& left, const SideNumbers& right, double baseline) {
+    const std::vector<AxisLine>& x = axes.x;
     std::vector<std::string> labels;
     std::vector<double> widths;
     for (const AxisLine& line : x) {
@@ -256,7 +257,7 @@ XNumbers drawXNumbers(const PlotState& state, const std::vector<AxisLine>& x, HP
     const double numberGap = box.cx / 65536.0 / 2;
     XNumbers row{keptLabels(x, widths, numberGap), std::vector<double>(x.size())};
     if (state.isTimeAxis()) {
-        shortenTimeNumbers(state, x, row.kept, labels);
+        shortenTimeNumbers(state, axes, row.kept, labels);
         for (size_t i = 0; i < x.size(); ++i)
             widths[i] = textAdvance(labels[i], box);
     }
@@ -291,8 +292,8 @@ bool drawDates(const PlotState& state, const ClearAxes& axes, const XNumbers& ro
     for (size_t i = 0; i < axes.x.size(); ++i)
         if (row.kept[i]) numbered.push_back({axes.x[i].value, row.centres[i]});
     const double width = textAdvance(axes.date, box);
-    for (const DateUnder& under : datesUnder(numbered, width + box.cx / 65536.0 / 2,
-                                             timeStepFor(state.xmax - state.xmin), state.time_zone))
+    for (const DateUnder& under :
+         datesUnder(numbered, width + box.cx / 65536.0 / 2, axes.timeStep, state.time_zone))
         drawText(hps, under.text, std::max<double>(numbered[under.index].page - width / 2, 0), baseline);
     return true;
 }
@@ -325,6 +326,7 @@ ClearAxes clearAxes(const PlotState& state, const RendererStatics& statics) {
         const TimeTicks ticks = timeTicks(state.xmin, state.xmax, state.time_zone);
         axes.x = timeLines(state, ticks);
         axes.date = ticks.date;
+        axes.timeStep = ticks.step;
     } else {
         axes.x = axisLines(xGridAxis(state), state.labl_cnvt, state.x_plot_modulus,
                            [&](double v) { return gridX(state, statics, v); });
@@ -364,7 +366,7 @@ GridMargins drawClearNumbers(const PlotState& state, const RendererStatics& stat
     if (right.widest > 0) margins.right = gapX + right.widest;
 
     const double baseline = PlotState::ptl.y - gapY - capitalHeight(box);
-    const XNumbers row = drawXNumbers(state, axes.x, hps, box, gapX, gapY, left, right, baseline);
+    const XNumbers row = drawXNumbers(state, axes, hps, box, gapX, gapY, left, right, baseline);
     margins.bottom = gapY + capitalHeight(box);
     if (state.labl_cnvt != IDM_LABEL_NONE && !axes.date.empty() &&
         drawDates(state, axes, row, hps, box, baseline - gapY - capitalHeight(box)))

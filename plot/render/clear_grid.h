@@ -14,6 +14,7 @@
 #include "plot/PlotState.h"
 #include "plot/render/RendererStatics.h"
 #include "plot/render/target_geometry.h"
+#include "plot/time/TimeTicks.h"
 
 #include <cstdint>
 #include <string>
@@ -49,6 +50,7 @@ struct ClearAxes {
     std::vector<AxisLine> x;
     std::vector<AxisLine> y1;
     std::string date;
+    TimeStep timeStep; // the calendar step of a time axis's lines
 };
 ClearAxes clearAxes(const PlotState& state, const RendererStatics& statics);
 
