@@ -167,7 +167,7 @@ Counts onesWhere(Lanes holds) {
 }
 
 struct LineSweep {
-    std::size_t lineEnds = 0; // LF bytes before the last byte
+    std::size_t lineEnds = 0; // LF bytes before the last byte; counted while the text is plain
     std::size_t doubtful = 0; // of them, those whose next line may be skipped
     bool plain = true;        // no CR and no quote
 };
@@ -194,7 +194,11 @@ LineSweep sweepLines(const char* begin, const char* end) {
         }
         sweep.lineEnds += sumOf(ends);
         sweep.doubtful += sumOf(doubts);
-        sweep.plain = sweep.plain && sumOf(odd) == 0;
+        // A CR or a quote sends the caller to its scan of every byte: the counts are of no use.
+        if (sumOf(odd) != 0) {
+            sweep.plain = false;
+            return sweep;
+        }
     }
     for (; i < size; ++i) {
         const char c = begin[i];
