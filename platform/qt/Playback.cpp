@@ -370,11 +370,14 @@ class Player {
                                  QPoint(int(std::round(x + half)) - 1, int(std::round(high + half)) - 1));
             if (last + 1 < m_points.size()) {
                 // The lines into and out of a column cross only its span, unless both come from
-                // beyond the same end of it (give or take their smoothed edges).
-                const double into = first > 0 ? m_links.back().p1().y() : (low + high) / 2;
-                const double onward = m_points[last + 1].y();
-                m_linkSharesColumn.push_back((into < low + 1 && onward < low + 1) ||
-                                             (into > high - 1 && onward > high - 1));
+                // beyond the same end of it (give or take their smoothed edges); only smoothed
+                // lines need to know.
+                if (m_smooth) {
+                    const double into = first > 0 ? m_links.back().p1().y() : (low + high) / 2;
+                    const double onward = m_points[last + 1].y();
+                    m_linkSharesColumn.push_back((into < low + 1 && onward < low + 1) ||
+                                                 (into > high - 1 && onward > high - 1));
+                }
                 m_links.emplace_back(m_points[last], m_points[last + 1]);
             }
             first = last + 1;
