@@ -23,12 +23,6 @@ template <typename Use> void withClassicPlacer(const PlotState& state, RendererS
     use(placer);
 }
 
-// Whether the curve pass draws the classic set (see forEachDrawnPoint).
-template <typename Placer> bool drawn(const Placer& placer, const plotdata& set) {
-    return (set.y_axis_no == 0 && placer.y1Placeable()) ||
-           (set.y_axis_no == 1 && placer.y2Placeable() && placer.y2SetShown(set));
-}
-
 // Whether the set has a point the filter lets through: a set without one draws nothing.
 bool hasUnfilteredPoint(const plotdata& set) {
     const int points = std::clamp(set.npoints, 0, kPointSlots);
@@ -41,22 +35,6 @@ std::unique_ptr<RendererStatics> mappingStatics(const PlotState& state) {
     auto statics = std::make_unique<RendererStatics>();
     setMappingStatics(state, *statics);
     return statics;
-}
-
-// Calls visit(place, axis) for each table set the Cartesian curve pass draws.
-template <typename Visit> void forEachTableSet(const PlotState& state, const TableAxes& axes, Visit visit) {
-    const auto& sets = state.table->sets;
-    for (std::size_t j = 0; j < sets.size(); ++j)
-        if (axes.drawn(j, sets[j].axis)) visit(static_cast<int>(j), sets[j].axis);
-}
-
-// The same on a polar plot, where the left-axis sets alone are drawn.
-template <typename Visit>
-void forEachPolarTableSet(const PlotState& state, const PolarPlacement& placement, Visit visit) {
-    if (!placement.mappable()) return;
-    const auto& sets = state.table->sets;
-    for (std::size_t j = 0; j < sets.size(); ++j)
-        if (sets[j].axis == 0) visit(static_cast<int>(j), 0);
 }
 
 // Counts what a curve covers in each box: its points, and its lines at a point every kStep page
@@ -143,34 +121,33 @@ void coverSeries(const SeriesSource& series, Coverage& coverage) {
 
 void coverTablePolar(const PlotState& state, const RendererStatics& statics, Coverage& coverage) {
     const PolarPlacement placement = polarPlacement(state, statics);
-    forEachPolarTableSet(state, placement, [&](int place, int) {
-        coverSeries(*polarTableSeries(state.table, static_cast<std::size_t>(place), placement), coverage);
+    forEachDrawnPolarTableSet(state, placement, [&](std::size_t place, int) {
+        coverSeries(*polarTableSeries(state.table, place, placement), coverage);
     });
 }
 
 void coverTable(const PlotState& state, const RendererStatics& statics, Coverage& coverage) {
     const TableAxes axes = tableAxes(state, statics, scaleFactors(state));
-    forEachTableSet(state, axes, [&](int place, int axis) {
-        coverSeries(*tableSeries(state.table, static_cast<std::size_t>(place), axes.x, axes.y(axis)),
-                    coverage);
+    forEachDrawnTableSet(state, axes, [&](std::size_t place, int axis) {
+        coverSeries(*tableSeries(state.table, place, axes.x, axes.y(axis)), coverage);
     });
 }
 } // namespace
 
 std::vector<DrawnSet> drawnSets(const PlotState& state) {
     std::vector<DrawnSet> sets;
-    const auto add = [&](int place, int axis) { sets.push_back({place, axis}); };
+    const auto add = [&](auto place, int axis) { sets.push_back({static_cast<int>(place), axis}); };
     const auto statics = mappingStatics(state);
     if (state.table) {
         if (isPolar(state.ylog))
-            forEachPolarTableSet(state, polarPlacement(state, *statics), add);
+            forEachDrawnPolarTableSet(state, polarPlacement(state, *statics), add);
         else
-            forEachTableSet(state, tableAxes(state, *statics, scaleFactors(state)), add);
+            forEachDrawnTableSet(state, tableAxes(state, *statics, scaleFactors(state)), add);
         return sets;
     }
     withClassicPlacer(state, *statics, [&](const auto& placer) {
         for (int j = 0; j < drawnSetCount(state); ++j)
-            if (drawn(placer, state.dat[j]) && hasUnfilteredPoint(state.dat[j]))
+            if (drawnAxisOf(state.dat[j], placer) && hasUnfilteredPoint(state.dat[j]))
                 add(j, state.dat[j].y_axis_no);
     });
     return sets;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The sets of one block share their X values, so the X part of a point (its page X, or its polar
@@ -89,18 +90,25 @@ inline int drawnSetCount(const PlotState& state) {
     return std::clamp(state.nsets, 0, kSetSlots);
 }
 
+// The axis `set` is drawn against with this placer: 0 for Y1, 1 for Y2, none when it is not drawn.
+template <typename Placer> std::optional<int> drawnAxisOf(const plotdata& set, const Placer& placer) {
+    if (set.y_axis_no == 0 && placer.y1Placeable()) return 0;
+    if (set.y_axis_no == 1 && placer.y2Placeable() && placer.y2SetShown(set)) return 1;
+    return std::nullopt;
+}
+
 // Calls visit(k, axis, page) for each drawn point of `set` in its order: k its index, axis 0 for
 // Y1 and 1 for Y2, page where the placer puts it. One placer serves all sets of a picture.
 template <typename Placer, typename Visit>
 void forEachDrawnPoint(const plotdata& set, Placer& placer, Visit&& visit) {
+    const std::optional<int> axis = drawnAxisOf(set, placer);
+    if (!axis) return;
     const int points = std::clamp(set.npoints, 0, kPointSlots);
-    const bool left = set.y_axis_no == 0 && placer.y1Placeable();
-    const bool right = set.y_axis_no == 1 && placer.y2Placeable() && placer.y2SetShown(set);
     for (int k = 0; k < points; ++k) {
         if (set.filter_flag[k] != 0) continue;
-        if (left)
+        if (*axis == 0)
             visit(k, 0, placer.y1Point(k, set.x[k], set.y[k]));
-        else if (right)
+        else
             visit(k, 1, placer.y2Point(k, set.x[k], set.y[k]));
     }
 }

@@ -83,33 +83,28 @@ void drawTableCurves(const PlotState& state, const RendererStatics& statics, HPS
     const TableAxes axes = tableAxes(state, statics, ScaleFactors::stored(state));
     const RECTL frame{PlotState::ptl.x, PlotState::ptl.y, PlotState::ptl2.x, PlotState::ptl2.y};
 
-    const auto& sets = state.table->sets;
-    for (std::size_t j = 0; j < sets.size(); ++j) {
-        const bool right = sets[j].axis == 1;
-        if (!axes.drawn(j, sets[j].axis)) continue;
+    forEachDrawnTableSet(state, axes, [&](std::size_t j, int axis) {
+        const bool right = axis == 1;
         setCurveAttributes(state, hps, static_cast<int>(j), right);
         // A hidden set's attributes are set all the same, so that what follows is recorded alike.
-        if (state.isSetHidden(j)) continue;
+        if (state.isSetHidden(j)) return;
         // Right-axis sets always show their markers, whatever the marker option.
         const bool markers = state.markers_on == IDM_MARKERS_ON || right;
-        GpiSeries(hps, tableSeries(state.table, j, axes.x, axes.y(sets[j].axis)), frame,
+        GpiSeries(hps, tableSeries(state.table, j, axes.x, axes.y(axis)), frame,
                   state.line_vis == IDM_LINE_RESTORE, markers);
-    }
+    });
 }
 
 void drawTablePolarCurves(PlotState& state, const RendererStatics& statics, HPS hps) {
     const PolarPlacement placement = polarPlacement(state, statics);
-    if (!placement.mappable()) return;
     // Nothing cuts a polar curve but the page.
     const SIZEL page = hps->recording.page;
     const RECTL whole{0, 0, page.cx, page.cy};
-    const auto& sets = state.table->sets;
-    for (std::size_t j = 0; j < sets.size(); ++j) {
-        if (sets[j].axis != 0) continue;
-        if (hasPoint(sets[j])) state.yscale = placement.scale;
+    forEachDrawnPolarTableSet(state, placement, [&](std::size_t j, int) {
+        if (hasPoint(state.table->sets[j])) state.yscale = placement.scale;
         setCurveAttributes(state, hps, static_cast<int>(j), false);
-        if (state.isSetHidden(j)) continue;
+        if (state.isSetHidden(j)) return;
         GpiSeries(hps, polarTableSeries(state.table, j, placement), whole, state.line_vis == IDM_LINE_RESTORE,
                   state.markers_on == IDM_MARKERS_ON);
-    }
+    });
 }

@@ -9,8 +9,10 @@
 #include "plot/PlotState.h"
 #include "plot/render/RendererStatics.h"
 #include "plot/render/mapping.h"
+#include "plot/render/polar.h"
 #include "plot/table/TableSeries.h"
 
+#include <cstddef>
 #include <vector>
 
 // Where a table's values land on the page with the scale factors `factors`, and which of its sets
@@ -34,6 +36,24 @@ struct TableAxes {
 };
 
 TableAxes tableAxes(const PlotState& state, const RendererStatics& statics, const ScaleFactors& factors);
+
+// Calls visit(index, axis) for each table set the Cartesian curve pass draws, in set order.
+template <typename Visit>
+void forEachDrawnTableSet(const PlotState& state, const TableAxes& axes, Visit visit) {
+    const auto& sets = state.table->sets;
+    for (std::size_t j = 0; j < sets.size(); ++j)
+        if (axes.drawn(j, sets[j].axis)) visit(j, sets[j].axis);
+}
+
+// The same on a polar plot, where the left-axis sets alone are drawn, and only with a placement
+// that can map them.
+template <typename Visit>
+void forEachDrawnPolarTableSet(const PlotState& state, const PolarPlacement& placement, Visit visit) {
+    if (!placement.mappable()) return;
+    const auto& sets = state.table->sets;
+    for (std::size_t j = 0; j < sets.size(); ++j)
+        if (sets[j].axis == 0) visit(j, 0);
+}
 
 // Reads state.table, the option codes and the scale values set on entry.
 void drawTableCurves(const PlotState& state, const RendererStatics& statics, HPS hps);
