@@ -46,6 +46,8 @@ std::shared_ptr<const TablePlot> makeTablePlot(Table table) {
 }
 
 std::shared_ptr<const TablePlot> grownTablePlot(const TablePlot& plot, Table grown) {
+    // A column that held no number and now does becomes a set: the plot is another one then.
+    if (grown.leftSets != plot.table.leftSets || grown.rightSets != plot.table.rightSets) return nullptr;
     auto next = std::make_shared<TablePlot>();
     const std::size_t at = grown.firstRow;
     try {
@@ -60,13 +62,11 @@ std::shared_ptr<const TablePlot> grownTablePlot(const TablePlot& plot, Table gro
     grown.firstRow = 0;
     next->table = std::move(grown);
     addSets(*next);
-    // The summaries of the sets the plot had are built on from theirs: only the new rows are read.
+    // The sets are the plot's, in its order: their summaries are built on from the plot's, reading
+    // only the new rows.
     inParallel(next->sets.size(), usableCores(), [&plot, &next, at](std::size_t i) {
         TableSet& set = next->sets[i];
-        const auto before = std::ranges::find(plot.sets, set.column, &TableSet::column);
-        set.summary = before != plot.sets.end()
-                          ? std::make_unique<MinMaxPyramid>(*before->summary, at, next->x(), next->y(set))
-                          : std::make_unique<MinMaxPyramid>(next->x(), next->y(set));
+        set.summary = std::make_unique<MinMaxPyramid>(*plot.sets[i].summary, at, next->x(), next->y(set));
     });
     return next;
 }

@@ -42,5 +42,6 @@ struct TablePlot {
 std::shared_ptr<const TablePlot> makeTablePlot(Table table);
 
 // The plot of `grown`, the rows a read on from `plot`'s file added (Table::firstRow on), with the
-// rows of `plot` before them. Null when the memory for them cannot be had.
+// rows of `plot` before them. Null when its sets are not `plot`'s (a column that held no number
+// now does) or when the memory for the rows cannot be had.
 std::shared_ptr<const TablePlot> grownTablePlot(const TablePlot& plot, Table grown);

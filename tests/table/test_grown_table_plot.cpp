@@ -66,6 +66,22 @@ class TestGrownTablePlot : public QObject {
         QVERIFY(extremes);
         QCOMPARE(extremes->yMax, *std::max_element(newY.begin(), newY.end()));
     }
+
+    // A column that held no number and now does is a set the old plot lacks: no grown plot of it.
+    void aColumnThatBecomesASetGivesNoGrownPlot() {
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("log.csv").toStdString();
+        writeFile(path, "x,y,z\n1,2,\n3,4,\n");
+        TableReadResult read = readTableFile(path, {});
+        QVERIFY(read.refusal.empty());
+        const auto old = makeTablePlot(std::move(read.table));
+        QCOMPARE(old->sets.size(), std::size_t{1});
+        writeFile(path, "x,y,z\n1,2,\n3,4,\n5,6,7\n");
+        Table grown;
+        std::string refusal;
+        QCOMPARE(readTableFileGrowth(path, old->table, grown, refusal), GrowthRead::Read);
+        QVERIFY(!grownTablePlot(*old, std::move(grown)));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestGrownTablePlot)

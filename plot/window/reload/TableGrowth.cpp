@@ -25,11 +25,10 @@ std::optional<FreshPlot> readTableGrowthPlot(const DataSource& source, const Tab
     case GrowthRead::Read:
         break;
     }
-    // A column that held no number and now does becomes a set: the plot is another one then.
-    if (table.leftSets != plot.table.leftSets || table.rightSets != plot.table.rightSets) return std::nullopt;
     setTableCaptions(*fresh, table);
     fresh->table = grownTablePlot(plot, std::move(table));
-    if (!fresh->table) return std::nullopt; // no memory to add the rows: a whole read says so
+    // Other sets than the plot's, or no memory to add the rows: a whole read says what it is.
+    if (!fresh->table) return std::nullopt;
     RecordingSink messages;
     return scaleFreshPlot(std::move(fresh), true, 0, messages, options);
 }
