@@ -284,6 +284,11 @@ int64_t toMs(double seconds) {
     return static_cast<int64_t>(std::llround(seconds * kMsPerSecond));
 }
 
+// Whether a time is one the calendar writes: finite and within the years it reaches.
+bool writable(double seconds) {
+    return std::isfinite(seconds) && std::fabs(seconds) <= kLargestTimeSeconds;
+}
+
 } // namespace
 
 TimeStep timeStepFor(double rangeSeconds) {
@@ -339,7 +344,7 @@ std::string timeLabel(double seconds, TimeStep step, const TimeZone& zone) {
 }
 
 std::string rowText(double seconds, TimeStep step, const TimeZone& zone) {
-    if (!std::isfinite(seconds) || std::fabs(seconds) > kLargestTimeSeconds) return {};
+    if (!writable(seconds)) return {};
     return rowText(toMs(seconds), step, zone);
 }
 
@@ -349,7 +354,7 @@ std::string durationText(TimeStep step) {
 }
 
 std::string dateText(double seconds, const TimeZone& zone) {
-    if (!std::isfinite(seconds) || std::fabs(seconds) > kLargestTimeSeconds) return {};
+    if (!writable(seconds)) return {};
     return dateText(wallClock(static_cast<int64_t>(std::floor(seconds * kMsPerSecond)), zone).date);
 }
 
@@ -392,24 +397,24 @@ std::string numberText(double seconds) {
     return text;
 }
 
-bool writable(double seconds) {
-    return std::isfinite(seconds) && std::fabs(seconds) <= kLargestTimeSeconds;
+// A time written whole: its wall clock, then `beforeOffset` and the zone's offset, or `noOffset`
+// where the zone has none; a time the calendar does not reach as its number.
+std::string wholeTimeText(double seconds, const TimeZone& zone, const char* beforeOffset,
+                          const char* noOffset) {
+    if (!writable(seconds)) return numberText(seconds);
+    const int64_t utc = toMs(seconds);
+    const std::string offset = offsetText(utc, zone);
+    return wallClockText(utc, zone) + beforeOffset + (offset.empty() ? noOffset : offset);
 }
 
 } // namespace
 
 std::string dateTimeText(double seconds, const TimeZone& zone) {
-    if (!writable(seconds)) return numberText(seconds);
-    const auto utc = static_cast<int64_t>(std::llround(seconds * kMsPerSecond));
-    const std::string offset = offsetText(utc, zone);
-    return wallClockText(utc, zone) + " " + (offset.empty() ? "UTC" : offset);
+    return wholeTimeText(seconds, zone, " ", "UTC");
 }
 
 std::string isoDateTimeText(double seconds, const TimeZone& zone) {
-    if (!writable(seconds)) return numberText(seconds);
-    const auto utc = static_cast<int64_t>(std::llround(seconds * kMsPerSecond));
-    const std::string offset = offsetText(utc, zone);
-    return wallClockText(utc, zone) + (offset.empty() ? "Z" : offset);
+    return wholeTimeText(seconds, zone, "", "Z");
 }
 
 double instantOfWallClock(double wallSeconds, const TimeZone& zone) {
