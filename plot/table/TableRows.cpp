@@ -209,6 +209,11 @@ std::string megabytes(std::uint64_t bytes) {
     return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB";
 }
 
+// The threads a read of `table` uses: as many as its options ask for, else every usable core.
+std::size_t readingThreads(const Table& table) {
+    return table.options.threads ? table.options.threads : usableCores();
+}
+
 // Takes the memory for `rows` rows in every column, of which the first `kept` stay, after checking
 // it is there. Leaves the table as it was when it is not.
 std::string grow(Table& table, std::size_t kept, std::size_t rows) {
@@ -236,7 +241,7 @@ std::string grow(Table& table, std::size_t kept, std::size_t rows) {
         // taken in turn, as some pages take much longer than others. Small pages: large ones fault
         // less often, but where a virtual machine's host has taken freed memory back they cost far
         // more to touch first, and a read's time would depend on what ran before it.
-        const std::size_t cores = table.options.threads ? table.options.threads : usableCores();
+        const std::size_t cores = readingThreads(table);
         const std::size_t steps = (values - std::min(keptValues, values) + kTouchStep - 1) / kTouchStep;
         std::atomic<std::size_t> next = 0;
         const std::size_t workers = std::min(cores, steps * table.columns.size());
@@ -286,7 +291,7 @@ std::string readRows(Table& table, const char* begin, const char* end, const Rel
                 break;
             }
     }
-    const std::size_t cores = table.options.threads ? table.options.threads : usableCores();
+    const std::size_t cores = readingThreads(table);
     const std::size_t parts = std::clamp<std::size_t>((tail - begin) / kPieceBytes, 1, cores);
     std::vector<Piece> pieces = cutAtLines(begin, tail, parts, release);
     if (std::any_of(pieces.begin(), pieces.end(), [](const Piece& piece) { return piece.count.quotes > 0; }))
