@@ -200,12 +200,12 @@ void prepareForScale(PlotState& state, const CheckOptions& options, int nsets, M
     state.start_options.xRange = options.x_range;
     state.start_options.yRange = options.y_range;
     state.start_options.y2Range = options.y2_range;
+    state.start_options.timeAxis = options.timeAxis;
+    state.start_options.timeZone = options.time_zone;
     PlotChoices axes;
     axes.xlog = options.xlog;
     axes.ylog = options.ylog;
     preparePlot(state, nsets, axes, log);
-    if (options.timeAxis) state.time_axis = true;
-    if (options.time_zone) state.time_zone = *options.time_zone;
 }
 
 // A table: how it was read, its messages and captions, its sets by name, and the scale the program
