@@ -4,6 +4,7 @@
 #include "platform/gpi/Fillet.h"
 #include "platform/qt/MarkerPainter.h"
 #include "platform/qt/PlotFace.h"
+#include "platform/qt/StripStroke.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -270,7 +271,7 @@ class Player {
         if (op.line && beginLine(op.attrs)) {
             strokeAsOutline();
             seriesLine(op.source->line(area.left, area.right, area.columns),
-                       lineWidthPixels(op.attrs.lineWidth));
+                       lineWidthPixels(op.attrs.lineWidth), area.clip.toAlignedRect());
         }
         if (op.markers) {
             const auto [left, right] = std::minmax(op.clip.xLeft, op.clip.xRight);
@@ -320,7 +321,7 @@ class Player {
     }
 
     // Each unbroken run as one polyline.
-    void seriesLine(const std::vector<PagePoint>& line, double logicalWidth) {
+    void seriesLine(const std::vector<PagePoint>& line, double logicalWidth, const QRect& clip) {
         // A line of no length draws nothing; a point between two gaps is a square of the line's
         // width, on a raster target its pixels.
         const double width = m_map.lineWidth(logicalWidth);
@@ -328,7 +329,7 @@ class Player {
             if (m_points.size() == 1)
                 m_p.fillRect(QRectF(m_points[0] - QPointF(width, width) / 2, QSizeF(width, width)),
                              m_p.pen().color());
-            else if (!m_points.empty())
+            else if (!m_points.empty() && !strokeInStrips(m_p, m_points, clip))
                 m_p.drawPolyline(m_points.data(), static_cast<int>(m_points.size()));
             m_points.clear();
         };
