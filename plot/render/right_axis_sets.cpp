@@ -70,12 +70,13 @@ bool rightAxisShows(RightAxisKind kind, const SetValueRange& range) {
 
 namespace {
 
-// Log and dB left axes only: a polar plot never had a right axis to leave sets out of.
+// Every left axis but a linear one: a polar plot has no right axis at all.
 bool leavesSetsOut(const PlotState& state) {
-    return state.ylog == IDM_Y_LOG || state.ylog == IDM_Y_DB;
+    return state.ylog != IDM_Y_LINEAR;
 }
 
 std::string reason(const PlotState& state) {
+    if (isPolar(state.ylog)) return "left out: a polar plot has no right axis";
     switch (rightAxisKind(state)) {
     case RightAxisKind::Log:
         return "not shown: values <= 0 on a logarithmic axis";

@@ -4,8 +4,9 @@
 // lines. Beside a logarithmic or decibel left axis the clear style gives the right axis a scale of
 // its own of the same kind, limits ymin1..ymax1 chosen from its sets, and leaves out only the sets
 // that kind cannot place (a value, offset added, of 0 or below); the classic style leaves out every
-// right-axis set there. A polar plot has no right axis. A set without a single point to draw (all
-// filtered, every value missing) is never counted as left out: there was nothing to show.
+// right-axis set there. A polar plot has no right axis and leaves out every right-axis set. A set
+// without a single point to draw (all filtered, every value missing) is never counted as left out:
+// there was nothing to show.
 #pragma once
 
 #include <cstddef>

@@ -369,6 +369,30 @@ class TestRightAxis : public QObject {
         QCOMPARE(leftOutSetsText(*state, rightSetsLeftOut(*state)), leftOut);
     }
 
+    // A polar plot has no right axis in either style: every right-axis set with points is left out
+    // of the picture, and the batch run's standard error and the checker say so.
+    void aPolarPlotLeavesEveryRightAxisSetOut_data() {
+        QTest::addColumn<bool>("table");
+        QTest::addColumn<PlotStyle>("style");
+        QTest::addColumn<std::string>("leftOut");
+        const auto leftOut = [](const char* names) {
+            return std::string(names).append(" (right) left out: a polar plot has no right axis");
+        };
+        QTest::newRow("classic file, classic style")
+            << false << PlotStyle::Classic << leftOut("Set 2, Set 3");
+        QTest::newRow("classic file, clear style") << false << PlotStyle::Clear << leftOut("Set 2, Set 3");
+        QTest::newRow("table, clear style") << true << PlotStyle::Clear << leftOut("r1, r2");
+    }
+
+    void aPolarPlotLeavesEveryRightAxisSetOut() {
+        QFETCH(bool, table);
+        QFETCH(PlotStyle, style);
+        QFETCH(std::string, leftOut);
+        auto state = scaledState(table, IDM_POLAR_CCW, style, {{1, 10, 100}, {-1, 2, 3}});
+        QVERIFY(rightAxisPointHeights(makemetafile(*state)).empty());
+        QCOMPARE(leftOutSetsText(*state, rightSetsLeftOut(*state)), leftOut);
+    }
+
     // Nothing is left out beside a linear left axis, nor a set with no point to draw.
     void leavesNothingOutWhereThereIsNothingToShow_data() {
         QTest::addColumn<int>("ylog");
