@@ -1,6 +1,7 @@
 // A curve drawn from a table's summary: with hard edges, pixel for pixel the polyline of every one
 // of a million points, at several window sizes and on a hi-DPI image; its spikes and gaps; its clip;
 // and its markers, drawn only while few points are in view.
+#include "DifferingPixels.h"
 #include "platform/gpi/Appearance.h"
 #include "platform/qt/PdfWriter.h"
 #include "platform/qt/Playback.h"
@@ -134,14 +135,6 @@ QImage everyPointDrawn(const TablePlot& plot, QSize size, double ratio) {
 bool isInk(const QImage& image, QPointF devicePoint) {
     return image.pixel(int(std::floor(devicePoint.x())), int(std::floor(devicePoint.y()))) !=
            qRgb(255, 255, 255);
-}
-
-int differingPixels(const QImage& a, const QImage& b) {
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += a.pixel(x, y) != b.pixel(x, y);
-    return count;
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // A smoothed wide run stroked strip by strip is, pixel for pixel, the run stroked whole: dense runs
-// with a tall span in every column, a walk, long segments across many strips, a run that starts
+// with a tall span in every column, a walk, a segment across many strips, a run that starts
 // off the image, a wider pen, a hi-DPI image and a clip inside the image. Runs it cannot draw so
 // are left to the caller untouched.
+#include "DifferingPixels.h"
 #include "platform/qt/StripStroke.h"
 
 #include <QImage>
@@ -79,14 +80,6 @@ Stroked stroked(const std::vector<QPointF>& run, double width, double ratio, QRe
     result.inStrips = inStrips && strokeInStrips(painter, run, clip);
     if (!inStrips) painter.drawPolyline(run.data(), static_cast<int>(run.size()));
     return result;
-}
-
-int differingPixels(const QImage& a, const QImage& b) {
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += a.pixel(x, y) != b.pixel(x, y);
-    return count;
 }
 
 } // namespace
