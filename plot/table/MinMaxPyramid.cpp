@@ -33,13 +33,14 @@ void MinMaxPyramid::build(std::size_t firstLeaf) {
     std::vector<Block>& level = m_levels[0];
     level.resize(leaves);
     for (std::size_t b = firstLeaf; b < leaves; ++b) {
-        Block block{kInfinity, -kInfinity, kInfinity, -kInfinity, false};
+        Block block{kInfinity, -kInfinity, kInfinity, -kInfinity, false, true};
         const std::size_t end = std::min(m_y.size(), (b + 1) * kLeafPoints);
         for (std::size_t i = b * kLeafPoints; i < end; ++i) {
             if (!isPoint(i)) {
                 block.gap = true;
                 continue;
             }
+            if (xAt(i) < block.xMax) block.sorted = false;
             block.xMin = std::min(block.xMin, xAt(i));
             block.xMax = std::max(block.xMax, xAt(i));
             block.yMin = std::min(block.yMin, m_y[i]);
@@ -57,10 +58,13 @@ void MinMaxPyramid::build(std::size_t firstLeaf) {
         first /= 2;
         for (std::size_t b = first; b < above.size(); ++b) {
             const Block& left = below[2 * b];
-            const Block& right = 2 * b + 1 < below.size() ? below[2 * b + 1] : left;
+            const bool paired = 2 * b + 1 < below.size();
+            const Block& right = paired ? below[2 * b + 1] : left;
+            // A block without points has X from +inf to -inf, so it never breaks the order.
+            const bool sorted = left.sorted && right.sorted && (!paired || left.xMax <= right.xMin);
             above[b] = Block{std::min(left.xMin, right.xMin), std::max(left.xMax, right.xMax),
                              std::min(left.yMin, right.yMin), std::max(left.yMax, right.yMax),
-                             left.gap || right.gap};
+                             left.gap || right.gap,           sorted};
         }
     }
     m_levels.resize(depth + 1);
@@ -71,6 +75,10 @@ std::optional<MinMaxPyramid::Extremes> MinMaxPyramid::extremes() const {
     const Block& all = m_levels.back().front();
     if (!(all.yMin <= all.yMax)) return std::nullopt;
     return Extremes{all.xMin, all.xMax, all.yMin, all.yMax};
+}
+
+bool MinMaxPyramid::xNondecreasing() const {
+    return m_levels.back().empty() || m_levels.back().front().sorted;
 }
 
 bool MinMaxPyramid::isPoint(std::size_t i) const {

@@ -33,8 +33,9 @@ class MinMaxPyramid {
     // Marks the end of a run in the indices of `decimate`: no line joins the points either side.
     static constexpr std::size_t kGap = std::numeric_limits<std::size_t>::max();
 
-    // `x` and `y` must outlive the pyramid and hold the same number of points, X nondecreasing
-    // over the points that have both values. An empty `x` means X is the point's index.
+    // `x` and `y` must outlive the pyramid and hold the same number of points. An empty `x` means X
+    // is the point's index. Only a series whose X never decreases over the points that have both
+    // values can be decimated (see xNondecreasing).
     MinMaxPyramid(std::span<const double> x, std::span<const double> y);
 
     // The summary of `x` and `y`, whose points before `unchanged` are those `before` summarised.
@@ -46,6 +47,10 @@ class MinMaxPyramid {
         double xMin, xMax, yMin, yMax;
     };
     std::optional<Extremes> extremes() const;
+
+    // Whether X never decreases over the points that have both values; a series whose X goes back
+    // must be drawn point by point instead.
+    bool xNondecreasing() const;
 
     // The points to draw for `columns`, as indices into the series in increasing order, with kGap
     // where the line breaks. The last point before the range and the first after it are included
@@ -59,6 +64,7 @@ class MinMaxPyramid {
         double yMin; // smallest Y of those points; +inf when none
         double yMax; // largest Y of those points; -inf when none
         bool gap;    // some point of the block lacks a value
+        bool sorted; // X never decreases over the block's points with both values
     };
 
     void build(std::size_t firstLeaf);

@@ -142,7 +142,7 @@ class TableSeries final : public SeriesSource {
         if (!(right >= left)) return {};
         std::size_t from = 0;
         std::size_t to = m_y.size();
-        if (ordered()) {
+        if (ordered() && xSorted()) {
             const bool up = m_xMap.scale > 0;
             from = partition([&](double page) { return up ? !(page >= left) : !(page <= right); });
             to = partition([&](double page) { return up ? !(page > right) : !(page < left); });
@@ -159,14 +159,16 @@ class TableSeries final : public SeriesSource {
         return std::isnan(p.x) || std::isnan(p.y) ? kBreak : p;
     }
 
-    // Page x follows the index, up or down, when the scale is usable.
+    // Page x follows X, up or down, when the scale is usable.
     bool ordered() const { return m_xMap.scale != 0 && std::isfinite(m_xMap.scale); }
+    // X never goes back from one row to the next, so page x follows the index where it is ordered.
+    bool xSorted() const { return m_summary && m_summary->xNondecreasing(); }
 
     // The summary works in data X cut into equal steps, and knows only missing values as gaps: it
     // fits a linear X axis and a Y axis that can place every value. A point on the border of two
     // columns belongs to the right one; on a reversed axis that is the column before it in X.
     bool summaryFits() const {
-        if (!m_summary || m_xMap.kind != AxisMapping::Kind::Linear || !ordered() || m_xMap.scale < 0)
+        if (!xSorted() || m_xMap.kind != AxisMapping::Kind::Linear || !ordered() || m_xMap.scale < 0)
             return false;
         if (m_yMap.kind == AxisMapping::Kind::Linear) return true;
         return std::ranges::all_of(m_y, [this](double v) { return std::isnan(v) || v + m_yMap.offset > 0; });

@@ -3,7 +3,8 @@
 //
 // On a linear X axis the set's min/max summary picks the points, so a picture costs a few points
 // per column whatever the set's size. On a log or decibel X axis pixel columns are not equal steps
-// of X, and every point is looked at once: still exact, in time that grows with the points.
+// of X, and every point is looked at once: still exact, in time that grows with the points. So is
+// a set whose X goes back somewhere, which is drawn row by row as the file holds it.
 // A point with a missing value, or a value its axis cannot place (zero or below on a log or decibel
 // axis), is a gap: the line breaks there. A point of the line inside the range asked for is given at
 // the middle of its column (a device pixel, or a sixteenth of a page unit in a vector file), so

@@ -218,6 +218,37 @@ class TestTableSeries : public QObject {
         QCOMPARE(lone[0].y, 3.0);
     }
 
+    // X that goes back or repeats, as a sweep up and down or a logger whose clock was set back: the
+    // line visits every point in row order, and the markers are every point in view.
+    void followsXThatGoesBack_data() {
+        QTest::addColumn<int>("xKind");
+        QTest::addColumn<double>("xScale");
+        QTest::newRow("linear X") << int(Kind::Linear) << 50.0;
+        QTest::newRow("log X") << int(Kind::Log) << 400.0;
+    }
+    void followsXThatGoesBack() {
+        QFETCH(int, xKind);
+        QFETCH(double, xScale);
+        std::vector<double> x;
+        std::vector<double> y;
+        for (double v :
+             {1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 5.0, 4.0, 3.0, 2.0, 1.5, 3.0, 3.0, 3.0, 8.0}) {
+            x.push_back(v);
+            y.push_back(static_cast<double>(y.size()));
+        }
+        const auto plot = plotOf(x, y);
+        const AxisMapping xAxis{static_cast<Kind>(xKind), 0, 0, xScale, 0};
+        const AxisMapping yAxis{Kind::Linear, 0, 0, 20, 0};
+        const auto series = tableSeries(plot, 0, xAxis, yAxis);
+        const double right = xAxis.page(10);
+        Cells expected(0, right, 400, 0, 400);
+        expected.draw(everyPoint(*plot, xAxis, yAxis));
+        Cells drawn(0, right, 400, 0, 400);
+        drawn.draw(series->line(0, right, 400));
+        QVERIFY(drawn == expected);
+        QCOMPARE(series->markers(0, right, 100).size(), y.size());
+    }
+
     void handlesEdges() {
         const auto plot = plotOf({}, {1, 2, 3});
         QVERIFY(!tableSeries(plot, 1, {}, {}));
