@@ -444,6 +444,12 @@ class TestSaveData : public QObject {
         QTest::newRow("no header: the names the columns were given")
             << QByteArray("1,2\n3,4\n") << QStringList{} << 0.0f
             << QByteArray("column 1,column 2\n1,2\n3,4\n");
+        QTest::newRow("date-times stay date-times, in UTC")
+            << QByteArray(
+                   "time;v\n2026-12-16T20:41:07+01:00;1\n2026-12-16 20:41:08.25Z;2\n;3\n2026-12-17;4\n")
+            << QStringList{} << 0.5f
+            << QByteArray("time;v\n2026-12-16T19:41:07.5Z;51\n2026-12-16T20:41:08.75Z;52\n;53\n"
+                          "2026-12-17T00:00:00.5Z;54\n");
         QTest::newRow("one column: no X column to write")
             << QByteArray("v\n3\n\n4\n") << QStringList{} << 1.0f << QByteArray("v\n103\n104\n");
     }
@@ -494,6 +500,31 @@ class TestSaveData : public QObject {
                     QCOMPARE(std::bit_cast<std::uint64_t>(back.table.columns[column].values[row]),
                              std::bit_cast<std::uint64_t>(values[row * 3 + column] + double(offset)));
         }
+    }
+
+    // Date-times to the nanosecond read back from the saved table as the same seconds, bit for bit.
+    void savedDateTimesReadBackBitForBit() {
+        std::string source = "time,v\n";
+        std::uint64_t bits = 777;
+        for (int row = 0; row < 2000; ++row) {
+            bits = bits * 6364136223846793005u + 1442695040888963407u;
+            char line[64];
+            std::snprintf(line, sizeof line, "19%02d-%02d-%02dT%02d:%02d:%02d.%09dZ,1\n", int(bits % 100),
+                          int(bits % 12) + 1, int(bits % 28) + 1, int(bits % 24), int(bits % 60),
+                          int(bits / 7 % 60), int(bits % 1000000000));
+            source += line;
+        }
+        const auto state = tableState(source);
+        QVERIFY(state->table);
+        QVERIFY(state->table->table.xIsTime);
+        const TableReadResult back = readTable(modifiedDataText(*state, DataLayout::Columns), {});
+        QVERIFY(back.refusal.empty());
+        QVERIFY(back.table.xIsTime);
+        QCOMPARE(back.table.rows, std::size_t(2000));
+        const auto read = state->table->values(0);
+        for (std::size_t row = 0; row < 2000; ++row)
+            QCOMPARE(std::bit_cast<std::uint64_t>(back.table.columns[0].values[row]),
+                     std::bit_cast<std::uint64_t>(read[row]));
     }
 
     // The dialog of a table offers the extension that reads it as a table again; the transposed

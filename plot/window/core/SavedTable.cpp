@@ -2,10 +2,13 @@
 
 #include "plot/table/RecordScanner.h"
 #include "plot/table/TablePlot.h"
+#include "plot/time/TimeTicks.h"
+#include "plot/time/TimeZone.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -49,9 +52,37 @@ void appendNumber(std::string& out, double value, char decimalSeparator) {
             if (out[i] == '.') out[i] = decimalSeparator;
 }
 
+// A date-time of an X column that held them, so that the saved table is plotted on a time axis
+// again: in UTC, with a "T" that no delimiter splits, and the fewest decimals of the second that
+// read back as the same double. A time the calendar does not reach is written as its number.
+void appendDateTime(std::string& out, double seconds, char decimalSeparator) {
+    if (std::isnan(seconds)) return;
+    const double minute = std::floor(seconds / 60) * 60;
+    const std::string date = dateText(minute, TimeZone::utc());
+    if (date.empty()) return appendNumber(out, seconds, decimalSeparator);
+    const double second = seconds - minute;
+    char digits[40];
+    char* end = digits;
+    for (int decimals = 0; decimals <= 17; ++decimals) {
+        end = std::to_chars(digits, digits + sizeof digits, second, std::chars_format::fixed, decimals).ptr;
+        double back = 0;
+        std::from_chars(digits, end, back);
+        if (minute + back == seconds) break;
+    }
+    const int ofDay = static_cast<int>(minute - std::floor(minute / 86400) * 86400);
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "T%02d:%02d:", ofDay / 3600, ofDay / 60 % 60);
+    out += date;
+    out += clock;
+    if (std::find(digits, end, '.') - digits < 2) out += '0'; // the reader wants two digits
+    out.append(digits, end);
+    out += 'Z';
+}
+
 struct WrittenColumn {
     std::size_t column = 0;
     double offset = 0;
+    bool dateTimes = false;
 };
 
 } // namespace
@@ -60,7 +91,7 @@ std::string savedTableText(const TablePlot& plot, const TableOffsets& offsets) {
     const Table& table = plot.table;
     const char delimiter = writtenDelimiter(table);
     std::vector<WrittenColumn> columns;
-    if (table.xColumn) columns.push_back({*table.xColumn, offsets.x});
+    if (table.xColumn) columns.push_back({*table.xColumn, offsets.x, table.xIsTime});
     for (const TableSet& set : plot.sets)
         columns.push_back({set.column, set.axis == 0 ? offsets.left : offsets.right});
     std::ranges::sort(columns, {}, &WrittenColumn::column); // file order
@@ -74,8 +105,11 @@ std::string savedTableText(const TablePlot& plot, const TableOffsets& offsets) {
     for (std::size_t row = 0; row < table.rows; ++row) {
         for (std::size_t k = 0; k < columns.size(); ++k) {
             if (k > 0) out += delimiter;
-            const double value = plot.values(columns[k].column)[row];
-            appendNumber(out, value + columns[k].offset, table.decimalSeparator);
+            const double value = plot.values(columns[k].column)[row] + columns[k].offset;
+            if (columns[k].dateTimes)
+                appendDateTime(out, value, table.decimalSeparator);
+            else
+                appendNumber(out, value, table.decimalSeparator);
         }
         out += '\n';
     }

@@ -1,6 +1,7 @@
 // A table's modified data as a table again: its delimiter and decimal separator, a header of the
 // column names, the X column and every set in file order, offsets added, each number in the
-// shortest form that reads back as the same double, a missing value as an empty field.
+// shortest form that reads back as the same double, a missing value as an empty field. An X column
+// of date-times is written as date-times in UTC, exact to the same double.
 #pragma once
 
 #include <string>
