@@ -33,6 +33,13 @@ int decadeStride(int decades) {
             if (decades / (stride * m) < kMostDecadeLines) return stride * m;
 }
 
+// Decades between the fainter decade lines among labelled lines `stride` decades apart: every
+// decade while the stride is 1, 2 or 5, else a fifth of the stride (10 gives 2, 100 gives 20), so
+// that an axis of hundreds of decades keeps its lines apart.
+int decadeLineStride(int stride) {
+    return stride <= 5 ? 1 : stride / 5;
+}
+
 bool isPlain(int exponent) {
     return exponent >= kPlainLowest && exponent <= kPlainHighest;
 }
@@ -120,9 +127,11 @@ std::vector<LogTick> logTicks(double min, double max) {
     }
 
     const int stride = decadeStride(last - first);
+    const int lineStride = decadeLineStride(stride);
     const bool minors = last - first <= kMostMinorDecades;
     std::vector<Line> lines;
     for (int e = first; e <= last; ++e) {
+        if (e % lineStride != 0) continue;
         addLine(lines, lo, hi, 1, e, e % stride == 0, e / stride);
         if (!minors) continue;
         for (int m = 2; m <= 9; ++m)

@@ -7,7 +7,9 @@
 // axis reads one way.
 //
 // Edges: limits that are not finite, not positive or not increasing give no lines. Minor lines
-// are left out on axes of more than kMostMinorDecades decades, where they would merge.
+// are left out on axes of more than kMostMinorDecades decades, where they would merge, and on an
+// axis whose labels are ten decades apart or more the fainter decade lines between them are a
+// fifth of that apart, so that hundreds of decades do not fill the frame grey.
 #pragma once
 
 #include <string>

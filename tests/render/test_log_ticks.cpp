@@ -43,6 +43,13 @@ class TestLogTicks : public QObject {
         QTest::newRow("too short for 1-2-5") << 2.5 << 4.5 << "3 4" << 0;
         QTest::newRow("many decades")
             << 1e-20 << 1e20 << "10⁻²⁰ 10⁻¹⁵ 10⁻¹⁰ 10⁻⁵ 10⁰ 10⁵ 10¹⁰ 10¹⁵ 10²⁰" << 32;
+        // Labels ten decades apart or more: the fainter decade lines a fifth of that apart.
+        QTest::newRow("a hundred decades")
+            << 1e-50 << 1e50 << "10⁻⁵⁰ 10⁻⁴⁰ 10⁻³⁰ 10⁻²⁰ 10⁻¹⁰ 10⁰ 10¹⁰ 10²⁰ 10³⁰ 10⁴⁰ 10⁵⁰" << 40;
+        QTest::newRow("six hundred decades")
+            << 1e-300 << 1e300 << "10⁻³⁰⁰ 10⁻²⁰⁰ 10⁻¹⁰⁰ 10⁰ 10¹⁰⁰ 10²⁰⁰ 10³⁰⁰" << 24;
+        QTest::newRow("two hundred decades")
+            << 1e-100 << 1e100 << "10⁻¹⁰⁰ 10⁻⁸⁰ 10⁻⁶⁰ 10⁻⁴⁰ 10⁻²⁰ 10⁰ 10²⁰ 10⁴⁰ 10⁶⁰ 10⁸⁰ 10¹⁰⁰" << 40;
     }
     void lines() {
         QFETCH(double, min);
