@@ -45,7 +45,8 @@ struct Table {
     std::string y2Caption;              // the only right-axis set's name, else empty
     char delimiter = ',';               // a character, kSpaceRuns or kNoDelimiter
     char decimalSeparator = '.';        // '.' or ','
-    std::vector<std::string> messages;  // one per column with fields that are not numbers
+    std::vector<std::string> messages;  // one per right-axis column that is no set, then one per
+                                        // column with fields that are not numbers
 
     // Where a later read of the same file, grown at its end, picks up: past the last record that
     // ended with a line end. A last line without one is read again then, as the writer may not

@@ -47,11 +47,22 @@ std::string chooseXColumn(Table& table) {
 std::string chooseSets(Table& table) {
     const std::vector<std::string> names = columnNames(table);
     std::vector<bool> right(table.columns.size(), false);
-    for (const std::string& choice : table.options.rightAxis)
-        if (const auto column = findColumn(names, choice)) right[*column] = true;
     table.leftSets.clear();
     table.rightSets.clear();
     table.messages.clear();
+    // A right-axis column that is no set is said, so that a misspelt name is not taken for none.
+    for (const std::string& choice : table.options.rightAxis) {
+        const auto column = findColumn(names, choice);
+        const std::string named = "The column \"" + choice + "\" for the right axis ";
+        if (!column)
+            table.messages.push_back(named + "is not in the file.");
+        else if (column == table.xColumn)
+            table.messages.push_back(named + "is the X column.");
+        else if (table.columns[*column].numbers == 0)
+            table.messages.push_back(named + "holds no number.");
+        else
+            right[*column] = true;
+    }
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
         const TableColumn& column = table.columns[i];
         if (column.faults.count > 0) table.messages.push_back(faultMessage(column));

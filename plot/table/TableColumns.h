@@ -16,6 +16,7 @@ std::optional<std::size_t> findColumn(const std::vector<std::string>& names, std
 // table has one column. Returns a refusal when the chosen column is not there.
 std::string chooseXColumn(Table& table);
 
-// Sets the sets, the captions and the messages from what the columns hold now. Returns a refusal
+// Sets the sets, the captions and the messages from what the columns hold now: a right-axis
+// column that is not in the file, is X or holds no number is said and left out. Returns a refusal
 // when no set holds a number.
 std::string chooseSets(Table& table);

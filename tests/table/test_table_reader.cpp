@@ -273,6 +273,35 @@ class TestTableReader : public QObject {
         QCOMPARE(single.table.leftSets, (std::vector<std::size_t>{0}));
     }
 
+    // A right-axis column that names no set is said, and the table is plotted without it.
+    void saysARightAxisColumnThatIsNoSet_data() {
+        QTest::addColumn<QStringList>("right");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("not in the file")
+            << QStringList{"current", "curent"}
+            << QStringList{"The column \"curent\" for the right axis is not in the file."};
+        QTest::newRow("a number past the last column")
+            << QStringList{"5"} << QStringList{"The column \"5\" for the right axis is not in the file."};
+        QTest::newRow("the X column")
+            << QStringList{"time"} << QStringList{"The column \"time\" for the right axis is the X column."};
+        QTest::newRow("a column without numbers")
+            << QStringList{"note"} << QStringList{"The column \"note\" for the right axis holds no number."};
+    }
+    void saysARightAxisColumnThatIsNoSet() {
+        QFETCH(QStringList, right);
+        QFETCH(QStringList, messages);
+        TableOptions options;
+        for (const QString& column : right)
+            options.rightAxis.push_back(column.toStdString());
+        const TableReadResult result = readText("time,voltage,current,note\n1,2,3,\n2,3,4,\n", options);
+        QVERIFY(result.refusal.empty());
+        QStringList said;
+        for (const std::string& message : result.table.messages)
+            said << QString::fromStdString(message);
+        QCOMPARE(said, messages);
+        QCOMPARE(result.table.leftSets.size() + result.table.rightSets.size(), std::size_t(2));
+    }
+
     // Dates are read in the X column only; elsewhere they are not numbers.
     void readsDatesInTheXColumn() {
         const TableReadResult result = readText("when,value,other\n2026-12-16T20:41:07.125Z,1,2026-12-16\n");
