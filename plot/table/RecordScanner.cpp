@@ -29,6 +29,7 @@ bool RecordScanner::nextRecord() {
             while (p < m_end && (*p == ' ' || *p == '\t'))
                 ++p;
             if (p < m_end && *p != '\n' && *p != '\r') {
+                m_recordStart = m_at;
                 if (m_delimiter == kSpaceRuns) m_at = p;
                 m_inRecord = true;
                 return true;
@@ -52,7 +53,10 @@ std::string_view RecordScanner::quotedField() {
             if (*p == '\n' || (*p == '\r' && (p + 1 == stop || p[1] != '\n'))) ++m_lineEnds;
         m_unquoted.append(m_at, stop);
         m_at = stop;
-        if (!quote) break;
+        if (!quote) {
+            m_endedInQuotes = true;
+            break;
+        }
         ++m_at;
         if (m_at < m_end && *m_at == '"') {
             m_unquoted.push_back('"');
@@ -130,6 +134,8 @@ RecordCount countRecords(const char* begin, const char* end, char delimiter) {
     while (scanner.nextRecord())
         ++count.records;
     count.lineEnds = scanner.lineEnds();
+    count.endsInQuotes = scanner.endedInQuotes();
+    if (count.endsInQuotes) count.lastRecordStart = scanner.recordStart() - begin;
     return count;
 }
 

@@ -32,6 +32,9 @@ class RecordScanner {
 
     std::size_t lineEnds() const { return m_lineEnds; } // line ends passed so far
     const char* position() const { return m_at; }
+    const char* recordStart() const { return m_recordStart; } // the current record's line
+    // A quoted field ran into the end of the text: the last record is cut short there.
+    bool endedInQuotes() const { return m_endedInQuotes; }
 
   private:
     bool isTrimmed(char c) const { return c == ' ' || (c == '\t' && m_delimiter != '\t'); }
@@ -45,6 +48,8 @@ class RecordScanner {
     char m_delimiter;
     bool m_endsField[256] = {}; // the characters that end an unquoted field
     bool m_inRecord = false;
+    const char* m_recordStart = nullptr;
+    bool m_endedInQuotes = false;
     std::size_t m_lineEnds = 0;
     std::string m_unquoted; // a quoted field without its quotes
 };
@@ -53,7 +58,9 @@ class RecordScanner {
 struct RecordCount {
     std::size_t records = 0;
     std::size_t lineEnds = 0;
-    std::size_t quotes = 0; // double quotes seen
+    std::size_t quotes = 0;          // double quotes seen
+    bool endsInQuotes = false;       // the last record is cut short inside a quoted field
+    std::size_t lastRecordStart = 0; // offset of the last record's line, when it is cut short
 };
 RecordCount countRecords(const char* begin, const char* end, char delimiter);
 

@@ -82,7 +82,9 @@ std::vector<Piece> cutAtLines(const char* begin, const char* end, std::size_t pa
 
 // Cuts [begin, end), a text with quotes, into about `parts` pieces at line ends outside quotes and
 // counts their records. An odd number of quotes before a cut means it is inside a quoted field and
-// moves on.
+// moves on. A quote inside an unquoted field or a comment counts too, but opens nothing, so a cut
+// may still fall inside a quoted field: the piece before it then ends inside quotes, and is one
+// piece with the next.
 std::vector<Piece> cutOutsideQuotes(const char* begin, const char* end, std::size_t parts, char delimiter,
                                     const ReleaseText& release) {
     const std::size_t size = end - begin;
@@ -110,6 +112,15 @@ std::vector<Piece> cutOutsideQuotes(const char* begin, const char* end, std::siz
         pieces[i].count = countRecords(pieces[i].begin, pieces[i].end, delimiter);
         if (release) release(pieces[i].begin, pieces[i].end);
     });
+    for (std::size_t i = 0; i + 1 < pieces.size();) {
+        if (!pieces[i].count.endsInQuotes) {
+            ++i;
+            continue;
+        }
+        pieces[i].end = pieces[i + 1].end;
+        pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        pieces[i].count = countRecords(pieces[i].begin, pieces[i].end, delimiter);
+    }
     return pieces;
 }
 
@@ -296,6 +307,13 @@ std::string readRows(Table& table, const char* begin, const char* end, const Rel
     std::vector<Piece> pieces = cutAtLines(begin, tail, parts, release);
     if (std::any_of(pieces.begin(), pieces.end(), [](const Piece& piece) { return piece.count.quotes > 0; }))
         pieces = cutOutsideQuotes(begin, tail, parts, table.delimiter, release);
+    // A record that the last line end leaves inside quotes is the last one, however many lines it
+    // spans, and the next read of a growing file starts at its line.
+    if (Piece& last = pieces.back(); last.count.endsInQuotes) {
+        tail = last.begin + last.count.lastRecordStart;
+        last.end = tail;
+        last.count = countRecords(last.begin, last.end, table.delimiter);
+    }
     pieces.push_back(pieceOf(tail, end));
     pieces.back().count = countRecords(tail, end, table.delimiter);
     std::size_t rows = table.resume.rows;

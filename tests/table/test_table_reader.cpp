@@ -398,6 +398,66 @@ class TestTableReader : public QObject {
         QCOMPARE(a.table.columns[1].values[5], 5.5);
     }
 
+    // A quote that opens nothing (inside an unquoted field, in a comment) still counts where the
+    // text is cut into pieces: a cut whose quote count is off by it must not split the quoted
+    // field after it.
+    void readsInPiecesPastQuotesThatOpenNothing_data() {
+        QTest::addColumn<QByteArray>("early");
+        QTest::newRow("inside an unquoted field") << QByteArray("1,2,5\" pipe\n");
+        QTest::newRow("in a comment") << QByteArray("# a 5\" pipe\n");
+        QTest::newRow("after a closing quote") << QByteArray("1,2,\"a\"5\" pipe\n");
+    }
+    void readsInPiecesPastQuotesThatOpenNothing() {
+        QFETCH(QByteArray, early);
+        constexpr int kLines = 250000; // filler on either side of the middle, where two threads cut
+        std::string filler;
+        for (int i = 0; i < kLines; ++i)
+            filler += "1,2,a\n";
+        const std::string text =
+            "x,y,note\n" + early.toStdString() + filler + "3,4,\"two\nlines\"\n" + filler;
+        TableOptions one;
+        one.threads = 1;
+        TableOptions two;
+        two.threads = 2;
+        const TableReadResult a = readText(text, one);
+        const TableReadResult b = readText(text, two);
+        QCOMPARE(a.table.rows, std::size_t(2 * kLines + 1 + (early.startsWith('#') ? 0 : 1)));
+        QCOMPARE(b.table.rows, a.table.rows);
+        QCOMPARE(valuesOf(b.table).size(), valuesOf(a.table).size());
+        for (std::size_t i = 0; i < a.table.columns.size(); ++i)
+            QVERIFY(sameValues(a.table.columns[i].values, b.table.columns[i].values));
+        QCOMPARE(b.table.messages, a.table.messages);
+    }
+
+    // A file cut where a quoted field holds a line end: the record is not finished, so the read on
+    // starts at its line and gives the table read whole.
+    void readsOnFromALineEndInsideQuotes_data() {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("whole");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("the quote closed later")
+            << QByteArray("x,y\n0,1\n1,\"a\n") << QByteArray("x,y\n0,1\n1,\"a\nb\"\n2,3\n") << 3;
+        QTest::newRow("two line ends inside")
+            << QByteArray("x,y\n0,1\n1,\"a\n\r\n") << QByteArray("x,y\n0,1\n1,\"a\n\r\nb\"\n") << 2;
+        QTest::newRow("still open") << QByteArray("x,y\n1,2\n3,\"a\n") << QByteArray("x,y\n1,2\n3,\"a\nb\n")
+                                    << 2;
+    }
+    void readsOnFromALineEndInsideQuotes() {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, whole);
+        QFETCH(int, rows);
+        TableReadResult grown = readText(first.toStdString());
+        QVERIFY(grown.refusal.empty());
+        std::string refusal;
+        QCOMPARE(readTableGrowth(whole.toStdString(), grown.table, refusal), GrowthRead::Read);
+        const TableReadResult once = readText(whole.toStdString());
+        QCOMPARE(once.table.rows, std::size_t(rows));
+        QCOMPARE(grown.table.rows, std::size_t(rows));
+        for (std::size_t i = 0; i < once.table.columns.size(); ++i)
+            QVERIFY(sameValues(grown.table.columns[i].values, once.table.columns[i].values));
+        QCOMPARE(grown.table.messages, once.table.messages);
+    }
+
     // A logger appends rows: only the new bytes are read, and an unfinished last line is read
     // again once it is finished.
     void readsOnFromAGrownFile() {
