@@ -3,6 +3,7 @@
 // well-formed SVG document with no "nan" or "inf" among its numbers. The plot options besides the
 // axis kinds (interpolation, markers, grid labels, offsets, moduli, the polar turn) are picked from
 // a hash of the input, so that each run meets them in many combinations.
+#include "FuzzChoices.h"
 #include "FuzzInput.h"
 #include "SvgCheck.h"
 
@@ -36,19 +37,6 @@ constexpr int kInterpolations[] = {IDM_INTERP_LINE, IDM_INTERP_SMOOTH, IDM_INTER
 constexpr int kLabels[] = {IDM_LABEL_AUTO, IDM_LABEL_SCI, IDM_LABEL_FIXED, IDM_LABEL_NONE};
 constexpr int kMarkers[] = {IDM_MARKERS_OFF, IDM_MARKERS_ON};
 constexpr int kLines[] = {IDM_LINE_NONE, IDM_LINE_RESTORE, IDM_LINE_RESTORE, IDM_LINE_RESTORE};
-
-template <typename T, size_t N> T pick(const T (&choices)[N], std::uint64_t& hash) {
-    const T choice = choices[hash % N];
-    hash /= N;
-    return choice;
-}
-
-std::uint64_t hashOf(const std::uint8_t* data, std::size_t size) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (std::size_t i = 0; i < size; ++i)
-        hash = (hash ^ data[i]) * 1099511628211ull;
-    return hash;
-}
 
 // What the plot is prepared with, and the grid labels, which only the drawing reads.
 struct Options {

@@ -1,0 +1,190 @@
+// Feeds arbitrary bytes to the table reader as a file's text, with reading options (delimiter,
+// decimal comma, X column, right-axis sets) picked from a hash of the input. Beyond the sanitizers'
+// checks, every table must be consistent (see TableChecks.h) and:
+// - read on two threads it is the table read on one, to the bit and to the line numbers of its
+//   messages. Below a megabyte of text per piece a table is read on one thread, so the input is
+//   read inside a text of a few megabytes, blank lines padding it, that puts the cut between the
+//   pieces into the input's own bytes; that costs a few milliseconds, so only some inputs do it;
+// - cut at a line end into a first part and the rest, the first part read and then read on as the
+//   file's growth gives the table read at once, whenever both are laid out alike (the layout comes
+//   from the first records), and the plot grown from the first part's has the whole one's
+//   summaries; with nothing new, the read on leaves the table as it is;
+// - its summaries agree with its values, and its picture with one of the axis kinds besides the
+//   linear ones is a well-formed SVG document without nan or inf.
+#include "FuzzChoices.h"
+#include "FuzzInput.h"
+#include "SvgCheck.h"
+#include "TableChecks.h"
+
+#include "platform/gpi/SvgWriter.h"
+#include "plot/PlotState.h"
+#include "plot/reader/DataSource.h"
+#include "plot/render/makemetafile.h"
+#include "plot/table/RecordScanner.h"
+#include "plot/table/TableLayout.h"
+#include "plot/table/TableReader.h"
+#include "plot/window/core/PlotPreparation.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::uint64_t kMemoryLimit = 256 << 20; // bytes a table's values may take
+constexpr std::size_t kPieceBytes = 1 << 20;      // the reader's piece: below it, one thread
+constexpr unsigned kThreadedShare = 8;            // one input in this many is read on two threads
+
+constexpr std::optional<char> kDelimiters[] = {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                               ',', ';', '\t', '|', kSpaceRuns, '.', '#', 'e'};
+constexpr bool kDecimalCommas[] = {false, false, false, true};
+const char* const kXColumns[] = {"", "", "", "", "1", "2", "3", "0", "column 1", "x"};
+const std::vector<std::string> kRightAxes[] = {{}, {}, {}, {"2"}, {"3", "1"}, {"column 3", "y"}};
+
+TableOptions chooseOptions(std::uint64_t& hash) {
+    TableOptions options;
+    options.delimiter = pick(kDelimiters, hash);
+    options.decimalComma = pick(kDecimalCommas, hash);
+    options.xColumn = pick(kXColumns, hash);
+    options.rightAxis = pick(kRightAxes, hash);
+    options.memoryLimit = kMemoryLimit;
+    options.threads = 1;
+    return options;
+}
+
+TableReadResult readChecked(std::string_view bytes, const TableOptions& options) {
+    TableReadResult read = readTable(bytes, options);
+    checkTable(read.table, bytes, read.refusal.empty());
+    return read;
+}
+
+// Lines of spaces, which are no records, `size` bytes of them.
+std::string blankLines(std::size_t size) {
+    std::string text(size, ' ');
+    for (std::size_t at = 63; at < size; at += 64)
+        text[at] = '\n';
+    return text;
+}
+
+// The input twice, padded so that the middle of the text, where a read on two threads cuts it,
+// falls `into` bytes into the second copy (give or take the header and an unfinished last line).
+void checkThreads(std::string_view bytes, TableOptions options, std::size_t into) {
+    const std::size_t before = kPieceBytes + (64 << 10);
+    std::string text;
+    text.reserve(2 * bytes.size() + 2 * before + 2 * into);
+    text.append(bytes).append(blankLines(before)).append(bytes).append(blankLines(before + 2 * into));
+    const TableReadResult one = readChecked(text, options);
+    options.threads = 2;
+    const TableReadResult two = readChecked(text, options);
+    require(one.refusal == two.refusal);
+    checkSameTable(one.table, two.table);
+}
+
+std::string_view withoutByteOrderMark(std::string_view bytes) {
+    return bytes.substr(0, 3) == "\xEF\xBB\xBF" ? bytes.substr(3) : bytes;
+}
+
+bool sameLayout(std::string_view a, std::string_view b, const TableOptions& options) {
+    const TableLayout x = detectLayout(withoutByteOrderMark(a), options.delimiter, options.decimalComma);
+    const TableLayout y = detectLayout(withoutByteOrderMark(b), options.delimiter, options.decimalComma);
+    return x.delimiter == y.delimiter && x.decimalComma == y.decimalComma && x.names == y.names &&
+           x.dataStart == y.dataStart && x.headerLineEnds == y.headerLineEnds;
+}
+
+// Where `bytes` may be cut at a line end: after each LF, and after each CR that no LF follows.
+std::vector<std::size_t> lineEnds(std::string_view bytes) {
+    std::vector<std::size_t> ends;
+    for (std::size_t at = 1; at <= bytes.size(); ++at) {
+        const char c = bytes[at - 1];
+        if (c == '\n' || (c == '\r' && (at == bytes.size() || bytes[at] != '\n'))) ends.push_back(at);
+    }
+    return ends;
+}
+
+void checkGrowth(std::string_view bytes, const TableOptions& options, const TableReadResult& whole,
+                 const TablePlot& wholePlot, std::uint64_t hash) {
+    std::string refusal;
+    Table again = whole.table;
+    require(readTableGrowth(bytes, again, refusal) == GrowthRead::Read);
+    checkSameTable(whole.table, again);
+
+    const std::vector<std::size_t> ends = lineEnds(bytes);
+    if (ends.empty()) return;
+    const std::string_view part = bytes.substr(0, ends[hash % ends.size()]);
+    const TableReadResult first = readChecked(part, options);
+    if (!first.refusal.empty() || !sameLayout(part, bytes, options)) return;
+
+    Table grown = first.table;
+    require(readTableGrowth(bytes, grown, refusal) == GrowthRead::Read);
+    checkSameTable(whole.table, grown);
+
+    // As from a file: the new rows alone, after those of the first part's plot.
+    Table added = first.table;
+    for (TableColumn& column : added.columns)
+        column.values = {};
+    added.firstRow = first.table.resume.rows;
+    require(readTableGrowth(bytes, added, refusal) == GrowthRead::Read);
+    checkSameTable(whole.table, added);
+    const auto firstPlot = makeTablePlot(first.table);
+    checkSummaries(*firstPlot);
+    if (const auto grownPlot = grownTablePlot(*firstPlot, added)) checkSameSummaries(wholePlot, *grownPlot);
+}
+
+struct AxisKinds {
+    int xlog;
+    int ylog;
+};
+
+constexpr AxisKinds kAxisKinds[] = {
+    {IDM_X_LOG, IDM_Y_LINEAR}, {IDM_X_DB, IDM_Y_LINEAR},    {IDM_X_LINEAR, IDM_Y_LOG},
+    {IDM_X_LOG, IDM_Y_LOG},    {IDM_X_LINEAR, IDM_Y_DB},    {IDM_X_DB, IDM_Y_DB},
+    {IDM_X_LINEAR, IDM_POLAR_CCW}, {IDM_X_LINEAR, IDM_POLAR_CW},
+};
+
+// As the program starts a plot of a table that it has read.
+void checkPicture(const std::shared_ptr<const TablePlot>& plot, std::uint64_t& hash) {
+    static PlotState* state = new PlotState;
+    static RecordingSink messages;
+    messages.messages.clear();
+    std::memset(static_cast<void*>(state->dat), 0, sizeof state->dat);
+    std::memset(state->anno_msg, 0, sizeof state->anno_msg);
+    std::memset(state->label, 0, sizeof state->label);
+    state->table = plot;
+    setTableCaptions(*state, plot->table);
+    state->xlabel = state->label[0];
+    state->ylabel = state->label[1];
+    state->plot_title = state->label[2];
+    state->resetAnnotationBoxes();
+    const AxisKinds other = pick(kAxisKinds, hash);
+    for (const AxisKinds& kinds : {AxisKinds{IDM_X_LINEAR, IDM_Y_LINEAR}, other}) {
+        PlotChoices choices;
+        choices.xlog = kinds.xlog;
+        choices.ylog = kinds.ylog;
+        // Refused with a message: no picture.
+        if (!preparePlot(*state, 0, choices, messages)) continue;
+        require(wellFormedSvg(recordingToSvg(makemetafile(*state))));
+    }
+    state->table = nullptr;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::uint64_t hash = hashOf(data, size);
+    const TableOptions options = chooseOptions(hash);
+    const TableReadResult whole = readChecked(bytes, options);
+    if (hash % kThreadedShare == 0) checkThreads(bytes, options, hash / kThreadedShare % (size + 1));
+    hash /= kThreadedShare;
+    if (!whole.refusal.empty()) return 0;
+
+    const auto plot = makeTablePlot(whole.table);
+    checkSummaries(*plot);
+    checkGrowth(bytes, options, whole, *plot, hash);
+    hash /= 65536;
+    checkPicture(plot, hash);
+    return 0;
+}
