@@ -63,9 +63,19 @@ void checkSets(const Table& table) {
             (table.rightSets.size() == 1 ? table.columns[table.rightSets[0]].name : std::string()));
 }
 
+// Lines of `bytes`, counting a CR LF twice: a bound on the line of any field. By memchr, which the
+// fuzzer does not instrument, as the text may be megabytes long.
+std::size_t linesAtMost(std::string_view bytes) {
+    std::size_t lines = 1;
+    for (char end : {'\n', '\r'})
+        for (const char* p = bytes.data();
+             (p = static_cast<const char*>(std::memchr(p, end, bytes.data() + bytes.size() - p))); ++p)
+            ++lines;
+    return lines;
+}
+
 void checkColumns(const Table& table, std::string_view bytes) {
-    const std::size_t lines = std::count(bytes.begin(), bytes.end(), '\n') +
-                              std::count(bytes.begin(), bytes.end(), '\r') + 1;
+    std::size_t lines = 0; // worked out when a fault's line is to be checked
     std::size_t faulty = 0;
     for (const TableColumn& column : table.columns) {
         require(!column.name.empty() && validUtf8(column.name));
@@ -78,6 +88,7 @@ void checkColumns(const Table& table, std::string_view bytes) {
         require(column.faults.count <= table.rows - numbers);
         if (column.faults.count == 0) continue;
         ++faulty;
+        if (lines == 0) lines = linesAtMost(bytes);
         require(column.faults.firstLine >= 1 && column.faults.firstLine <= lines);
         require(validUtf8(column.faults.firstText));
     }
@@ -90,9 +101,11 @@ void checkResume(const Table& table, std::string_view bytes) {
     const Table::Resume& resume = table.resume;
     require(resume.offset <= bytes.size() && resume.rows <= table.rows && table.rows - resume.rows <= 1);
     require(resume.lastBytes.size() == std::min<std::size_t>(64, resume.offset));
-    require(bytes.substr(resume.offset - resume.lastBytes.size(), resume.lastBytes.size()) == resume.lastBytes);
+    require(bytes.substr(resume.offset - resume.lastBytes.size(), resume.lastBytes.size()) ==
+            resume.lastBytes);
     const bool endsLine = bytes.empty() || bytes.back() == '\n' || bytes.back() == '\r';
-    if (endsLine) require(resume.offset == bytes.size() && resume.rows == table.rows);
+    // A file that ends in a line end is read on past it, unless a quote left open is still read.
+    if (endsLine) require(resume.offset == bytes.size() || resume.rows + 1 == table.rows);
     require(resume.numbers.size() == table.columns.size() && resume.faults.size() == table.columns.size());
     for (std::size_t i = 0; i < table.columns.size(); ++i)
         require(resume.numbers[i] <= table.columns[i].numbers);
@@ -159,7 +172,8 @@ void checkLine(const SetPoints& set, const std::vector<std::size_t>& line) {
 
 // On a sorted X: every run of points in a pixel column keeps its first, last, lowest and highest
 // point, and the point joined to it from before or after the range.
-void checkColumnsKept(const SetPoints& set, const PixelColumns& columns, const std::vector<std::size_t>& line) {
+void checkColumnsKept(const SetPoints& set, const PixelColumns& columns,
+                      const std::vector<std::size_t>& line) {
     const std::size_t n = set.y.size();
     std::vector<bool> picked(n, false);
     for (std::size_t index : line)
@@ -184,7 +198,8 @@ void checkColumnsKept(const SetPoints& set, const PixelColumns& columns, const s
         }
         require(lowKept && highKept);
         if (i > 0 && set.isPoint(i - 1) && columns.columnOf(set.xAt(i - 1)) < 0) require(picked[i - 1]);
-        if (end < n && set.isPoint(end) && columns.columnOf(set.xAt(end)) >= columns.count) require(picked[end]);
+        if (end < n && set.isPoint(end) && columns.columnOf(set.xAt(end)) >= columns.count)
+            require(picked[end]);
         i = end;
     }
 }
@@ -276,7 +291,8 @@ void checkSameTable(const Table& whole, const Table& other) {
     require(other.messages == whole.messages && other.xIsTime == whole.xIsTime);
     const Table::Resume& a = whole.resume;
     const Table::Resume& b = other.resume;
-    require(a.offset == b.offset && a.rows == b.rows && a.lineEnds == b.lineEnds && a.lastBytes == b.lastBytes);
+    require(a.offset == b.offset && a.rows == b.rows && a.lineEnds == b.lineEnds &&
+            a.lastBytes == b.lastBytes);
     require(a.numbers == b.numbers && a.faults.size() == b.faults.size());
     for (std::size_t i = 0; i < a.faults.size(); ++i)
         checkSameFaults(a.faults[i], b.faults[i]);

@@ -36,10 +36,10 @@ namespace {
 
 constexpr std::uint64_t kMemoryLimit = 256 << 20; // bytes a table's values may take
 constexpr std::size_t kPieceBytes = 1 << 20;      // the reader's piece: below it, one thread
-constexpr unsigned kThreadedShare = 8;            // one input in this many is read on two threads
+constexpr unsigned kThreadedShare = 4;            // one input in this many is read on two threads
 
-constexpr std::optional<char> kDelimiters[] = {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                               ',', ';', '\t', '|', kSpaceRuns, '.', '#', 'e'};
+constexpr std::optional<char> kDelimiters[] = {
+    std::nullopt, std::nullopt, std::nullopt, std::nullopt, ',', ';', '\t', '|', kSpaceRuns, '.', '#', 'e'};
 constexpr bool kDecimalCommas[] = {false, false, false, true};
 const char* const kXColumns[] = {"", "", "", "", "1", "2", "3", "0", "column 1", "x"};
 const std::vector<std::string> kRightAxes[] = {{}, {}, {}, {"2"}, {"3", "1"}, {"column 3", "y"}};
@@ -139,8 +139,8 @@ struct AxisKinds {
 };
 
 constexpr AxisKinds kAxisKinds[] = {
-    {IDM_X_LOG, IDM_Y_LINEAR}, {IDM_X_DB, IDM_Y_LINEAR},    {IDM_X_LINEAR, IDM_Y_LOG},
-    {IDM_X_LOG, IDM_Y_LOG},    {IDM_X_LINEAR, IDM_Y_DB},    {IDM_X_DB, IDM_Y_DB},
+    {IDM_X_LOG, IDM_Y_LINEAR},     {IDM_X_DB, IDM_Y_LINEAR},     {IDM_X_LINEAR, IDM_Y_LOG},
+    {IDM_X_LOG, IDM_Y_LOG},        {IDM_X_LINEAR, IDM_Y_DB},     {IDM_X_DB, IDM_Y_DB},
     {IDM_X_LINEAR, IDM_POLAR_CCW}, {IDM_X_LINEAR, IDM_POLAR_CW},
 };
 

@@ -3,8 +3,8 @@
 # and runs the whole test suite: every test in the normal build, an install into a temporary prefix
 # with the installed program run once and the package made, then one clang build under
 # AddressSanitizer and UndefinedBehaviorSanitizer for the headless unit tests and a bounded fuzz run
-# of the data-file reader and the picture pipeline. Exits non-zero on any failure, warning, style
-# fault or sanitizer report.
+# of the data-file reader, the picture pipeline and the table reader. Exits non-zero on any failure,
+# warning, style fault or sanitizer report.
 # After the normal build, its checks and the sanitizer build with its checks run side by side:
 # each has stretches where it leaves a core idle (single links, configure steps, the end-to-end
 # tests' waits, the fuzzers), which the other fills. Each side's output is shown when it ends.
@@ -30,7 +30,7 @@ normal_checks() {
 sanitizer_checks() {
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
     -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" -DORBINAX_SANITIZE=ON -DORBINAX_FUZZ=ON >/dev/null
-  cmake --build build-sanitize --target orbinax_unit_tests fuzz_reader fuzz_picture
+  cmake --build build-sanitize --target orbinax_unit_tests fuzz_reader fuzz_picture fuzz_table
   ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir build-sanitize -L unit --output-on-failure -j2
   fuzz/run.sh build-sanitize
