@@ -5,6 +5,9 @@
 #include "plot/table/TableLayout.h"
 #include "plot/table/TableRows.h"
 
+#include <optional>
+#include <string_view>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,19 +17,43 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kCheckedBytes = 64; // bytes before the resume point that must stay as read
 
+// A first line "sep=;", as spreadsheets write it to name the delimiter of their export: its length
+// with its line end, and the delimiter; none where the text starts otherwise.
+struct DelimiterLine {
+    std::size_t length = 0;
+    std::size_t lineEnds = 0;
+    std::optional<char> delimiter;
+};
+
+DelimiterLine delimiterLine(std::string_view text) {
+    constexpr std::string_view kStart = "sep=";
+    if (text.size() <= kStart.size() || text.substr(0, kStart.size()) != kStart) return {};
+    const char delimiter = text[kStart.size()];
+    if (delimiter == '"' || delimiter == '\r' || delimiter == '\n') return {};
+    std::size_t end = kStart.size() + 1;
+    if (end < text.size() && text[end] == '\r') ++end;
+    if (end < text.size() && text[end] == '\n') ++end;
+    const bool lineEnded = end > kStart.size() + 1;
+    if (!lineEnded && end < text.size()) return {};
+    return {end, lineEnded ? std::size_t(1) : std::size_t(0), delimiter};
+}
+
 TableReadResult read(std::string_view bytes, const TableOptions& options, const ReleaseText& release) {
     TableReadResult result;
     Table& table = result.table;
     table.options = options;
-    const std::size_t skipped =
+    const std::size_t afterMark =
         bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
-    const TableLayout layout = detectLayout(bytes.substr(skipped), options.delimiter, options.decimalComma);
+    const DelimiterLine named = delimiterLine(bytes.substr(afterMark));
+    const std::size_t skipped = afterMark + named.length;
+    const TableLayout layout = detectLayout(
+        bytes.substr(skipped), options.delimiter ? options.delimiter : named.delimiter, options.decimalComma);
     table.delimiter = layout.delimiter;
     table.decimalSeparator = layout.decimalComma ? ',' : '.';
     for (const std::string& name : layout.names)
         table.columns.push_back(TableColumn{name, {}, 0, {}});
     table.resume.offset = skipped + layout.dataStart;
-    table.resume.lineEnds = layout.headerLineEnds;
+    table.resume.lineEnds = named.lineEnds + layout.headerLineEnds;
     result.refusal = chooseXColumn(table);
     if (result.refusal.empty())
         result.refusal =

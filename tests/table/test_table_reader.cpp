@@ -160,6 +160,23 @@ const LayoutCase kLayoutCases[] = {
      {"column 1", "column 2", "column 3"},
      {{1797379200, 1797465600}, {kNaN, 2}, {1, 3}}},
     {"code page 850 names", "x,\x84\x81\n1,2\n", {}, ',', '.', {"x", "\xC3\xA4\xC3\xBC"}, {{1}, {2}}},
+    // A spreadsheet's first line naming the delimiter is no record.
+    {"a line naming the delimiter", "sep=;\r\nx;y\r\n1;2,5\r\n", {}, ';', ',', {"x", "y"}, {{1}, {2.5}}},
+    {"a line naming the delimiter, after a byte order mark",
+     "\xEF\xBB\xBFsep=,\nx;y,z\n1;2,3\n",
+     {},
+     ',',
+     '.',
+     {"x;y", "z"},
+     {{kNaN}, {3}}},
+    {"a line naming the delimiter yields to the one given",
+     "sep=;\nx,y\n1,2\n",
+     delimited(','),
+     ',',
+     '.',
+     {"x", "y"},
+     {{1}, {2}}},
+    {"sep= with more after it is a record", "sep=;x,y\n1,2\n", {}, ',', '.', {"sep=;x", "y"}, {{1}, {2}}},
 };
 
 TableReadResult readText(const std::string& text, TableOptions options = {}) {
@@ -244,6 +261,14 @@ class TestTableReader : public QObject {
                      "Column \"current\": 3 fields are not numbers, the first on line 17: \"abc\""});
         QVERIFY(std::isnan(result.table.columns[2].values[15]));
         QCOMPARE(result.table.columns[2].values[14], 2.0);
+    }
+
+    // Lines are counted from the file's first, the line naming the delimiter included.
+    void countsTheLineNamingTheDelimiter() {
+        const TableReadResult result = readText("sep=;\nx;y\n1;2\n2;abc\n");
+        QCOMPARE(
+            result.table.messages,
+            std::vector<std::string>{"Column \"y\": 1 fields are not numbers, the first on line 4: \"abc\""});
     }
 
     void choosesColumns() {
