@@ -3,13 +3,16 @@
 #include "FuzzInput.h"
 
 #include "platform/text/TextEncoding.h"
+#include "plot/table/FieldValues.h"
 #include "plot/table/RecordScanner.h"
 #include "plot/table/TableColumns.h"
+#include "plot/table/TableLayout.h"
 #include "plot/table/TableSeries.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -92,7 +95,16 @@ void checkColumns(const Table& table, std::string_view bytes) {
         require(column.faults.firstLine >= 1 && column.faults.firstLine <= lines);
         require(validUtf8(column.faults.firstText));
     }
-    require(table.messages.size() == faulty);
+    // A message for each column with faults, and one for each right-axis choice that is no set.
+    std::vector<std::string> names;
+    for (const TableColumn& column : table.columns)
+        names.push_back(column.name);
+    std::size_t unplaced = 0;
+    for (const std::string& choice : table.options.rightAxis) {
+        const auto column = findColumn(names, choice);
+        unplaced += !column || std::ranges::find(table.rightSets, *column) == table.rightSets.end();
+    }
+    require(table.messages.size() == faulty + unplaced);
     for (const std::string& message : table.messages)
         require(validUtf8(message));
 }
@@ -216,9 +228,10 @@ std::vector<PixelColumns> rangesOf(const MinMaxPyramid::Extremes& e) {
     return ranges;
 }
 
-// The curve of a set on linear axes that show its whole range on a page 500 units wide.
+// The curve of a set on linear axes that show its whole range on a page 500 units wide: breaks
+// only between points, and on a sorted X never back in x.
 void checkSeries(const std::shared_ptr<const TablePlot>& plot, std::size_t set,
-                 const MinMaxPyramid::Extremes& e) {
+                 const MinMaxPyramid::Extremes& e, bool sorted) {
     const auto scaleOf = [](double from, double to) {
         const double scale = 500 / (to - from);
         return std::isfinite(scale) && scale > 0 ? scale : 1.0;
@@ -239,7 +252,7 @@ void checkSeries(const std::shared_ptr<const TablePlot>& plot, std::size_t set,
                 broken = true;
                 continue;
             }
-            require(lastX <= p.x);
+            require(!sorted || lastX <= p.x);
             lastX = p.x;
             broken = false;
         }
@@ -269,6 +282,46 @@ void checkTable(const Table& table, std::string_view bytes, bool accepted) {
     checkColumns(table, bytes);
     checkSets(table);
     checkResume(table, bytes);
+}
+
+void checkFields(const Table& table, std::string_view bytes) {
+    const std::size_t skipped = bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+    const std::string_view text = bytes.substr(skipped);
+    const TableLayout layout = detectLayout(text, table.options.delimiter, table.options.decimalComma);
+    const std::size_t columns = table.columns.size();
+    const bool decimalComma = table.decimalSeparator == ',';
+    std::vector<std::size_t> numbers(columns, 0);
+    std::vector<ColumnFaults> faults(columns);
+    RecordScanner scanner(text.data() + layout.dataStart, text.data() + text.size(), table.delimiter);
+    std::string_view field;
+    std::size_t row = 0;
+    for (; scanner.nextRecord(); ++row) {
+        require(row < table.rows);
+        const std::size_t line = layout.headerLineEnds + scanner.lineEnds() + 1;
+        std::size_t column = 0;
+        for (; scanner.nextField(field); ++column) {
+            if (column >= columns) continue;
+            double value = 0;
+            if (readDecimal(field, decimalComma, value) ||
+                (column == table.xColumn && readDateTime(field, value))) {
+                ++numbers[column];
+            } else {
+                value = std::numeric_limits<double>::quiet_NaN();
+                if (!isMissingField(field) && faults[column].count++ == 0) {
+                    faults[column].firstLine = line;
+                    faults[column].firstText = textAsUtf8(field);
+                }
+            }
+            require(sameBits(table.columns[column].values[row], value));
+        }
+        for (; column < columns; ++column)
+            require(std::isnan(table.columns[column].values[row]));
+    }
+    require(row == table.rows);
+    for (std::size_t i = 0; i < columns; ++i) {
+        require(table.columns[i].numbers == numbers[i]);
+        checkSameFaults(table.columns[i].faults, faults[i]);
+    }
 }
 
 void checkSameTable(const Table& whole, const Table& other) {
@@ -309,6 +362,7 @@ void checkSummaries(const TablePlot& plot) {
         // The decimation is promised only on a sorted X; elsewhere it must only not fail.
         if (!extremes) continue;
         const bool sorted = set.sorted();
+        require(summary.xNondecreasing() == sorted);
         for (const PixelColumns& columns : rangesOf(*extremes)) {
             const std::vector<std::size_t> line = summary.decimate(columns);
             if (!(columns.xTo > columns.xFrom) || !std::isfinite(columns.xTo - columns.xFrom)) {
@@ -319,7 +373,7 @@ void checkSummaries(const TablePlot& plot) {
             checkLine(set, line);
             checkColumnsKept(set, columns, line);
         }
-        if (sorted) checkSeries(lent, s, *extremes);
+        checkSeries(lent, s, *extremes, sorted);
     }
 }
 
@@ -336,6 +390,7 @@ void checkSameSummaries(const TablePlot& a, const TablePlot& b) {
         const auto ea = a.sets[s].summary->extremes();
         const auto eb = b.sets[s].summary->extremes();
         require(ea.has_value() == eb.has_value());
+        require(a.sets[s].summary->xNondecreasing() == b.sets[s].summary->xNondecreasing());
         if (!ea) continue;
         require(ea->xMin == eb->xMin && ea->xMax == eb->xMax && ea->yMin == eb->yMin && ea->yMax == eb->yMax);
         for (const PixelColumns& columns : rangesOf(*ea))

@@ -13,13 +13,19 @@
 // lies at a line end of `bytes`. `accepted`: the read was not refused.
 void checkTable(const Table& table, std::string_view bytes, bool accepted);
 
+// `table`, read from `bytes` whole, holds what the fields say as one scan of the records from its
+// first data line reads them, field by field: values, number counts and faults with their lines.
+// That is the reading in its plainest form, without pieces, threads or the short-decimal path.
+void checkFields(const Table& table, std::string_view bytes);
+
 // `other` holds what `whole` holds, values bit for bit, from its firstRow on (a read on from a grown
 // file holds only the new rows).
 void checkSameTable(const Table& whole, const Table& other);
 
-// Every set's summary gives the extremes of its points, and on a sorted X its decimation keeps the
-// first, last, lowest and highest point of every run in every pixel column, breaking the line only
-// where a value is missing; the curve drawn from it has no stray NaN and never goes back in x.
+// Every set's summary gives the extremes of its points and knows whether its X is sorted; on a
+// sorted X its decimation keeps the first, last, lowest and highest point of every run in every
+// pixel column, breaking the line only where a value is missing. The curve drawn from a set has no
+// stray NaN, and on a sorted X never goes back in x.
 void checkSummaries(const TablePlot& plot);
 
 // The two plots' sets have the same summaries: the same extremes and the same decimations.

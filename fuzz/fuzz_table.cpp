@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the table reader as a file's text, with reading options (delimiter,
 // decimal comma, X column, right-axis sets) picked from a hash of the input. Beyond the sanitizers'
 // checks, every table must be consistent (see TableChecks.h) and:
+// - it holds what one plain scan of its records reads field by field: values, counts and faults;
 // - read on two threads it is the table read on one, to the bit and to the line numbers of its
 //   messages. Below a megabyte of text per piece a table is read on one thread, so the input is
 //   read inside a text of a few megabytes, blank lines padding it, that puts the cut between the
@@ -177,6 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::uint64_t hash = hashOf(data, size);
     const TableOptions options = chooseOptions(hash);
     const TableReadResult whole = readChecked(bytes, options);
+    if (whole.refusal.empty()) checkFields(whole.table, bytes);
     if (hash % kThreadedShare == 0) checkThreads(bytes, options, hash / kThreadedShare % (size + 1));
     hash /= kThreadedShare;
     if (!whole.refusal.empty()) return 0;
