@@ -70,8 +70,14 @@ GrowthRead readGrowth(std::string_view text, Table& table, std::string& refusal)
     std::string& lastBytes = table.resume.lastBytes;
     if (text.substr(0, lastBytes.size()) != lastBytes) return GrowthRead::NotGrowth;
     const std::uint64_t start = table.resume.offset;
-    refusal = readRows(table, text.data() + lastBytes.size(), text.data() + text.size(), {});
+    // A CR that ended the text read before was the first half of a CR LF, already counted, when an
+    // LF follows it now.
+    const std::size_t from = lastBytes.size();
+    const std::size_t halfLineEnd =
+        !lastBytes.empty() && lastBytes.back() == '\r' && from < text.size() && text[from] == '\n';
+    refusal = readRows(table, text.data() + from + halfLineEnd, text.data() + text.size(), {});
     if (!refusal.empty()) return GrowthRead::Refused;
+    table.resume.offset += halfLineEnd;
     const std::size_t end = lastBytes.size() + (table.resume.offset - start);
     const std::size_t kept = std::min(kCheckedBytes, end);
     lastBytes = std::string(text.substr(end - kept, kept));

@@ -483,6 +483,20 @@ class TestTableReader : public QObject {
         QCOMPARE(grown.table.messages, once.table.messages);
     }
 
+    // A file that ended in a CR may go on with the LF of a CR LF: that is no blank line, and the
+    // lines of the messages after it are those of the file read whole.
+    void readsOnAfterTheFirstHalfOfALineEnd() {
+        TableReadResult grown = readText("x,y\r\n1,2\r");
+        std::string refusal;
+        const std::string whole = "x,y\r\n1,2\r\n3,oops\r\n";
+        QCOMPARE(readTableGrowth(whole, grown.table, refusal), GrowthRead::Read);
+        const TableReadResult once = readText(whole);
+        QCOMPARE(grown.table.rows, std::size_t(2));
+        QCOMPARE(grown.table.messages, once.table.messages);
+        QCOMPARE(grown.table.resume.lineEnds, once.table.resume.lineEnds);
+        QCOMPARE(grown.table.resume.offset, once.table.resume.offset);
+    }
+
     // A logger appends rows: only the new bytes are read, and an unfinished last line is read
     // again once it is finished.
     void readsOnFromAGrownFile() {
