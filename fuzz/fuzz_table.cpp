@@ -95,13 +95,12 @@ bool sameLayout(std::string_view a, std::string_view b, const TableOptions& opti
            x.dataStart == y.dataStart && x.headerLineEnds == y.headerLineEnds;
 }
 
-// Where `bytes` may be cut at a line end: after each LF, and after each CR that no LF follows.
+// Where `bytes` may be cut at a line end: after each LF and each CR, that of a CR LF too, as a
+// writer may have written only the CR yet.
 std::vector<std::size_t> lineEnds(std::string_view bytes) {
     std::vector<std::size_t> ends;
-    for (std::size_t at = 1; at <= bytes.size(); ++at) {
-        const char c = bytes[at - 1];
-        if (c == '\n' || (c == '\r' && (at == bytes.size() || bytes[at] != '\n'))) ends.push_back(at);
-    }
+    for (std::size_t at = 1; at <= bytes.size(); ++at)
+        if (bytes[at - 1] == '\n' || bytes[at - 1] == '\r') ends.push_back(at);
     return ends;
 }
 
