@@ -6,7 +6,7 @@
 #include "plot/table/FieldValues.h"
 #include "plot/table/RecordScanner.h"
 #include "plot/table/TableColumns.h"
-#include "plot/table/TableLayout.h"
+#include "plot/table/TableReader.h"
 #include "plot/table/TableSeries.h"
 
 #include <algorithm>
@@ -285,14 +285,12 @@ void checkTable(const Table& table, std::string_view bytes, bool accepted) {
 }
 
 void checkFields(const Table& table, std::string_view bytes) {
-    const std::size_t skipped = bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
-    const std::string_view text = bytes.substr(skipped);
-    const TableLayout layout = detectLayout(text, table.options.delimiter, table.options.decimalComma);
+    const TableLayout layout = fileLayout(bytes, table.options);
     const std::size_t columns = table.columns.size();
     const bool decimalComma = table.decimalSeparator == ',';
     std::vector<std::size_t> numbers(columns, 0);
     std::vector<ColumnFaults> faults(columns);
-    RecordScanner scanner(text.data() + layout.dataStart, text.data() + text.size(), table.delimiter);
+    RecordScanner scanner(bytes.data() + layout.dataStart, bytes.data() + bytes.size(), table.delimiter);
     std::string_view field;
     std::size_t row = 0;
     for (; scanner.nextRecord(); ++row) {

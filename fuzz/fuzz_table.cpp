@@ -22,7 +22,6 @@
 #include "plot/reader/DataSource.h"
 #include "plot/render/makemetafile.h"
 #include "plot/table/RecordScanner.h"
-#include "plot/table/TableLayout.h"
 #include "plot/table/TableReader.h"
 #include "plot/window/core/PlotPreparation.h"
 
@@ -84,13 +83,9 @@ void checkThreads(std::string_view bytes, TableOptions options, std::size_t into
     checkSameTable(one.table, two.table);
 }
 
-std::string_view withoutByteOrderMark(std::string_view bytes) {
-    return bytes.substr(0, 3) == "\xEF\xBB\xBF" ? bytes.substr(3) : bytes;
-}
-
 bool sameLayout(std::string_view a, std::string_view b, const TableOptions& options) {
-    const TableLayout x = detectLayout(withoutByteOrderMark(a), options.delimiter, options.decimalComma);
-    const TableLayout y = detectLayout(withoutByteOrderMark(b), options.delimiter, options.decimalComma);
+    const TableLayout x = fileLayout(a, options);
+    const TableLayout y = fileLayout(b, options);
     return x.delimiter == y.delimiter && x.decimalComma == y.decimalComma && x.names == y.names &&
            x.dataStart == y.dataStart && x.headerLineEnds == y.headerLineEnds;
 }

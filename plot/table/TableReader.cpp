@@ -42,18 +42,13 @@ TableReadResult read(std::string_view bytes, const TableOptions& options, const 
     TableReadResult result;
     Table& table = result.table;
     table.options = options;
-    const std::size_t afterMark =
-        bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
-    const DelimiterLine named = delimiterLine(bytes.substr(afterMark));
-    const std::size_t skipped = afterMark + named.length;
-    const TableLayout layout = detectLayout(
-        bytes.substr(skipped), options.delimiter ? options.delimiter : named.delimiter, options.decimalComma);
+    const TableLayout layout = fileLayout(bytes, options);
     table.delimiter = layout.delimiter;
     table.decimalSeparator = layout.decimalComma ? ',' : '.';
     for (const std::string& name : layout.names)
         table.columns.push_back(TableColumn{name, {}, 0, {}});
-    table.resume.offset = skipped + layout.dataStart;
-    table.resume.lineEnds = named.lineEnds + layout.headerLineEnds;
+    table.resume.offset = layout.dataStart;
+    table.resume.lineEnds = layout.headerLineEnds;
     result.refusal = chooseXColumn(table);
     if (result.refusal.empty())
         result.refusal =
@@ -108,6 +103,18 @@ bool readAppended(const std::string& path, const Table& table, std::string& text
 }
 
 } // namespace
+
+TableLayout fileLayout(std::string_view bytes, const TableOptions& options) {
+    const std::size_t afterMark =
+        bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
+    const DelimiterLine named = delimiterLine(bytes.substr(afterMark));
+    const std::size_t skipped = afterMark + named.length;
+    TableLayout layout = detectLayout(
+        bytes.substr(skipped), options.delimiter ? options.delimiter : named.delimiter, options.decimalComma);
+    layout.dataStart += skipped;
+    layout.headerLineEnds += named.lineEnds;
+    return layout;
+}
 
 TableReadResult readTable(std::string_view bytes, const TableOptions& options) {
     return read(bytes, options, {});

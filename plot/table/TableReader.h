@@ -8,6 +8,7 @@
 #pragma once
 
 #include "plot/table/Table.h"
+#include "plot/table/TableLayout.h"
 
 #include <string>
 #include <string_view>
@@ -16,6 +17,11 @@ struct TableReadResult {
     Table table;
     std::string refusal; // why the table cannot be plotted; empty when it can
 };
+
+// The layout of the table in the bytes of a file (see TableLayout.h), past a byte order mark and a
+// first line such as "sep=;" that names the delimiter: its dataStart and headerLineEnds count from
+// the start of `bytes`.
+TableLayout fileLayout(std::string_view bytes, const TableOptions& options);
 
 // Reads a table from the bytes of a file.
 TableReadResult readTable(std::string_view bytes, const TableOptions& options);
