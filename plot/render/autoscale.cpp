@@ -5,6 +5,7 @@
 #include "plot/render/nice_numbers.h"
 #include "plot/render/right_axis_sets.h"
 #include "plot/table/TablePlot.h"
+#include "plot/time/TimeTicks.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -263,6 +264,7 @@ void autoscale(PlotState& state, MessageSink& messages) {
     }
     scaleEmptyAxisAsOneToTen(state.xmin, state.xmax);
     scaleEmptyAxisAsOneToTen(state.ymin, state.ymax);
+    keepTimeAxisOnTheCalendar(state, messages);
 
     if (isLogOrDecibelX(state.xlog) && !(state.xmin > 0.0)) {
         messages.message(kScaleErrorTitle, "Cannot Plot Log/dB Scale. Negative or zero X value", 0);
@@ -288,4 +290,12 @@ void autoscale(PlotState& state, MessageSink& messages) {
         scaleDecibel(store, state.ymin, state.ymax, state.ygrid, state.yscale, kFrameHeight);
         scaleRightAxisBesideLogOrDecibel(state);
     }
+}
+
+void keepTimeAxisOnTheCalendar(PlotState& state, MessageSink& messages) {
+    if (!state.isTimeAxis()) return;
+    if (std::max(std::fabs(state.xmin), std::fabs(state.xmax)) <= kLargestTimeSeconds) return;
+    messages.message(kScaleErrorTitle,
+                     "Cannot Plot Time Axis. X values beyond the calendar (milliseconds, not seconds?)", 0);
+    state.time_axis = false;
 }

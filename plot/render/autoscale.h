@@ -27,3 +27,9 @@ struct PlotState;
 inline constexpr const char* kScaleErrorTitle = "ORBINAX/2 Error";
 
 void autoscale(PlotState& state, MessageSink& messages);
+
+// Turns a time axis off, saying why, when the X limits lie beyond the calendar its lines are
+// numbered on (some 25000 years either side of 1970, so X in milliseconds since 1970 is beyond it):
+// X is then numbered as plain numbers. Autoscale does it, and so must a time axis turned on over a
+// scale that stays.
+void keepTimeAxisOnTheCalendar(PlotState& state, MessageSink& messages);

@@ -72,6 +72,28 @@ class TestTablePicture : public QObject {
             QVERIFY2(std::find(texts.begin(), texts.end(), label) != texts.end(), label);
     }
 
+    // A table of date-times is on a time axis; one whose X, asked to be times, lies beyond the
+    // calendar (milliseconds since 1970) gets a plain numbered X and the reason.
+    void timeAxisOnlyOnTheCalendar_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("timeAxis");
+        QTest::newRow("seconds") << QByteArray("t,v\n1766000000,1\n1766000060,2\n") << true;
+        QTest::newRow("milliseconds") << QByteArray("t,v\n1766000000000,1\n1766000060000,2\n") << false;
+        QTest::newRow("before the calendar") << QByteArray("t,v\n-1e12,1\n0,2\n") << false;
+    }
+    void timeAxisOnlyOnTheCalendar() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, timeAxis);
+        auto state = tableState(text.toStdString());
+        state->time_axis = true;
+        RecordingSink sink;
+        autoscale(*state, sink);
+        QCOMPARE(state->time_axis, timeAxis);
+        QCOMPARE(sink.messages.size(), std::size_t(timeAxis ? 0 : 1));
+        // The picture is numbered either way.
+        QVERIFY(!textsOf(makemetafile(*state)).empty());
+    }
+
     void setsTakeTheAttributesOfTheirPlace() {
         TableOptions options;
         options.rightAxis = {"c"};

@@ -64,6 +64,8 @@ class TestClientWndProc : public QObject {
     void polarAndAxisCommands();
     void exitAndAnotherFileSetTheResult();
     void logAxisRefusedForNegativeData();
+    void timeAxisRefusedBeyondTheCalendar_data();
+    void timeAxisRefusedBeyondTheCalendar();
     void sizeInvalidatesWithoutRecording();
     void clearStyleRecordsForEachSize();
     void styleScalesTheRightAxisBesideALogAxis();
@@ -260,6 +262,37 @@ void TestClientWndProc::logAxisRefusedForNegativeData() {
     QCOMPARE(f.scaling.messages[0].text, std::string("Cannot Plot Log/dB Scale. Negative or zero Y value"));
     QCOMPARE(f.proc.recording_count, 1L);
     QCOMPARE(f.host.invalidations, 1);
+}
+
+// X in milliseconds since 1970 lies beyond the calendar: Time Axis says so and stays off, from a
+// linear X (whose scale stays) as from a logarithmic one (which is scaled anew).
+void TestClientWndProc::timeAxisRefusedBeyondTheCalendar_data() {
+    QTest::addColumn<float>("firstX");
+    QTest::addColumn<int>("xlog");
+    QTest::addColumn<bool>("timeAxis");
+    QTest::newRow("seconds") << 1.7e9f << int(IDM_X_LINEAR) << true;
+    QTest::newRow("milliseconds") << 1.7e12f << int(IDM_X_LINEAR) << false;
+    QTest::newRow("milliseconds on a log X") << 1.7e12f << int(IDM_X_LOG) << false;
+}
+void TestClientWndProc::timeAxisRefusedBeyondTheCalendar() {
+    QFETCH(float, firstX);
+    QFETCH(int, xlog);
+    QFETCH(bool, timeAxis);
+    Fixture f;
+    for (int s = 0; s < 2; ++s)
+        for (int i = 0; i < 4; ++i)
+            f.state->dat[s].x[i] = firstX + float(i) * firstX / 1000;
+    f.state->xlog = xlog;
+    RecordingSink quiet;
+    autoscale(*f.state, quiet);
+    f.proc.onCommand(IDM_TIME_AXIS);
+    QCOMPARE(f.state->time_axis, timeAxis);
+    QCOMPARE(f.state->xlog, int(IDM_X_LINEAR));
+    QCOMPARE(f.scaling.messages.size(), size_t(timeAxis ? 0 : 1));
+    if (!timeAxis)
+        QCOMPARE(
+            f.scaling.messages[0].text,
+            std::string("Cannot Plot Time Axis. X values beyond the calendar (milliseconds, not seconds?)"));
 }
 
 void TestClientWndProc::sizeInvalidatesWithoutRecording() {

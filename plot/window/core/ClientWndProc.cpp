@@ -33,6 +33,7 @@ template <int PlotState::*field> void setOption(ClientWndProc& proc, int id) {
 // A time axis is a linear one: from a logarithmic or decibel X it needs the linear scale.
 void toggleTimeAxis(ClientWndProc& proc, int) {
     proc.state.time_axis = !proc.state.isTimeAxis();
+    if (proc.state.xlog == IDM_X_LINEAR) keepTimeAxisOnTheCalendar(proc.state, proc.messages);
     if (!proc.state.time_axis || proc.state.xlog == IDM_X_LINEAR) return;
     proc.state.xlog = IDM_X_LINEAR;
     proc.view.dropHistory();

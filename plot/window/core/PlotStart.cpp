@@ -13,7 +13,8 @@ namespace {
 // True when autoscale put back to linear an axis kind the command line asked for by name.
 bool startAxisRefused(const PlotState& state) {
     const StartOptions& asked = state.start_options;
-    return (asked.xlog != 0 && state.xlog != asked.xlog) || (asked.ylog != 0 && state.ylog != asked.ylog);
+    return (asked.xlog != 0 && state.xlog != asked.xlog) || (asked.ylog != 0 && state.ylog != asked.ylog) ||
+           (asked.timeAxis && !state.time_axis);
 }
 
 // The geometry of the picture file a batch run writes: a PNG or bitmap file of the size asked for,
