@@ -7,9 +7,9 @@
 //   read inside a text of a few megabytes, blank lines padding it, that puts the cut between the
 //   pieces into the input's own bytes; that costs a few milliseconds, so only some inputs do it;
 // - cut at a line end into a first part and the rest, the first part read and then read on as the
-//   file's growth gives the table read at once, whenever both are laid out alike (the layout comes
-//   from the first records), and the plot grown from the first part's has the whole one's
-//   summaries; with nothing new, the read on leaves the table as it is;
+//   file's growth, from the bytes and from a file, gives the table read at once, whenever both are
+//   laid out alike (the layout comes from the first records), and the plot grown from the first
+//   part's has the whole one's summaries; with nothing new, the read on leaves the table as it is;
 // - its summaries agree with its values, and its picture with one of the axis kinds besides the
 //   linear ones is a well-formed SVG document without nan or inf.
 #include "FuzzChoices.h"
@@ -27,9 +27,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -99,6 +103,24 @@ std::vector<std::size_t> lineEnds(std::string_view bytes) {
     return ends;
 }
 
+// A file of this process's own for the reads from a file, removed when the run ends.
+struct ScratchFile {
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("fuzz_table." + std::to_string(getpid()) + ".csv"))
+            .string();
+    ~ScratchFile() { std::remove(path.c_str()); }
+};
+
+const std::string& scratchFile() {
+    static const ScratchFile file;
+    return file.path;
+}
+
+void writeFile(const std::string& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), std::streamsize(bytes.size()));
+}
+
 void checkGrowth(std::string_view bytes, const TableOptions& options, const TableReadResult& whole,
                  const TablePlot& wholePlot, std::uint64_t hash) {
     std::string refusal;
@@ -116,12 +138,16 @@ void checkGrowth(std::string_view bytes, const TableOptions& options, const Tabl
     require(readTableGrowth(bytes, grown, refusal) == GrowthRead::Read);
     checkSameTable(whole.table, grown);
 
-    // As from a file: the new rows alone, after those of the first part's plot.
-    Table added = first.table;
-    for (TableColumn& column : added.columns)
-        column.values = {};
-    added.firstRow = first.table.resume.rows;
-    require(readTableGrowth(bytes, added, refusal) == GrowthRead::Read);
+    // As the program reads a file that grows: mapped, then the new bytes alone, which give the new
+    // rows after those of the first part's plot.
+    const std::string& path = scratchFile();
+    writeFile(path, part);
+    const TableReadResult mapped = readTableFile(path, options);
+    require(mapped.refusal.empty());
+    checkSameTable(first.table, mapped.table);
+    writeFile(path, bytes);
+    Table added;
+    require(readTableFileGrowth(path, mapped.table, added, refusal) == GrowthRead::Read);
     checkSameTable(whole.table, added);
     const auto firstPlot = makeTablePlot(first.table);
     checkSummaries(*firstPlot);
