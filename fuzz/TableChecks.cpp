@@ -268,9 +268,11 @@ void checkTable(const Table& table, std::string_view bytes, bool accepted) {
     for (const TableColumn& column : table.columns)
         require(column.values.size() == table.rows - table.firstRow);
     require(table.decimalSeparator == '.' || table.decimalSeparator == ',');
+    // The user's delimiter, else the one a first line "sep=" names, else a detected one.
+    const std::string_view text = bytes.substr(bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0);
     if (table.options.delimiter)
         require(table.delimiter == *table.options.delimiter);
-    else
+    else if (!text.starts_with("sep=") || text.size() < 5 || table.delimiter != text[4])
         require(std::string_view("\t;,|").find(table.delimiter) != std::string_view::npos ||
                 table.delimiter == kSpaceRuns || table.delimiter == kNoDelimiter);
     if (!accepted) return;
