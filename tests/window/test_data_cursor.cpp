@@ -70,6 +70,7 @@ class TestDataCursor : public QObject {
     void tableSetsByName_data();
     void tableSetsByName();
     void tablePointAmongAMillion();
+    void tablePointWhereXGoesBack();
     void timeAxisWritesXAsADateTime_data();
     void timeAxisWritesXAsADateTime();
 };
@@ -280,6 +281,19 @@ void TestDataCursor::tablePointAmongAMillion() {
         QCOMPARE(hit->x, x);
     }
     QVERIFY(!pointAt(*s, tableClientPoint(*s, 500.002, 9)));
+}
+
+// A table whose X goes back (a sweep up and down) is drawn row by row: the pointer finds the points
+// of the way back as it finds those of the way out.
+void TestDataCursor::tablePointWhereXGoesBack() {
+    auto s = tablePlot("x,y\n0,1\n1,2\n2,3\n3,4\n4,5\n3,6\n2,7\n1,8\n", 0, 5);
+    QVERIFY(s->table);
+    for (const auto& [x, y] : {std::pair{1.0, 2.0}, std::pair{3.0, 6.0}, std::pair{1.0, 8.0}}) {
+        const auto hit = pointAt(*s, tableClientPoint(*s, x, y));
+        QVERIFY(hit);
+        QCOMPARE(hit->x, x);
+        QCOMPARE(hit->y, y);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestDataCursor)

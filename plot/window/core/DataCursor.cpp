@@ -78,7 +78,8 @@ std::size_t firstXAtLeast(std::span<const double> x, std::size_t rows, double va
 }
 
 // Offers the points of a table's sets that lie within the pointer's reach across, found by X:
-// only those few are looked at, however long the table.
+// only those few are looked at, however long the table. A set whose X goes back somewhere is looked
+// at whole.
 void offerTablePoints(const PlotState& state, const RendererStatics& statics, const ClientScale& scale,
                       double pointerX, double reach, Nearest& nearest) {
     const TableAxes axes = tableAxes(state, statics, scaleFactors(state));
@@ -101,9 +102,11 @@ void offerTablePoints(const PlotState& state, const RendererStatics& statics, co
         if (!axes.drawn(j, set.axis) || state.isSetHidden(j)) continue;
         const AxisMapping& yMap = axes.y(set.axis);
         const std::span<const double> ys = plot.y(set);
-        for (std::size_t i = first; i < rows; ++i) {
+        const bool sorted = set.summary->xNondecreasing();
+        for (std::size_t i = sorted ? first : 0; i < rows; ++i) {
             const double x = xs.empty() ? static_cast<double>(i) : xs[i];
-            if (x > xTo) break;
+            if (x > xTo && sorted) break;
+            if (x > xTo || x < xFrom) continue;
             const double pageX = xMap.page(x);
             const double pageY = yMap.page(ys[i]);
             if (std::isnan(pageX) || std::isnan(pageY)) continue; // a gap, or a value the axis cannot place
