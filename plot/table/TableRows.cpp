@@ -80,11 +80,20 @@ std::vector<Piece> cutAtLines(const char* begin, const char* end, std::size_t pa
     return pieces;
 }
 
+// The line of the first record of [begin, end) that starts at or after `at`, or `end`; `begin` is
+// the start of a record's line.
+const char* recordStartFrom(const char* begin, const char* at, const char* end, char delimiter) {
+    RecordScanner scanner(begin, end, delimiter);
+    while (scanner.nextRecord())
+        if (scanner.recordStart() >= at) return scanner.recordStart();
+    return end;
+}
+
 // Cuts [begin, end), a text with quotes, into about `parts` pieces at line ends outside quotes and
 // counts their records. An odd number of quotes before a cut means it is inside a quoted field and
 // moves on. A quote inside an unquoted field or a comment counts too, but opens nothing, so a cut
-// may still fall inside a quoted field: the piece before it then ends inside quotes, and is one
-// piece with the next.
+// may still fall inside a quoted field: the piece before it then ends inside quotes, and the cut
+// moves on to the next record, found by scanning that piece again.
 std::vector<Piece> cutOutsideQuotes(const char* begin, const char* end, std::size_t parts, char delimiter,
                                     const ReleaseText& release) {
     const std::size_t size = end - begin;
@@ -112,14 +121,17 @@ std::vector<Piece> cutOutsideQuotes(const char* begin, const char* end, std::siz
         pieces[i].count = countRecords(pieces[i].begin, pieces[i].end, delimiter);
         if (release) release(pieces[i].begin, pieces[i].end);
     });
-    for (std::size_t i = 0; i + 1 < pieces.size();) {
-        if (!pieces[i].count.endsInQuotes) {
-            ++i;
-            continue;
-        }
-        pieces[i].end = pieces[i + 1].end;
-        pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-        pieces[i].count = countRecords(pieces[i].begin, pieces[i].end, delimiter);
+    for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+        if (!pieces[i].count.endsInQuotes) continue;
+        const char* cut = recordStartFrom(pieces[i].begin, pieces[i].end, end, delimiter);
+        pieces[i].end = cut;
+        pieces[i].count = countRecords(pieces[i].begin, cut, delimiter);
+        // The pieces the cut moved past are part of this one now; the next starts at the cut.
+        while (i + 1 < pieces.size() && pieces[i + 1].end <= cut)
+            pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        if (i + 1 == pieces.size()) break;
+        pieces[i + 1].begin = cut;
+        pieces[i + 1].count = countRecords(cut, pieces[i + 1].end, delimiter);
     }
     return pieces;
 }

@@ -425,18 +425,21 @@ class TestTableReader : public QObject {
 
     // A quote that opens nothing (inside an unquoted field, in a comment) still counts where the
     // text is cut into pieces: a cut whose quote count is off by it must not split the quoted
-    // field after it.
+    // field after it, nor one that a stray quote opens.
     void readsInPiecesPastQuotesThatOpenNothing_data() {
+        constexpr int kLines = 250000; // filler on either side of the middle, where two threads cut
         QTest::addColumn<QByteArray>("early");
-        QTest::newRow("inside an unquoted field") << QByteArray("1,2,5\" pipe\n");
-        QTest::newRow("in a comment") << QByteArray("# a 5\" pipe\n");
-        QTest::newRow("after a closing quote") << QByteArray("1,2,\"a\"5\" pipe\n");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("inside an unquoted field") << QByteArray("1,2,5\" pipe\n") << 2 * kLines + 2;
+        QTest::newRow("in a comment") << QByteArray("# a 5\" pipe\n") << 2 * kLines + 1;
+        QTest::newRow("after a closing quote") << QByteArray("1,2,\"a\"5\" pipe\n") << 2 * kLines + 2;
+        QTest::newRow("a quote closed only by the quoted field") << QByteArray("1,2,\"open\n") << kLines + 2;
     }
     void readsInPiecesPastQuotesThatOpenNothing() {
         QFETCH(QByteArray, early);
-        constexpr int kLines = 250000; // filler on either side of the middle, where two threads cut
+        QFETCH(int, rows);
         std::string filler;
-        for (int i = 0; i < kLines; ++i)
+        for (int i = 0; i < 250000; ++i)
             filler += "1,2,a\n";
         const std::string text =
             "x,y,note\n" + early.toStdString() + filler + "3,4,\"two\nlines\"\n" + filler;
@@ -446,9 +449,8 @@ class TestTableReader : public QObject {
         two.threads = 2;
         const TableReadResult a = readText(text, one);
         const TableReadResult b = readText(text, two);
-        QCOMPARE(a.table.rows, std::size_t(2 * kLines + 1 + (early.startsWith('#') ? 0 : 1)));
+        QCOMPARE(a.table.rows, std::size_t(rows));
         QCOMPARE(b.table.rows, a.table.rows);
-        QCOMPARE(valuesOf(b.table).size(), valuesOf(a.table).size());
         for (std::size_t i = 0; i < a.table.columns.size(); ++i)
             QVERIFY(sameValues(a.table.columns[i].values, b.table.columns[i].values));
         QCOMPARE(b.table.messages, a.table.messages);
