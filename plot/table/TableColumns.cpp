@@ -74,5 +74,8 @@ std::string chooseSets(Table& table) {
     table.y2Caption =
         table.rightSets.size() == 1 ? table.columns[table.rightSets.front()].name : std::string();
     if (table.leftSets.empty() && table.rightSets.empty()) return "No column of the file holds a number.";
+    // Without a single X no set has a point to draw: dates the reader does not know, say.
+    if (table.xColumn && table.columns[*table.xColumn].numbers == 0)
+        return "The X column \"" + table.columns[*table.xColumn].name + "\" holds no number.";
     return {};
 }

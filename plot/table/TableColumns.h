@@ -18,5 +18,5 @@ std::string chooseXColumn(Table& table);
 
 // Sets the sets, the captions and the messages from what the columns hold now: a right-axis
 // column that is not in the file, is X or holds no number is said and left out. Returns a refusal
-// when no set holds a number.
+// when no set holds a number, or the X column holds none.
 std::string chooseSets(Table& table);

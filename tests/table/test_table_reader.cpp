@@ -125,7 +125,13 @@ const LayoutCase kLayoutCases[] = {
      {"x", "y"},
      {{1, 3}, {2, 4}}},
     {"byte order mark", "\xEF\xBB\xBFx;y\n1;2\n", {}, ';', '.', {"x", "y"}, {{1}, {2}}},
-    {"a point in a number keeps the point", "a;b\n1,5;2.5\n", {}, ';', '.', {"a", "b"}, {{kNaN}, {2.5}}},
+    {"a point in a number keeps the point",
+     "a;b\n1,5;2.5\n3;4\n",
+     {},
+     ';',
+     '.',
+     {"a", "b"},
+     {{kNaN, 3}, {2.5, 4}}},
     {"decimal comma forced", "a\tb\n1,5\t2\n", withDecimalComma(), '\t', ',', {"a", "b"}, {{1.5}, {2}}},
     // Each of the next three texts alone is split at its commas, which the forced decimal comma
     // takes out of the choice.
@@ -151,7 +157,7 @@ const LayoutCase kLayoutCases[] = {
      {"v"},
      {{1.5, 2.25}}},
     {"decimal comma forced, comma delimiter", "a,b\n1,5\n", forcedCommas(), ',', ',', {"a", "b"}, {{1}, {5}}},
-    {"delimiter given", "x;y,z\n1;2,3\n", delimited(','), ',', '.', {"x;y", "z"}, {{kNaN}, {3}}},
+    {"delimiter given", "x;y,z\n1;2,3\n4,5\n", delimited(','), ',', '.', {"x;y", "z"}, {{kNaN, 4}, {3, 5}}},
     {"numbers, dates and missing values are no header",
      "2026-12-16,NA,1\n2026-12-17,2,3\n",
      {},
@@ -163,12 +169,12 @@ const LayoutCase kLayoutCases[] = {
     // A spreadsheet's first line naming the delimiter is no record.
     {"a line naming the delimiter", "sep=;\r\nx;y\r\n1;2,5\r\n", {}, ';', ',', {"x", "y"}, {{1}, {2.5}}},
     {"a line naming the delimiter, after a byte order mark",
-     "\xEF\xBB\xBFsep=,\nx;y,z\n1;2,3\n",
+     "\xEF\xBB\xBFsep=,\nx;y,z\n1;2,3\n4,5\n",
      {},
      ',',
      '.',
      {"x;y", "z"},
-     {{kNaN}, {3}}},
+     {{kNaN, 4}, {3, 5}}},
     {"a line naming the delimiter yields to the one given",
      "sep=;\nx,y\n1,2\n",
      delimited(','),
@@ -376,6 +382,12 @@ class TestTableReader : public QObject {
                                            << QByteArray("No column of the file holds a number.");
         QTest::newRow("empty file") << QByteArray("") << QByteArray() << quint64(0)
                                     << QByteArray("No column of the file holds a number.");
+        QTest::newRow("no number in the X column")
+            << QByteArray("Date,Value\n12/16/2026,1\n12/17/2026,2\n") << QByteArray() << quint64(0)
+            << QByteArray("The X column \"Date\" holds no number.");
+        QTest::newRow("no number in the X column chosen")
+            << QByteArray("a,b,c\n1,x,3\n2,,4\n") << QByteArray("b") << quint64(0)
+            << QByteArray("The X column \"b\" holds no number.");
         QTest::newRow("X column not there") << QByteArray("a,b\n1,2\n") << QByteArray("z") << quint64(0)
                                             << QByteArray("The X column \"z\" is not in the file.");
         QTest::newRow("X column number too large")
