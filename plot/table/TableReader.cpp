@@ -38,10 +38,20 @@ DelimiterLine delimiterLine(std::string_view text) {
     return {end, lineEnded ? std::size_t(1) : std::size_t(0), delimiter};
 }
 
+// Whether the text starts with a UTF-16 byte order mark, as a spreadsheet's "Unicode text" does.
+bool isUtf16(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
+
 TableReadResult read(std::string_view bytes, const TableOptions& options, const ReleaseText& release) {
     TableReadResult result;
     Table& table = result.table;
     table.options = options;
+    // Its fields would be read as bytes with a zero between them: no number, and names with zeros.
+    if (isUtf16(bytes)) {
+        result.refusal = "The file is UTF-16 text: save it as UTF-8 to plot it as a table.";
+        return result;
+    }
     const TableLayout layout = fileLayout(bytes, options);
     table.delimiter = layout.delimiter;
     table.decimalSeparator = layout.decimalComma ? ',' : '.';

@@ -388,6 +388,12 @@ class TestTableReader : public QObject {
         QTest::newRow("no number in the X column chosen")
             << QByteArray("a,b,c\n1,x,3\n2,,4\n") << QByteArray("b") << quint64(0)
             << QByteArray("The X column \"b\" holds no number.");
+        QTest::newRow("UTF-16, as a spreadsheet's Unicode text")
+            << QByteArray("\xFF\xFEx\0\t\0y\0\n\0001\0\t\0002\0\n\0", 18) << QByteArray() << quint64(0)
+            << QByteArray("The file is UTF-16 text: save it as UTF-8 to plot it as a table.");
+        QTest::newRow("UTF-16, big-endian")
+            << QByteArray("\xFE\xFF\0x\0,\0y", 8) << QByteArray() << quint64(0)
+            << QByteArray("The file is UTF-16 text: save it as UTF-8 to plot it as a table.");
         QTest::newRow("X column not there") << QByteArray("a,b\n1,2\n") << QByteArray("z") << quint64(0)
                                             << QByteArray("The X column \"z\" is not in the file.");
         QTest::newRow("X column number too large")
