@@ -207,6 +207,33 @@ class TestMinMaxPyramid : public QObject {
             QCOMPARE(grown.decimate(columns), anew.decimate(columns));
     }
 
+    // Whether X never goes back, over the points with both values, also once the series has grown:
+    // a step back in the new rows, or between the old rows and the new, is found.
+    void knowsWhetherXGoesBack_data() {
+        QTest::addColumn<int>("backAt"); // the point whose X steps back; -1: none
+        QTest::addColumn<bool>("backWithoutY");
+        QTest::newRow("sorted") << -1 << false;
+        QTest::newRow("in the old rows") << 70 << false;
+        QTest::newRow("where the new rows start") << 1000 << false;
+        QTest::newRow("deep in the new rows") << 4321 << false;
+        QTest::newRow("at a point without Y") << 4321 << true;
+    }
+    void knowsWhetherXGoesBack() {
+        QFETCH(int, backAt);
+        QFETCH(bool, backWithoutY);
+        std::vector<double> x(5000);
+        std::vector<double> y(x.size(), 1.0);
+        for (std::size_t i = 0; i < x.size(); ++i)
+            x[i] = static_cast<double>(i / 3); // repeated X is no step back
+        if (backAt >= 0) x[backAt] = -1;
+        if (backWithoutY) y[backAt] = kNaN;
+        const bool sorted = backAt < 0 || backWithoutY;
+        const std::span<const double> xs(x), ys(y);
+        QCOMPARE(MinMaxPyramid(xs, ys).xNondecreasing(), sorted);
+        const MinMaxPyramid old(xs.first(1000), ys.first(1000));
+        QCOMPARE(MinMaxPyramid(old, 1000, xs, ys).xNondecreasing(), sorted);
+    }
+
     // The extremes count only points with both values.
     void findsTheExtremesOfThePoints() {
         const std::vector<double> x{kNaN, 2, 3, 4, 5};
