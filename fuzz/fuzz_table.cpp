@@ -138,6 +138,23 @@ void checkGrowth(std::string_view bytes, const TableOptions& options, const Tabl
     require(readTableGrowth(bytes, grown, refusal) == GrowthRead::Read);
     checkSameTable(whole.table, grown);
 
+    // Refused for want of memory, or finding the bytes before the resume point changed, a read on
+    // leaves the table as it was.
+    Table starved = first.table;
+    starved.options.memoryLimit = 1;
+    const GrowthRead starvedRead = readTableGrowth(bytes, starved, refusal);
+    if (whole.table.rows > first.table.rows) {
+        require(starvedRead == GrowthRead::Refused && !refusal.empty());
+        checkSameTable(first.table, starved);
+    }
+    if (const Table::Resume& resume = first.table.resume; !resume.lastBytes.empty()) {
+        std::string changed(bytes);
+        changed[resume.offset - 1 - hash % resume.lastBytes.size()] ^= 1;
+        Table unchanged = first.table;
+        require(readTableGrowth(changed, unchanged, refusal) == GrowthRead::NotGrowth);
+        checkSameTable(first.table, unchanged);
+    }
+
     // As the program reads a file that grows: mapped, then the new bytes alone, which give the new
     // rows after those of the first part's plot.
     const std::string& path = scratchFile();
