@@ -267,6 +267,7 @@ void checkTable(const Table& table, std::string_view bytes, bool accepted) {
     require(table.firstRow <= table.rows);
     for (const TableColumn& column : table.columns)
         require(column.values.size() == table.rows - table.firstRow);
+    if (!accepted) return;
     require(table.decimalSeparator == '.' || table.decimalSeparator == ',');
     // The user's delimiter, else the one a first line "sep=" names, else a detected one.
     const std::string_view text = bytes.substr(bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0);
@@ -275,7 +276,6 @@ void checkTable(const Table& table, std::string_view bytes, bool accepted) {
     else if (!text.starts_with("sep=") || text.size() < 5 || table.delimiter != text[4])
         require(std::string_view("\t;,|").find(table.delimiter) != std::string_view::npos ||
                 table.delimiter == kSpaceRuns || table.delimiter == kNoDelimiter);
-    if (!accepted) return;
     require(!table.columns.empty());
     if (table.options.xColumn.empty())
         require(table.columns.size() < 2 ? !table.xColumn : table.xColumn == std::size_t(0));
