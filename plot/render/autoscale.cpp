@@ -2,6 +2,7 @@
 
 #include "plot/MessageSink.h"
 #include "plot/PlotState.h"
+#include "plot/render/equal_limits.h"
 #include "plot/render/nice_numbers.h"
 #include "plot/render/right_axis_sets.h"
 #include "plot/table/TablePlot.h"
@@ -252,10 +253,20 @@ bool isLogOrDecibelY(int ylog) {
 
 void autoscale(PlotState& state, MessageSink& messages) {
     state.zoomedView = false;
-    if (state.table)
+    if (state.table) {
         findTableExtremes(state);
-    else
+        // A table may hold a single row or a signal that never moves: it is drawn across the
+        // middle of the frame, as Fit Y draws it, rather than refused; a single time in the
+        // middle of two seconds, which a tenth of the seconds since 1970 would not show.
+        if (state.isTimeAxis() && state.xmin == state.xmax) {
+            state.xmin -= 1;
+            state.xmax += 1;
+        }
+        openEqualLimits(state.xmin, state.xmax, isLogOrDecibelX(state.xlog));
+        openEqualLimits(state.ymin, state.ymax, isLogOrDecibelY(state.ylog));
+    } else {
         findExtremes(state);
+    }
     if (state.xmax == state.xmin || state.ymax == state.ymin) {
         messages.message(kScaleErrorTitle,
                          "Cannot Autoscale. max & min values identical.Select another data file", 0);

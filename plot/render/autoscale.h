@@ -16,6 +16,9 @@
 //   axis) is scaled as if its data ran from 1 to 10;
 // - a right axis whose values are all equal is scaled over the magnitude of that value (over 1
 //   when the value is 0), so its numbers still step;
+// - X or left-axis values that are all equal refuse a classic file ("Cannot Autoscale. max & min
+//   values identical."); a table's, a single row or a flat signal, are opened around them
+//   (equal_limits.h), a single time by a second either side;
 // - limits that rounding leaves equal or crossed are opened by one grid step;
 // - a stored value beyond the float range is held at the largest float.
 #pragma once

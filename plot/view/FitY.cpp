@@ -1,5 +1,7 @@
 #include "plot/view/FitY.h"
 
+#include "plot/render/equal_limits.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,13 +37,8 @@ ViewAxis fitted(const ViewAxis& axis, const ValueRange& values) {
     double lo = 0;
     double hi = 0;
     if (!limitsFor(values, axis.scale, lo, hi)) return axis;
-    if (lo == hi && axis.scale == AxisScale::Log) {
-        lo /= std::pow(10.0, 0.1);
-        hi *= std::pow(10.0, 0.1);
-    } else if (lo == hi) {
-        const double margin = lo == 0 ? 1.0 : std::fabs(lo) / 10.0;
-        lo -= margin;
-        hi += margin;
+    if (lo == hi) {
+        openEqualLimits(lo, hi, axis.scale == AxisScale::Log);
     } else if (axis.scale == AxisScale::Log) {
         const double margin = std::pow(hi / lo, kFitMargin);
         lo /= margin;

@@ -94,6 +94,43 @@ class TestTablePicture : public QObject {
         QVERIFY(!textsOf(makemetafile(*state)).empty());
     }
 
+    // A table of one row, or whose only set never moves, is drawn across the middle of the frame
+    // instead of refused as a classic file is: a tenth of the value either side (one unit at 0), a
+    // tenth of a decade on a logarithmic axis, a second either side of a single date-time.
+    void equalValuesAreOpenedAroundThem_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("ylog");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::newRow("one row") << QByteArray("t,v\n1766000000,5\n") << int(IDM_Y_LINEAR) << 1766000000.0
+                                 << 5.0;
+        QTest::newRow("a flat signal")
+            << QByteArray("t,v\n1,0\n2,0\n3,0\n") << int(IDM_Y_LINEAR) << 2.0 << 0.0;
+        QTest::newRow("one date-time")
+            << QByteArray("t,v\n2026-12-16T20:41:07Z,5\n") << int(IDM_Y_LINEAR) << 1797453667.0 << 5.0;
+        QTest::newRow("a flat signal on a log axis")
+            << QByteArray("t,v\n1,20\n2,20\n") << int(IDM_Y_LOG) << 1.5 << 20.0;
+    }
+    void equalValuesAreOpenedAroundThem() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, ylog);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        auto state = tableState(text.toStdString());
+        state->ylog = ylog;
+        RecordingSink sink;
+        autoscale(*state, sink);
+        QVERIFY2(sink.messages.empty(), sink.messages.empty() ? "" : sink.messages[0].text.c_str());
+        QCOMPARE(state->return_value, 0);
+        QCOMPARE(state->ylog, ylog);
+        QVERIFY(state->xmin < x && x < state->xmax);
+        if (state->isTimeAxis()) QVERIFY(state->xmax - state->xmin <= 10);
+        QVERIFY(state->ymin < y && y < state->ymax); // data values on a logarithmic axis too
+        const auto series = opsOf<gpiop::Series>(makemetafile(*state));
+        QCOMPARE(series.size(), size_t(1));
+        QVERIFY(!series[0].source->markers(50, 450, 10).empty());
+    }
+
     void setsTakeTheAttributesOfTheirPlace() {
         TableOptions options;
         options.rightAxis = {"c"};
