@@ -35,6 +35,8 @@ bool strokeInStrips(QPainter& painter, std::span<const QPointF> run, const QRect
     if (static_cast<double>(run.size()) < kLeastPerColumn * (run.back().x() - run.front().x())) return false;
 
     const QPen pen = painter.pen();
+    // A dash pattern runs on from the start of the line, which a strip's part of it does not know.
+    if (pen.style() != Qt::SolidLine) return false;
     // How far a stroke reaches beside its points, its square caps' corners included, and more.
     const double reach = pen.widthF() + 2;
     const QRect reached(QPoint(static_cast<int>(std::floor(run.front().x() - reach)), clip.top()),

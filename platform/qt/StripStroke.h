@@ -6,8 +6,8 @@
 // The pixels stay the same because a pixel's coverage sums the outline to its left, and what a
 // strip leaves out there is closed.
 //
-// Only for a run whose x never decreases (a series' columns, left to right), smoothed, on a
-// painter that draws into a QImage of 32 bits per pixel in device pixels. Anything else, and a
+// Only for a run whose x never decreases (a series' columns, left to right), smoothed with a solid
+// pen, on a painter that draws into a QImage of 32 bits per pixel in device pixels. Anything else, and a
 // run too short to gain from it, is left to the caller: the function then draws nothing and
 // returns false.
 #pragma once

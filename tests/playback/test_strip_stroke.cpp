@@ -68,7 +68,8 @@ struct Stroked {
 // The run stroked into a white image, as the playback strokes a series: in device pixels, with
 // smoothed edges, inside `clip`; whole, or in strips where they can be drawn.
 Stroked stroked(const std::vector<QPointF>& run, double width, double ratio, QRect clip, bool inStrips,
-                QImage::Format format = QImage::Format_ARGB32_Premultiplied) {
+                QImage::Format format = QImage::Format_ARGB32_Premultiplied,
+                Qt::PenStyle style = Qt::SolidLine) {
     Stroked result{QImage(QSize(1000, 750) * ratio, format)};
     result.image.setDevicePixelRatio(ratio);
     result.image.fill(Qt::white);
@@ -76,7 +77,9 @@ Stroked stroked(const std::vector<QPointF>& run, double width, double ratio, QRe
     painter.scale(1 / ratio, 1 / ratio);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(clip);
-    painter.setPen(pen(width));
+    QPen line = pen(width);
+    line.setStyle(style);
+    painter.setPen(line);
     result.inStrips = inStrips && strokeInStrips(painter, run, clip);
     if (!inStrips) painter.drawPolyline(run.data(), static_cast<int>(run.size()));
     return result;
@@ -118,20 +121,27 @@ class TestStripStroke : public QObject {
     void leavesToTheCallerWhatItCannotDraw_data() {
         QTest::addColumn<std::vector<QPointF>>("run");
         QTest::addColumn<int>("format");
+        QTest::addColumn<int>("style");
         std::vector<QPointF> backwards = walk();
         std::swap(backwards[300], backwards[900]);
         const std::vector<QPointF> sparse = columns(40, 200, 4, [](int c, int) { return 300.0 + c; });
-        QTest::newRow("x going back") << backwards << int(QImage::Format_ARGB32_Premultiplied);
-        QTest::newRow("under two points per column") << sparse << int(QImage::Format_ARGB32_Premultiplied);
+        constexpr int kSolid = Qt::SolidLine;
+        QTest::newRow("x going back") << backwards << int(QImage::Format_ARGB32_Premultiplied) << kSolid;
+        QTest::newRow("under two points per column")
+            << sparse << int(QImage::Format_ARGB32_Premultiplied) << kSolid;
         const std::vector<QPointF> all = walk();
         const std::vector<QPointF> few(all.begin(), all.begin() + 200);
-        QTest::newRow("too few points") << few << int(QImage::Format_ARGB32_Premultiplied);
-        QTest::newRow("an image of 24 bits") << walk() << int(QImage::Format_RGB888);
+        QTest::newRow("too few points") << few << int(QImage::Format_ARGB32_Premultiplied) << kSolid;
+        QTest::newRow("an image of 24 bits") << walk() << int(QImage::Format_RGB888) << kSolid;
+        QTest::newRow("a dashed line")
+            << all << int(QImage::Format_ARGB32_Premultiplied) << int(Qt::DashLine);
     }
     void leavesToTheCallerWhatItCannotDraw() {
         QFETCH(std::vector<QPointF>, run);
         QFETCH(int, format);
-        const Stroked strips = stroked(run, 1.5, 1, QRect(0, 0, 1000, 750), true, QImage::Format(format));
+        QFETCH(int, style);
+        const Stroked strips =
+            stroked(run, 1.5, 1, QRect(0, 0, 1000, 750), true, QImage::Format(format), Qt::PenStyle(style));
         QVERIFY(!strips.inStrips);
         QImage white(strips.image.size(), strips.image.format());
         white.fill(Qt::white);
