@@ -5,7 +5,7 @@
 // - read on two threads it is the table read on one, to the bit and to the line numbers of its
 //   messages. Below a megabyte of text per piece a table is read on one thread, so the input is
 //   read inside a text of a few megabytes, blank lines padding it, that puts the cut between the
-//   pieces into the input's own bytes; that costs a few milliseconds, so only some inputs do it;
+//   pieces into the input's own bytes; that costs tens of milliseconds, so only some inputs do it;
 // - cut at a line end into a first part and the rest, the first part read and then read on as the
 //   file's growth, from the bytes and from a file, gives the table read at once, whenever both are
 //   laid out alike (the layout comes from the first records), and the plot grown from the first
