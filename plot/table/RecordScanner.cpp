@@ -5,7 +5,8 @@
 #include <cstring>
 
 RecordScanner::RecordScanner(const char* begin, const char* end, char delimiter)
-    : m_at(begin), m_end(end), m_delimiter(delimiter) {
+    : m_at(begin), m_end(end), m_delimiter(delimiter),
+      m_delimiterInNumbers((delimiter >= '0' && delimiter <= '9') || delimiter == '+' || delimiter == '-') {
     m_endsField[static_cast<unsigned char>('\n')] = true;
     m_endsField[static_cast<unsigned char>('\r')] = true;
     if (delimiter == kNoDelimiter) return;
@@ -95,7 +96,7 @@ bool RecordScanner::nextField(std::string_view& field) {
 }
 
 bool RecordScanner::nextShortDecimal(char separator, double& value) {
-    if (!m_inRecord || m_at >= m_end || separator == m_delimiter) return false;
+    if (!m_inRecord || m_at >= m_end || separator == m_delimiter || m_delimiterInNumbers) return false;
     const char* stop = readShortDecimal(m_at, m_end, separator, value);
     if (!stop || (stop < m_end && !endsField(*stop))) return false;
     m_at = stop;

@@ -27,7 +27,8 @@ class RecordScanner {
     bool nextField(std::string_view& field);
 
     // Reads the next field when it is a short decimal (see readShortDecimal) directly followed by
-    // the end of the field; false, having read nothing, otherwise.
+    // the end of the field; false, having read nothing, otherwise, and always where a delimiter
+    // could be read as part of a number (a digit, a sign or the separator).
     bool nextShortDecimal(char separator, double& value);
 
     std::size_t lineEnds() const { return m_lineEnds; } // line ends passed so far
@@ -48,6 +49,7 @@ class RecordScanner {
     char m_delimiter;
     bool m_endsField[256] = {}; // the characters that end an unquoted field
     bool m_inRecord = false;
+    bool m_delimiterInNumbers; // a digit or a sign, which a short decimal would read on through
     const char* m_recordStart = nullptr;
     bool m_endedInQuotes = false;
     std::size_t m_lineEnds = 0;

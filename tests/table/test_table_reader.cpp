@@ -183,6 +183,10 @@ const LayoutCase kLayoutCases[] = {
      {"x", "y"},
      {{1}, {2}}},
     {"sep= with more after it is a record", "sep=;x,y\n1,2\n", {}, ',', '.', {"sep=;x", "y"}, {{1}, {2}}},
+    // A delimiter that numbers are written with ends a number all the same.
+    {"a digit for delimiter", "a2b\n123\n", delimited('2'), '2', '.', {"a", "b"}, {{1}, {3}}},
+    {"a minus for delimiter", "a-b\n-1\n2-3\n", delimited('-'), '-', '.', {"a", "b"}, {{kNaN, 2}, {1, 3}}},
+    {"a plus for delimiter", "a+b\n+1\n2+3\n", delimited('+'), '+', '.', {"a", "b"}, {{kNaN, 2}, {1, 3}}},
 };
 
 TableReadResult readText(const std::string& text, TableOptions options = {}) {
