@@ -42,8 +42,11 @@ constexpr std::uint64_t kMemoryLimit = 256 << 20; // bytes a table's values may 
 constexpr std::size_t kPieceBytes = 1 << 20;      // the reader's piece: below it, one thread
 constexpr unsigned kThreadedShare = 4;            // one input in this many is read on two threads
 
+// Detected in four inputs of nine; else the usual ones, and some that numbers or comments are made of.
 constexpr std::optional<char> kDelimiters[] = {
-    std::nullopt, std::nullopt, std::nullopt, std::nullopt, ',', ';', '\t', '|', kSpaceRuns, '.', '#', 'e'};
+    std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+    std::nullopt, std::nullopt, ',',          ';',          '\t',         '|',
+    kSpaceRuns,   '.',          '#',          'e',          '-',          '0'};
 constexpr bool kDecimalCommas[] = {false, false, false, true};
 const char* const kXColumns[] = {"", "", "", "", "1", "2", "3", "0", "column 1", "x"};
 const std::vector<std::string> kRightAxes[] = {{}, {}, {}, {"2"}, {"3", "1"}, {"column 3", "y"}};
