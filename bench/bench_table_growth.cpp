@@ -8,6 +8,7 @@
 //
 //   bench_table_growth [ROWS] [ROUNDS]   (QT_QPA_PLATFORM=offscreen, or under a display)
 #include "plot/PlotState.h"
+#include "plot/StartOptions.h"
 #include "plot/reader/DataSource.h"
 #include "plot/render/makemetafile.h"
 #include "plot/table/TablePlot.h"
@@ -119,6 +120,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the table was not read\n");
         return 1;
     }
+    // In the style a table opens in when the command line asks for none.
+    state->style = chosenStyle(StartOptions{}.style, true);
 
     // Reading on alone: the copy with room, the new rows, the summaries and the scale.
     std::vector<double> readOn;
